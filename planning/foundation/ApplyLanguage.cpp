@@ -76,11 +76,6 @@ Text joined(int a, const char* middle, int b, const char* after = "")
     return [=] { return lookup_text(a) + QString::fromUtf8(middle) + lookup_text(b) + QString::fromUtf8(after); };
 }
 
-Text literal(const char* text)
-{
-    return [=] { return QString::fromUtf8(text); };
-}
-
 // The text with its first letter a capital ("allgemeine Lager" as a title).
 QString capitalised(QString text)
 {
@@ -563,7 +558,6 @@ std::vector<LanguageEntry> workbench_entries()
         caption("LabelFWD", t("FWD - ", 96, " [min]")),
         // The panel over the structure tree and the element list.
         caption("CategoryPanel8", t(1258)),
-        caption("Panel301a", literal(" < 100 %")),
         // The title bar and the fire-case panel's title.
         caption("Panel35", t(666)), caption("Panelbrad_T", t(1257)),
         // The frame system's, the brackets' and the beams' pages: the part
@@ -826,6 +820,10 @@ void workbench_lists(QWidget* form)
     for (const auto& [button, p] : {std::pair{"SP_UP_DE", 59}, std::pair{"SP_UP_FB", 103}})
         if (is_down(kind, button))
             place = p;
+    // The first level's utilisation reads " < 100 %" until a portal's
+    // calculation writes its figure there; a figure is no word and stays.
+    if (auto* level1 = find_named_as<TControl>(form, QStringLiteral("Panel301a")); level1 && level1->caption().trimmed().isEmpty())
+        level1->setCaption(QStringLiteral(" < 100 %"));
     set_caption(form, "Panel201", joined(1013, " A1 ", place)());
     set_caption(form, "Panel341", joined(1013, " A2 ", place)());
     refill(form, "ComboBox3", {287, 106, 171});
@@ -1217,10 +1215,12 @@ void translate_fixed_point_window(QWidget* w)
     renew_named(w, "Panel86", series);
     renew_named(w, "Panel39", {482});
     renew_named(w, "Panel89", {482});
-    // Only the word the modules write: the other German word for the wall
-    // thickness (731) reads alike in English, and a switch back took it.
-    renew_named(w, "Panel30", {283});
-    renew_named(w, "Panel91", {283});
+    // The pipe's wall thickness: the windows write text 283 before the
+    // figure, their design caption is text 731. Both read alike in some
+    // languages ("Wall thickness"): the written text is tried first, so
+    // that the way back gives the word the window wrote.
+    renew_named(w, "Panel30", {283, 731});
+    renew_named(w, "Panel91", {283, 731});
     // The trestle's clamp panel may show its text shortened, the whole of
     // it as the hint.
     if (auto* clamp = find_named_as<TControl>(w, QStringLiteral("Panel11")); clamp && shows_store_text(caption_in_full(clamp), 394))

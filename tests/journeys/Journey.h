@@ -47,6 +47,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QSet>
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <QThread>
@@ -330,12 +331,26 @@ inline QString pdf_text(const QString& file)
 
 // ------------------------------------------------------------ the journey
 
+// Tells the poller at once when a window it answered hides: shown again,
+// even before the next look, it is a new showing that needs its answer.
+class HideWatch : public QObject {
+public:
+    std::function<void(QObject*)> hidden;
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() == QEvent::Hide && hidden)
+            hidden(o);
+        return false;
+    }
+};
+
 class Journey {
 public:
     explicit Journey(const QString& name) : name_(name)
     {
         poller_.setInterval(20);
         QObject::connect(&poller_, &QTimer::timeout, [this] { poll(); });
+        hideWatch_.hidden = [this](QObject* o) { handled_.removeIf([o](const Handled& h) { return h.window == o; }); };
         poller_.start();
     }
     ~Journey() { poller_.stop(); }
@@ -739,14 +754,18 @@ public:
     // Whether a condition comes to hold within `ms` of the program's time
     // (something that may as well never come: a control this construction
     // does not have); looked at every tenth of a second of that time.
-    static bool comes_within(int ms, const std::function<bool()>& cond)
+    // With `everyWindow` the timers of the windows behind a modal one tick
+    // too, as they do while a user looks at it: for a modal window that
+    // waits on what goes on behind it.
+    static bool comes_within(int ms, const std::function<bool()>& cond, bool everyWindow = false)
     {
         for (int passed = 0;; passed += 100) {
             if (cond())
                 return true;
             if (passed >= ms)
                 return false;
-            settle(100);
+            run_clock(100, {}, everyWindow);
+            wait_until_quiet();
         }
     }
 
@@ -758,8 +777,18 @@ public:
     // restarted as the clock restarts it, and the events each tick leaves
     // are handled before the next. Timers running inside a modal window
     // tick alone while that window shows (a user's pause there does not
-    // reach the windows behind it in any way that matters, and a timer whose
-    // tick opened the window must not tick into itself).
+    // reach the windows behind it in any way that matters), unless the
+    // pause is one before a window that waits on the windows behind it
+    // (`everyWindow`). A timer whose tick is running (the window over it
+    // may have come from that tick) never ticks into itself.
+
+    // The timers whose tick runs now (deeper on the stack, under a modal
+    // window): compared by address only.
+    static QSet<QTimer*>& firing()
+    {
+        static QSet<QTimer*> running;
+        return running;
+    }
 
     // The timers of the program, below `within` (all windows when null).
     static QList<QPointer<QTimer>> program_timers(QWidget* within)
@@ -785,7 +814,7 @@ public:
     // ahead of the real time by what all pauses so far skipped, so that
     // short pauses add up as they do for a user: a timer of two seconds
     // ticks after twenty-five pauses of 80 ms, however fast they went.
-    static int run_clock(int ms, const std::function<bool()>& until = {})
+    static int run_clock(int ms, const std::function<bool()>& until = {}, bool everyWindow = false)
     {
         struct Due {
             qint64 at;    // the program's time of the next tick
@@ -815,7 +844,7 @@ public:
             }
             QWidget* modal = QApplication::activeModalWidget();
             if (widgets < 0 || modal != timersOf.data() || QApplication::allWidgets().size() != widgets) {
-                timers = program_timers(modal);
+                timers = program_timers(everyWindow ? nullptr : modal);
                 timersOf = modal;
                 widgets = QApplication::allWidgets().size();
             }
@@ -824,7 +853,7 @@ public:
             QTimer* next = nullptr;
             Due first{0, 0};
             for (QTimer* t : std::as_const(timers)) {
-                if (!t)
+                if (!t || firing().contains(t))
                     continue;
                 if (!t->isActive()) {
                     clock.due.remove(t);
@@ -848,6 +877,11 @@ public:
             next->start();
             clock.due.insert(next, Due{clock.now() + next->interval(), clock.real.elapsed() + next->interval()});
             ++ticks;
+            firing().insert(next);
+            struct Fired {
+                QTimer* t;
+                ~Fired() { firing().remove(t); }
+            } fired{next};
             static_cast<TTimer*>(next->parent())->fire();
         }
         // The whole pause has passed, ticks or not (unless `until` ended it early).
@@ -1015,6 +1049,20 @@ public:
     const QStringList& messages() const { return messages_; }
     bool answers_pending() const { return !answers_.empty(); }
 
+    // An answer that finds no way to answer `w` as a user would: the step
+    // fails naming `why`, and the window is closed so that the program goes
+    // on to where the failure is reported (a modal window left standing
+    // would hold the journey until its time ran out).
+    void cannot_answer(QWidget* w, const QString& why)
+    {
+        const QString text = w->windowTitle() + QStringLiteral(" (") + w->objectName() + QStringLiteral("): ") + why;
+        messages_ << text;
+        unexpected_ << text;
+        shot(QStringLiteral("unanswered_%1").arg(messages_.size()), w);
+        keep_controls(QStringLiteral("unanswered_%1").arg(messages_.size()), w);
+        close_window(w);
+    }
+
     // Fails when a modal window came that nobody expected, or an answer went wrong.
     void check_modals()
     {
@@ -1060,18 +1108,69 @@ private:
         std::function<void(QWidget*)> act;
     };
 
+    // A modal window being answered, or answered and still showing.
+    struct Handled {
+        QPointer<QWidget> window;
+        bool answered = false;   // its answer has come back
+        QElapsedTimer since;     // since its answer came back
+    };
+
+    Handled* handled(QObject* w)
+    {
+        for (Handled& h : handled_)
+            if (h.window == w)
+                return &h;
+        return nullptr;
+    }
+
+    // Closes a modal window as its close box does; one that refuses is hidden
+    // (which ends its modal showing).
+    static void close_window(QWidget* w)
+    {
+        QPointer<QWidget> guard = w;
+        if (auto* d = qobject_cast<QDialog*>(w))
+            d->reject();
+        else
+            w->close();
+        if (guard && guard->isVisible())
+            guard->hide();
+    }
+
     void poll()
     {
-        // A window counts as answered while it shows; shown again it is new.
-        handled_.removeIf([](const QPointer<QWidget>& p) { return !p || !p->isVisible(); });
+        // A window counts as answered while it shows; shown again (told at
+        // once by its hiding) it is new.
+        handled_.removeIf([](const Handled& h) { return !h.window || !h.window->isVisible(); });
         QWidget* w = QApplication::activeModalWidget();
-        if (!w || !w->isVisible() || handled_.contains(w))
+        if (!w || !w->isVisible())
             return;
-        handled_ << w;
+        if (Handled* h = handled(w)) {
+            // Its answer came back but the window stands: the answer did not
+            // do what closes it. A user would see why; the journey says so
+            // rather than wait on it for ever.
+            if (h->answered && h->since.hasExpired(kDesktopDeadlineMs)) {
+                h->answered = false;
+                cannot_answer(w, QStringLiteral("still open %1 s after its answer").arg(kDesktopDeadlineMs / 1000));
+            }
+            return;
+        }
+        handled_ << Handled{w, false, {}};
+        w->installEventFilter(&hideWatch_);
         QPointer<QWidget> guard = w;
         // The answer runs from a timer of its own: it may open a modal window
         // itself, and the poller must go on watching meanwhile.
         QTimer::singleShot(0, w, [this, guard] {
+            struct Answered {
+                Journey* j;
+                QPointer<QWidget> w;
+                ~Answered()
+                {
+                    if (Handled* h = w ? j->handled(w) : nullptr) {
+                        h->answered = true;
+                        h->since.start();
+                    }
+                }
+            } answered{this, guard};
             if (!guard || !guard->isVisible())
                 return;
             // What the window's own timers do in a user's first moment
@@ -1104,10 +1203,7 @@ private:
             unexpected_ << QStringLiteral("unexpected modal window %1").arg(text);
             shot(QStringLiteral("unexpected_%1").arg(messages_.size()), guard);
             keep_controls(QStringLiteral("unexpected_%1").arg(messages_.size()), guard);
-            if (auto* d = qobject_cast<QDialog*>(guard.data()))
-                d->reject();
-            else
-                guard->close();
+            close_window(guard);
         });
     }
 
@@ -1115,7 +1211,8 @@ private:
     QString step_ = QStringLiteral("start");
     QTimer poller_;
     std::deque<Answer> answers_;
-    QList<QPointer<QWidget>> handled_;
+    QList<Handled> handled_;
+    HideWatch hideWatch_;
     QStringList messages_;
     QStringList unexpected_;
     QMessageBox::StandardButton everyMessage_ = QMessageBox::NoButton;

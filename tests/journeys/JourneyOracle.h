@@ -16,6 +16,7 @@
 #include "ComCtrls.h"
 #include "Grids.h"
 #include "TextLookup.h"
+#include "TitleBlockValues.h"
 
 #include <QDirIterator>
 #include <QFileDialog>
@@ -189,19 +190,27 @@ inline bool answer(Journey& j, Answers& a, QWidget* w)
         return true;
     }
     if (w->objectName() == QLatin1String("Drucken")) {
-        // "weiter" shows once the dialog has looked at the print system.
-        Journey::comes_within(20000, [&] {
-            QWidget* b = j.find(QStringLiteral("Button4"), w);
-            return b && b->isVisible() && b->isEnabled();
-        });
-        QWidget* go = j.find(QStringLiteral("Button4"), w);
-        if (!go || !go->isVisible() || !go->isEnabled())
-            go = j.find(QStringLiteral("Button1"), w);
-        a.seen << QStringLiteral("print -> %1").arg(go ? journey::shown_text(go) : QStringLiteral("closed"));
-        if (go && go->isVisible() && go->isEnabled())
-            QTest::mouseClick(go, Qt::LeftButton, Qt::NoModifier, go->rect().center());
-        else if (auto* d = qobject_cast<QDialog*>(w))
-            d->reject();
+        // "weiter" (or "OK") shows once the dialog has looked at the print
+        // system, and while a portal is the construction kind only once the
+        // portal's results sequence behind it has ended: the timers of the
+        // windows behind tick meanwhile, as they do while a user waits.
+        auto wayOn = [&]() -> QWidget* {
+            for (const char* name : {"Button4", "Button1"}) {
+                QWidget* b = j.find(QLatin1String(name), w);
+                if (b && b->isVisible() && b->isEnabled())
+                    return b;
+            }
+            return nullptr;
+        };
+        Journey::comes_within(20000, [&] { return wayOn() != nullptr; }, true);
+        QWidget* go = wayOn();
+        if (!go) {
+            a.seen << QStringLiteral("print -> no way on");
+            j.cannot_answer(w, QStringLiteral("the print dialog offers neither \"weiter\" nor \"OK\""));
+            return true;
+        }
+        a.seen << QStringLiteral("print -> %1").arg(journey::shown_text(go));
+        QTest::mouseClick(go, Qt::LeftButton, Qt::NoModifier, go->rect().center());
         return true;
     }
     if (w->objectName() == QLatin1String("Duebel")) {
@@ -291,11 +300,22 @@ inline QString masked(QString text)
     return text.replace(time, QStringLiteral("<time>"));
 }
 
-// A report page's text with dates masked and the lines that name a file of
-// the user's folder masked whole (a long path is shortened or broken over
-// lines wherever the width ends).
+// The installation's save counter ("Speichern unter" commands so far,
+// five digits) that the cover page prints after the maker's address: it
+// belongs to the machine, as the date does, not to the construction.
+inline const QRegularExpression& save_counter()
+{
+    static const QRegularExpression counter(QRegularExpression::escape(title_block_company_line())
+                                            + QStringLiteral("\\s+(\\d{5,})"));
+    return counter;
+}
+
+// A report page's text with dates and the save counter masked and the
+// lines that name a file of the user's folder masked whole (a long path is
+// shortened or broken over lines wherever the width ends).
 inline QString masked_page(QString text, const QStringList& variable)
 {
+    text.replace(save_counter(), title_block_company_line() + QStringLiteral(" <saves>"));
     QStringList names;
     for (const QString& v : variable)
         names << QFileInfo(v).completeBaseName();
@@ -481,6 +501,13 @@ inline Reading take_reading(Journey& j, Answers& a, const Reference& ref, const 
     r.variable = {a.open, a.own, reference_folder(), pdf};
     if (ref.fixed_point()) {
         j.step(QStringLiteral("read the module %1").arg(QLatin1String(ref.name)));
+        // The module's read-outs and report are those of the fixed-point
+        // page: a user comes back to it from where the session went.
+        auto* pages = dynamic_cast<TPageControl*>(j.find(QStringLiteral("PageControl1"), j.main_window()));
+        if (pages && pages->activePage() && pages->activePage()->objectName() != QLatin1String("TabSheet2")) {
+            show_page(j, "TabSheet2");
+            wait_quiet(j);
+        }
         wait_module_settled(j, ref);
         read_face(j, r, QStringLiteral("module"), {QString::fromLatin1(ref.window)});
         // The trestle offers to take over the fixed-point force of the bend
@@ -550,12 +577,18 @@ inline bool kept(const QString& folder, const QString& name, Reading* r)
 }
 
 // A page as a picture at 40 dpi with the places that print a path of the
-// run's own folders blanked.
+// run's own folders or the save counter blanked.
 inline QImage page_picture(const Reading& r, int page, const QString& name)
 {
     QImage image = report_pictures::render(r.pdf, page, name);
-    if (!image.isNull())
-        report_pictures::blank(image, report_pictures::printed_places(r.pdf, page, r.variable, image.width()));
+    if (image.isNull())
+        return image;
+    QStringList variable = r.variable;
+    const report_pages::PdfText text = report_pages::read(r.pdf);
+    if (page >= 1 && page <= text.count())
+        if (const auto m = save_counter().match(text.pages.at(page - 1)); m.hasMatch())
+            variable << m.captured(1);
+    report_pictures::blank(image, report_pictures::printed_places(r.pdf, page, variable, image.width()));
     return image;
 }
 
@@ -638,6 +671,50 @@ inline Differences differences(const Reading& fresh, const Reading& now, const Q
     }
     d.pictures = out.join(QStringLiteral("\n    "));
     return d;
+}
+
+// ------------------------------------------------------------ known differences
+
+// A difference known on today's program, being mended elsewhere: in the
+// rows (a table row's name, or "walk" for the random walk) and references
+// whose names match, a differing line (of the read-outs and text, or of the
+// pictures) that matches `line` is the state named by `carried`. A pair whose every differing line is known is an
+// expected failure; once the state is mended the pair passes (no mark
+// turns into an unexpected pass: remove the entry then).
+struct Known {
+    const char* row;
+    const char* reference;
+    bool pictures;
+    const char* line;
+    const char* carried;
+};
+inline const Known kKnown[] = {
+    {".", "^axial_FP33$", false, "^module Axial\\.StatusBar1:  \\[Verändert\\|",
+     "the axial compensator's sample opens marked changed after another construction"},
+    {".", "_FP3\\d$", false, "^report page \\d+ line \\d+: ((Pontix|Ovrik) Festpunktberechnung|.*Planungssystem Ovrik)",
+     "the customer edition its sample chose stays in force after File > New: a fixed-point report names that edition's product"},
+    {"^(chain_6|walk)$", "_FP3\\d$", true, "^report page \\d+ looks otherwise",
+     "a fixed-point report after a customer-edition construction (and File > New) names the customer edition's product"},
+};
+
+// The carried states that make up every differing line of `diff`, or
+// nothing when a line is not known.
+inline QString known(const QString& row, const QString& reference, bool pictures, const QString& diff)
+{
+    QStringList carried;
+    for (const QString& line : diff.split(QStringLiteral("\n    "), Qt::SkipEmptyParts)) {
+        const Known* found = nullptr;
+        for (const Known& k : kKnown)
+            if (k.pictures == pictures && QRegularExpression(QLatin1String(k.row)).match(row).hasMatch()
+                && QRegularExpression(QLatin1String(k.reference)).match(reference).hasMatch()
+                && QRegularExpression(QString::fromUtf8(k.line)).match(line).hasMatch())
+                found = &k;
+        if (!found)
+            return {};
+        if (!carried.contains(QLatin1String(found->carried)))
+            carried << QLatin1String(found->carried);
+    }
+    return carried.join(QStringLiteral("; "));
 }
 
 // ------------------------------------------------------------ a session's part

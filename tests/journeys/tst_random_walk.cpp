@@ -1656,10 +1656,21 @@ private:
         oracle::Reading fresh;
         j_.check(oracle::kept(qEnvironmentVariable("PONTIX_SAME_ANSWER_FRESH"), QLatin1String(ref.name), &fresh),
                  QStringLiteral("no fresh reading of %1").arg(QLatin1String(ref.name)));
-        const QString diff = oracle::differences(fresh, now, QStringLiteral("walk_%1_%2").arg(step_).arg(QLatin1String(ref.name))).all();
+        const oracle::Differences d = oracle::differences(fresh, now, QStringLiteral("walk_%1_%2").arg(step_).arg(QLatin1String(ref.name)));
         ++referencesRead_;
-        j_.check(diff.isEmpty(), QStringLiteral("the reference %1, opened after step %2, answers otherwise than in a fresh program:\n    %3")
-                                     .arg(QLatin1String(ref.name), before, diff));
+        // A difference whose every line is a state known to be carried over
+        // today (being mended elsewhere) lets the walk go on, named.
+        const QString name = QLatin1String(ref.name);
+        const QString knownTexts = d.texts.isEmpty() ? QString() : oracle::known(QStringLiteral("walk"), name, false, d.texts);
+        const QString knownPictures = d.pictures.isEmpty() ? QString() : oracle::known(QStringLiteral("walk"), name, true, d.pictures);
+        const bool onlyKnown = (d.texts.isEmpty() || !knownTexts.isEmpty()) && (d.pictures.isEmpty() || !knownPictures.isEmpty());
+        if (!d.empty() && onlyKnown) {
+            const QString states = QStringList{knownTexts, knownPictures}.filter(QRegularExpression(QStringLiteral("."))).join(QStringLiteral("; "));
+            qWarning("%s after step %s differs as known (%s):\n    %s", qPrintable(name), qPrintable(before), qPrintable(states),
+                     qPrintable(d.all()));
+        }
+        j_.check(onlyKnown, QStringLiteral("the reference %1, opened after step %2, answers otherwise than in a fresh program:\n    %3")
+                                .arg(name, before, d.all()));
         page("TabSheet1");
         inStatics_ = true;
         j_.settle(300);

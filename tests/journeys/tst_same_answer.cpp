@@ -54,57 +54,6 @@ std::vector<int> chain_part(int k)
     return std::vector<int>(circuit.begin() + from, circuit.begin() + to + 1);
 }
 
-// A difference known on today's program, being mended elsewhere: in the
-// rows and references whose names match, a differing line (of the
-// read-outs and text, or of the pictures) that matches `line` is the state
-// named by `carried`. A pair whose every differing line is known is an
-// expected failure; once the state is mended the pair passes (no mark
-// turns into an unexpected pass: remove the entry then).
-struct Known {
-    const char* row;
-    const char* reference;
-    bool pictures;
-    const char* line;
-    const char* carried;
-};
-const Known kKnown[] = {
-    {".", "^(ceiling_|customer_)", false,
-     "^(results Statik1\\.(Memo4|Panel16nn): |report page \\d+ line \\d+: .*(Durchbiegung|Abschnitt)|"
-     "warnings: .*Durchbiegung|report message: .*Grenzwerte|report pages: |report: )",
-     "the support table of the construction before (a rail on ceiling anchors rated by the last construction's sections)"},
-    {".", ".", true, "^report page \\d+ \\(diagrams\\) looks otherwise",
-     "the report's diagram font grows after the first report of a session"},
-    {"^language$", ".", false,
-     "^(results Statik1\\.(Memo4|Panel16nn)|change mark|change mark after the report|report page \\d+ line \\d+): ",
-     "the language switch empties the sections of a calculated construction"},
-    {".", "^axial_FP33$", false, "^module Axial\\.StatusBar1:  \\[Verändert\\|",
-     "the axial compensator's sample opens marked changed after another construction"},
-    {".", "_FP3\\d$", false, "^report page \\d+ line \\d+: ((Pontix|Ovrik) Festpunktberechnung|.*Planungssystem Ovrik)",
-     "the customer edition its sample chose stays in force after File > New: a fixed-point report names that edition's product"},
-    {"^chain_6$", "_FP3\\d$", true, "^report page \\d+ looks otherwise",
-     "a fixed-point report after a customer-edition construction (and File > New) names the customer edition's product"},
-};
-
-// The carried states that make up every differing line of `diff`, or
-// nothing when a line is not known.
-QString known(const QString& row, const QString& reference, bool pictures, const QString& diff)
-{
-    QStringList carried;
-    for (const QString& line : diff.split(QStringLiteral("\n    "), Qt::SkipEmptyParts)) {
-        const Known* found = nullptr;
-        for (const Known& k : kKnown)
-            if (k.pictures == pictures && QRegularExpression(QLatin1String(k.row)).match(row).hasMatch()
-                && QRegularExpression(QLatin1String(k.reference)).match(reference).hasMatch()
-                && QRegularExpression(QString::fromUtf8(k.line)).match(line).hasMatch())
-                found = &k;
-        if (!found)
-            return {};
-        if (!carried.contains(QLatin1String(found->carried)))
-            carried << QLatin1String(found->carried);
-    }
-    return carried.join(QStringLiteral("; "));
-}
-
 struct Outcome {
     QString reference, after;
     oracle::Differences differences;
@@ -236,7 +185,7 @@ void judge(const QString& row, const std::vector<Outcome>& outcomes)
                                                                             : QStringLiteral("read-outs and report text read"),
                                              diff.isEmpty() ? QString() : QStringLiteral(":\n    ") + diff)
                                         .toUtf8();
-            const QByteArray carried = diff.isEmpty() ? QByteArray() : known(row, o.reference, pictures, diff).toUtf8();
+            const QByteArray carried = diff.isEmpty() ? QByteArray() : oracle::known(row, o.reference, pictures, diff).toUtf8();
             if (!carried.isEmpty())
                 QEXPECT_FAIL("", carried.constData(), Continue);
             QVERIFY2(diff.isEmpty(), what.constData());
