@@ -939,11 +939,11 @@ void TGraph01::place_catalogue_rail()
         dm->Open();
     const QString name = dm->FieldByName(QStringLiteral("Montageschiene")).AsString();
     const double L = parse_number(datenformular->Edit2->text()) - parse_number(datenformular->Edit1->text());
-    EingMS->Edit1->setText(L > 0 ? FloatToStr(L) : QStringLiteral("1000"));
     EingMS->Label1->setCaption(lookup_text(453, 0));
     EingMS->setCaption(lookup_text(199, 0) + QStringLiteral(" STF"));
-    EingMS->ShowModal();
-    const double length = parse_number(EingMS->Edit1->text());
+    if (!EingMS->ask(L > 0 ? FloatToStr(L) : QStringLiteral("1000")))
+        return;
+    const double length = EingMS->length();
 
     const int k = kind_now();
     Kurzzeichen->Edit3->setText(lookup_text(185, 0));

@@ -2,6 +2,7 @@
 
 #include "ExtCtrls.h"
 #include "InputCommon.h"
+#include "NumberField.h"
 #include "StdCtrls.h"
 
 FormRef<TEingMS> EingMS;
@@ -20,7 +21,9 @@ TEingMS::TEingMS()
     Edit1 = new TEdit(this);
     Edit1->setObjectName(QStringLiteral("Edit1"));
     Edit1->setBounds(12, 38, 100, 21);
-    Edit1->setNumbersOnly(true);
+    // No digits-only rule: the check on "OK" sees and names what was typed.
+    free_number_keys(Edit1);
+    remember_on_entry(Edit1);
     Edit1->setAlignment(taRightJustify);
     Edit1->setText(QStringLiteral("1000"));
     Label2 = new TLabel(this);
@@ -39,9 +42,31 @@ TEingMS::TEingMS()
     OnActivate = [this](TObject* s) { FormActivate(s); };
 }
 
+bool TEingMS::ask(const QString& proposed)
+{
+    Edit1->setText(proposed);
+    remember_number(Edit1);
+    ShowModal();
+    // Closed by its frame rather than "OK": the field is checked all the
+    // same; a refused text takes nothing (after "OK" the check is passed).
+    return take_length();
+}
+
+bool TEingMS::take_length()
+{
+    const NumberLimits limits{0, 100000, false, true, QStringLiteral("mm")};
+    return accept_number(Edit1, Label1->caption().remove(QLatin1Char(':')).trimmed(), limits);
+}
+
+double TEingMS::length() const
+{
+    return typed_number(Edit1);
+}
+
 void TEingMS::Button1Click(TObject*)
 {
-    Close();
+    if (take_length())
+        Close();
 }
 
 void TEingMS::FormActivate(TObject*)

@@ -7,6 +7,7 @@
 #include "DBGrids.h"
 #include "ExtCtrls.h"
 #include "InputCommon.h"
+#include "NumberField.h"
 #include "Ms_tr_26.h"
 #include "NumberRoutines.h"
 #include "PaintControls.h"
@@ -41,6 +42,12 @@ void draw_section(TImage* image, bool turned)
     c->Polygon(p);
 }
 
+// The profile's length: above 0, whole millimetres in the drawing.
+NumberLimits profile_length()
+{
+    return {0, 100000, false, true, QStringLiteral("mm")};
+}
+
 const char* const kMemberKinds[] = {"AK", "MS", "NC", "NC7", "SOT", "STF", "1025"};
 
 bool member_present()
@@ -70,7 +77,7 @@ void append_profile_row(int mode, const SteelSeries& s, Ttraeger10251* shown)
     q.FieldByName(QStringLiteral("Kurzzeichen")).setAsString(series);
     q.FieldByName(QStringLiteral("Text01")).setAsString(QString());
     q.FieldByName(QStringLiteral("Bauteil")).setAsString(cat.FieldByName(QStringLiteral("Profil")).AsString());
-    set("XL1", parse_number(shown->Edit1->text()) / 1000);
+    set("XL1", typed_number(shown->Edit1) / 1000);
     set("XL2", c("H"));
     set("XL3", c("B"));
     set("W10", turned ? c("Wz") : c("Wy"));
@@ -130,7 +137,9 @@ Ttraeger10251::Ttraeger10251()
     Panel6 = make_control<TPanel>(this, "Panel6", 350, 52, 100, 24);
     Edit1 = make_control<TEdit>(Panel6, "Edit1", 2, 1, 96, 22);
     Edit1->setText(QStringLiteral("1000"));
-    Edit1->setNumbersOnly(true);
+    // No digits-only rule: the check on "OK" sees and names what was typed.
+    free_number_keys(Edit1);
+    remember_on_entry(Edit1);
     Edit1->setAlignment(taRightJustify);
     Panel5 = make_control<TPanel>(this, "Panel5", 452, 52, 48, 24, QStringLiteral("mm  "));
     Lage = make_control<TBitBtn>(this, "Lage", 350, 84, 70, 32, QStringLiteral("&Lage"));
@@ -183,6 +192,10 @@ void Ttraeger10251::LageClick(TObject*)
 
 void Ttraeger10251::BitBtn2Click(TObject*)
 {
+    // A length that is no number or out of range is refused, its previous
+    // value back, and the dialog stays open: nothing is placed.
+    if (!accept_number(Edit1, Panel4->caption().trimmed(), profile_length()))
+        return;
     // The I dialog's Tag is the one accepted flag of both profile dialogs.
     traeger10251->setTag(1);
     Close();
@@ -228,8 +241,10 @@ void Ttraeger10251::place_profile(int mode)
     const int left = datenformular ? int(parse_number(datenformular->Edit1->text())) : 0;
     const int right = datenformular ? int(parse_number(datenformular->Edit2->text())) : 0;
     const QString length = QString::number(proposed_profile_length(left, right));
-    traeger10251->Edit1->setText(length);
-    traeger1026->Edit1->setText(length);
+    for (Ttraeger10251* d : {traeger10251.get(), static_cast<Ttraeger10251*>(traeger1026.get())}) {
+        d->Edit1->setText(length);
+        remember_number(d->Edit1);
+    }
     TADOQuery& cat = *DataModule1->ADOQuery_SK_I1025;
     cat.Close();
     cat.setSQL(QLatin1String(s->sql));

@@ -38,6 +38,18 @@ TLabel* smd_label(QWidget* parent, const char* name, const QString& caption, int
     return x;
 }
 
+// The distance to the ceiling or floor, in whole millimetres of the drawing.
+NumberLimits distance_limits()
+{
+    return drawing_millimetres(true);
+}
+
+// The element's length as the preview computes it need not be whole.
+NumberLimits length_limits()
+{
+    return drawing_millimetres(false);
+}
+
 }  // namespace
 
 TDatenmodul_SMD::TDatenmodul_SMD()
@@ -68,7 +80,6 @@ TDatenmodul_SMD::TDatenmodul_SMD()
     Edit6 = make_control<TEdit>(Panel3, "Edit6", 34, 108, 70, 22);
     Edit6->setText(QStringLiteral("500"));
     Edit6->setAlignment(taRightJustify);
-    Edit6->setNumbersOnly(true);
     Label8 = smd_label(Panel3, "Label8", QStringLiteral("mm"), 110, 112, 24);
     // The length stands above its field, as the distance does: a word as
     // long as "Longueur" leaves no room beside the field.
@@ -76,10 +87,12 @@ TDatenmodul_SMD::TDatenmodul_SMD()
     Edit8 = make_control<TEdit>(Panel3, "Edit8", 34, 158, 70, 22);
     Edit8->setText(QStringLiteral("0"));
     Edit8->setAlignment(taRightJustify);
-    Edit8->setNumbersOnly(true);
     Label5 = smd_label(Panel3, "Label5", QStringLiteral("mm"), 110, 162, 24);
     bind_key_up(Edit6);
     bind_key_up(Edit8);
+    // No digits-only rule: the check on taking the element over sees and
+    // names what was typed ("2000,5" is 2001 mm, never 20005).
+    remember_on_entry(distance_and_length());
     if (DataModule1) {
         DBGrid1->setDataSource(DataModule1->ADODataSource_SK_SMD);
         DBEditBild->setDataSource(DataModule1->ADODataSource_SK_SMD);
@@ -191,9 +204,23 @@ void TDatenmodul_SMD::SpeedButton1Click(TObject* s)
     LageClick(s);
 }
 
+std::vector<DialogNumber> TDatenmodul_SMD::distance_and_length()
+{
+    auto caption = [](TLabel* l) {
+        return [l] { return l->caption().remove(QLatin1Char('=')).remove(QLatin1Char(':')).trimmed(); };
+    };
+    return {{Edit6, caption(Label10), distance_limits()}, {Edit8, caption(Label13), length_limits()}};
+}
+
 void TDatenmodul_SMD::BitBtn1Click(TObject*)
 {
-    if (!accept_numbers(position_numbers(Edit1, Edit2)))
+    std::vector<DialogNumber> fields = position_numbers(Edit1, Edit2);
+    // The distance and length count where the user can type them; a
+    // disabled one holds what the orientation put there.
+    for (const DialogNumber& f : distance_and_length())
+        if (f.edit->isEnabled())
+            fields.push_back(f);
+    if (!accept_numbers(fields))
         return;
     TADOQuery* q = catalogue();
     if (q && !q->Active())
@@ -234,7 +261,7 @@ void TDatenmodul_SMD::BitBtn1Click(TObject*)
         in.konstruk = k;
         in.lage0 = placement::env("lage0");
         in.ceilingY = placement::env("Edit3");
-        in.length = parse_number(Edit8->text());
+        in.length = typed_number(Edit8);
         in.fireCase = input::fire_case();
         written = placement::write_row(support_element_row(in), changing);
         placement::repaint_canvas();
@@ -293,7 +320,10 @@ void TDatenmodul_SMD::Panel4Click(TObject*)
         else
             Edit2->setText(FloatToStr(k == 1 ? ceiling - parse_number(Edit8->text()) : parse_number(Edit8->text())));
     }
-    const double d = parse_number(Edit6->text());
+    // The sketch follows the distance as the check takes it (whole
+    // millimetres); a text it will refuse is sketched as far as it reads.
+    const NumberJudgement typedDistance = judge_number(Edit6->text(), distance_limits());
+    const double d = typedDistance.verdict == NumberVerdict::Good ? typedDistance.value : parse_number(Edit6->text());
     const double g = parse_number(DBTeile->Panel2->caption());
     if (Edit1->tag() == 0) {
         const double cx = parse_number(curx->text());

@@ -2,6 +2,9 @@
 // The support element placement form: an element from the ceiling, from
 // the floor or from the left wall, with the section of its threaded rod.
 #include "DatenWK.h"
+#include "NumberField.h"
+
+#include <vector>
 
 class TDatenmodul_SMD : public TDatenmodul_WK {
 public:
@@ -29,6 +32,11 @@ public:
 
 protected:
     TADOQuery* catalogue() const override;
+
+private:
+    // The distance (whole millimetres) and the length as the shared check
+    // takes them, named by their labels.
+    std::vector<DialogNumber> distance_and_length();
 };
 
 extern FormRef<TDatenmodul_SMD> Datenmodul_SMD;

@@ -18,6 +18,7 @@
 #include "Datenmodul_SMD.h"
 #include "Datenmodul_UG.h"
 #include "Dialogs.h"
+#include "Eing_ms.h"
 #include "Einstellungen.h"
 #include "ExtCtrls.h"
 #include "Grids.h"
@@ -28,6 +29,7 @@
 #include "Statik01.h"
 #include "StdCtrls.h"
 #include "SysUtils.h"
+#include "TextLookup.h"
 #include "WallHolders.h"
 #include "Werbungu.h"
 #include "Zelpl01.h"
@@ -35,10 +37,13 @@
 #include "construction_rows.h"
 #include "datenforu.h"
 #include "datenmodul1.h"
+#include "Ms_tr_251.h"
+#include "Ms_tr_26.h"
 #include "matrix4Cu.h"
 
 #include <algorithm>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QTableView>
 #include <QTemporaryDir>
 
@@ -65,6 +70,9 @@ private slots:
     void universal_joint_without_section_stores_no_slenderness();
     void strut_dialog_writes_the_joint_panels();
     void support_element_takes_its_rod();
+    void typed_lengths_in_whole_millimetres_data();
+    void typed_lengths_in_whole_millimetres();
+    void support_element_distance_and_length_as_typed();
     void rail_change_keeps_a_ceiling_holder();
     void rail_change_without_marked_rail_keeps_the_holders();
     void support_strut_positions_and_conflict();
@@ -730,6 +738,141 @@ void TestPlacementWindows::support_element_takes_its_rod()
     QCOMPARE(ohne().FieldByName("Y1").AsFloat(), 2000.0);
     f->BitBtn1Click(nullptr);
     QCOMPARE(host.messages().back().text, QStringLiteral("Bauteil auf Koordinate bereits vorhanden"));
+}
+
+namespace {
+
+// Types `text` over what the field holds, key by key as a user types it.
+void type_over(TEdit* e, const QString& text)
+{
+    QLineEdit* line = e->lineEdit();
+    line->setFocus();
+    line->selectAll();
+    QTest::keyClicks(line, text);
+}
+
+}  // namespace
+
+// The profile dialogs and the rail length dialog take a whole number of
+// millimetres: "2000,5" is rounded to 2001 and shown (a digits-only field
+// dropped the comma and placed 20005), a text that is no number or a
+// length of 0 is refused naming what was typed, the proposed length comes
+// back and the refused "OK" places nothing.
+void TestPlacementWindows::typed_lengths_in_whole_millimetres_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown");   // "" the proposed length back
+    QTest::addColumn<double>("used");     // mm; -1 the refusal
+    for (const char* w : {"traeger10251", "traeger1026", "EingMS"}) {
+        QTest::addRow("%s 2000,5", w) << w << "2000,5" << "2001" << 2001.0;
+        QTest::addRow("%s 1999,4", w) << w << "1999,4" << "1999" << 1999.0;
+        QTest::addRow("%s 1.200", w) << w << "1.200" << "1200" << 1200.0;
+        QTest::addRow("%s 1,2,3", w) << w << "1,2,3" << "" << -1.0;
+        QTest::addRow("%s 12a", w) << w << "12a" << "" << -1.0;
+        QTest::addRow("%s 0", w) << w << "0" << "" << -1.0;
+    }
+}
+
+void TestPlacementWindows::typed_lengths_in_whole_millimetres()
+{
+    QFETCH(QString, window);
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+    QFETCH(double, used);
+    ScriptedDialogHost host;
+    datenformular->Edit1->setText("0");
+    datenformular->Edit2->setText("3000");
+    const QString field = lookup_text(453, 0);
+    QString proposed, after;
+    double taken = -1;
+    if (window == QLatin1String("EingMS")) {
+        EingMS->Label1->setCaption(field);
+        host.onShowModal([&](QWidget*) {
+            proposed = EingMS->Edit1->text();
+            type_over(EingMS->Edit1, typed);
+            EingMS->Button1->Click();
+            after = EingMS->Edit1->text();
+            return 1;
+        });
+        // Closed after a refusal, the dialog gives the length it showed.
+        QVERIFY(EingMS->ask(QStringLiteral("3000")));
+        taken = EingMS->length();
+    } else {
+        Ttraeger10251* d = window == QLatin1String("traeger1026") ? traeger1026.get() : traeger10251.get();
+        host.onShowModal([&](QWidget*) {
+            proposed = d->Edit1->text();
+            type_over(d->Edit1, typed);
+            d->BitBtn2->Click();
+            after = d->Edit1->text();
+            return 1;
+        });
+        Ttraeger10251::place_profile(d == traeger1026.get() ? 534 : 531);
+        if (seek("1025"))
+            taken = ohne().FieldByName("XL1").AsFloat() * 1000;
+        QVERIFY(rows("1025") <= 1);
+    }
+    QCOMPARE(proposed, QStringLiteral("3000"));
+    QCOMPARE(after, shown.isEmpty() ? proposed : shown);
+    if (used >= 0) {
+        QVERIFY2(host.messages().empty(), qPrintable(host.messages().empty() ? QString() : host.messages().back().text));
+        QCOMPARE(taken, used);
+    } else {
+        QCOMPARE(host.messages().size(), size_t(1));
+        const QString said = host.messages().back().text;
+        QVERIFY2(said.contains(typed) && said.contains(field), qPrintable(said));
+        // The profile dialog stays open on a refusal: nothing is placed.
+        // The length dialog has no cancel: it gives the proposed length.
+        QCOMPARE(taken, window == QLatin1String("EingMS") ? 3000.0 : -1.0);
+    }
+}
+
+// The support element's distance is a whole number of millimetres, rounded
+// and shown when it is taken over; its length is used as typed. A text
+// that is no number places nothing and puts the previous value back.
+void TestPlacementWindows::support_element_distance_and_length_as_typed()
+{
+    ScriptedDialogHost host;
+    auto* f = Datenmodul_SMD.get();
+    TADOQuery* q = DataModule1->ADOQuery_SK_SMD;
+    q->setSQL("select * from SMD05_10");
+    q->Open();
+    QVERIFY(q->Locate("SMD", "SMD M12"));
+    // From the ceiling: the distance is typed, the length follows it.
+    f->Lage->setTag(0);
+    for (int i = 0; i < 3; ++i)
+        f->LageClick(nullptr);
+    QCOMPARE(f->Lage->tag(), 0);
+    QVERIFY(f->Edit6->isEnabled());
+    f->Edit1->setText("500");
+    f->Edit8->setText("1000");
+    type_over(f->Edit6, "2000,5");
+    f->BitBtn1Click(nullptr);
+    QVERIFY2(host.messages().empty(), qPrintable(host.messages().empty() ? QString() : host.messages().back().text));
+    QCOMPARE(f->Edit6->text(), QStringLiteral("2001"));
+    QCOMPARE(rows("SMD"), 1);
+
+    f->Edit1->setText("900");
+    type_over(f->Edit6, "1,2,3");
+    f->BitBtn1Click(nullptr);
+    QCOMPARE(host.messages().size(), size_t(1));
+    QVERIFY2(host.messages().back().text.contains("1,2,3"), qPrintable(host.messages().back().text));
+    QCOMPARE(f->Edit6->text(), QStringLiteral("2001"));
+    QCOMPARE(rows("SMD"), 1);
+
+    // From the left wall: the length is typed.
+    f->LageClick(nullptr);
+    f->LageClick(nullptr);
+    QCOMPARE(f->Lage->tag(), 3);
+    QVERIFY(f->Edit8->isEnabled());
+    ohne().Close();
+    DataModule1->ADOConnection_BE->Execute("delete from ohne");
+    ohne().Open();
+    type_over(f->Edit8, "2000,5");
+    f->BitBtn1Click(nullptr);
+    QCOMPARE(host.messages().size(), size_t(1));
+    QVERIFY(seek("SMD"));
+    QCOMPARE(ohne().FieldByName("XL1").AsFloat(), 2000.5);
 }
 
 void TestPlacementWindows::rail_change_keeps_a_ceiling_holder()
