@@ -869,6 +869,11 @@ bool TZelPlan::new_construction()
     // The portal results page, hidden for other kinds, held the last
     // portal's values.
     Statik1->show_no_portal_results();
+    // So did the frame page: a portal left the frame parts greyed, its
+    // parts list written and its profile series chosen, with which the
+    // frame parts of a construction between two walls were drawn and
+    // loaded.
+    Statik1->restore_frame_page();
     // The buckling check shows or hides its utilisation line and leaves it
     // so; a construction whose run ends before that check showed the last
     // one's choice.

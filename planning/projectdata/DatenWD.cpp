@@ -279,6 +279,11 @@ void TDatenmodul_Wand::BitBtn1Click(TObject*)
         Graph01->StatusBar1->Panels(0)->setText(lookup_text(347));
     if (ohne->Active())
         ohne->setSort(QStringLiteral("X1, Y1, Bauteil, Richtung"));
+    // The status line told to place the right wall until the element
+    // list's next tick, with the wall standing: it tells the next step now.
+    if (write)
+        if (TDBTeile* list = DBTeile.existing())
+            list->show_next_step();
 }
 
 void TDatenmodul_Wand::show_rows(bool x, bool y, bool b, bool h)

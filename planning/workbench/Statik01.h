@@ -335,6 +335,10 @@ public:
     void show_no_results();
     // The same for a portal's member rows and connection utilisations.
     void show_no_portal_results();
+    // The frame page as the program starts: a portal greys its parts (it
+    // is built from its own window), writes its parts list and sets its
+    // profile series, which the next construction's frame parts read.
+    void restore_frame_page();
     // Results kept from a calculation of a construction that has changed
     // since, with no recalculation to follow: cleared, as the results page
     // shows before any calculation.

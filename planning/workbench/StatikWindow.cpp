@@ -3,6 +3,8 @@
 // result buttons.
 #include "Statik01.h"
 
+#include <utility>
+
 #include "ADODB.h"
 #include "Abschnitteu.h"
 #include "Bt_brechnungu.h"
@@ -13,6 +15,7 @@
 #include "ExtCtrls.h"
 #include "FireCase.h"
 #include "FoundationRoutines.h"
+#include "FrameParts.h"
 #include "Image_BT.h"
 #include "Kbelastungu.h"
 #include "Knicku.h"
@@ -31,6 +34,8 @@
 #include "konstruktionsauswahlu.h"
 #include "matrix4Cu.h"
 #include "speicher.h"
+
+#include <utility>
 
 #include <QApplication>
 
@@ -120,6 +125,28 @@ void TStatik1::show_no_portal_results()
                              "Panel236", "Panel241", "Panel229", "Panel254", "Panel248", "Panel281", "Panel390"})
         if (auto* p = findChild<TPanel*>(QLatin1String(name)))
             p->setCaption(QString());
+}
+
+void TStatik1::restore_frame_page()
+{
+    CategoryPanelGroup9->setEnabled(true);
+    for (TPanel* p : {Panel285, Panel289, Panel292, Panel296, Panel300, Panel302, Panel308, Panel386, Panel391,
+                      Panel396, Panel402, Panel407, Panel412})
+        p->setCaption(QString());
+    // The series lists with the items and choice they start with; set
+    // quietly, as when the page was made: a portal's own choice sets up the
+    // portal window when a portal begins.
+    const auto restore = [](TRadioGroup* g, std::initializer_list<QString> items) {
+        const TNotifyEvent click = std::exchange(g->OnClick, TNotifyEvent{});
+        g->items().Clear();
+        for (const QString& item : items)
+            g->items().Add(item);
+        g->setItemIndex(0);
+        g->OnClick = click;
+    };
+    restore(RadioGroup6, {frame_parts::kProfile80, frame_parts::kProfile100, frame_parts::kProfile100160});
+    for (TRadioGroup* level : {RadioGroup3, RadioGroup4, RadioGroup5})
+        restore(level, {frame_parts::kProfile80, frame_parts::kProfile8030, frame_parts::kRailSingle});
 }
 
 void TStatik1::PageControl1Change(TObject*)

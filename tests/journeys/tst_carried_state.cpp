@@ -12,6 +12,7 @@
 #include "JourneyBuild.h"
 #include "JourneyFace.h"
 
+#include "Buttons.h"
 #include "ComCtrls.h"
 #include "TextLookup.h"
 
@@ -256,6 +257,66 @@ QStringList start_faces(Journey& j)
     return out;
 }
 
+// The frame system's page as the user meets it on a construction between
+// two walls: its tool-row button, then every palette button of the page
+// (shown, offered), the page's panels and the status line's next step.
+QStringList frame_page(Journey& j)
+{
+    QWidget* main = j.main_window();
+    QWidget* statics = j.find(QStringLiteral("Statik1"));
+    QStringList out;
+    out << QStringLiteral("status: ") + journey::editor_status(j);
+    QWidget* pageButton = j.find(QStringLiteral("SpeedButton9"), main);
+    const bool offered = pageButton && pageButton->isVisible() && pageButton->isEnabled();
+    out << QStringLiteral("frame system button offered: %1").arg(offered ? QStringLiteral("yes") : QStringLiteral("no"));
+    if (!offered)
+        return out;
+    j.click(pageButton, QStringLiteral("SpeedButton9"));
+    j.settle(300);
+    QWidget* page = j.find(QStringLiteral("CategoryPanelGroup9"), statics);
+    j.check(page != nullptr, QStringLiteral("the workbench has no frame page"));
+    for (const char* panel : {"CategoryPanel18", "CategoryPanel7", "CategoryPanel33"}) {
+        QWidget* w = j.find(QLatin1String(panel), page);
+        out << QLatin1String(panel) + QStringLiteral(": ") + (w && w->isVisible() ? QStringLiteral("shown") : QStringLiteral("not shown"));
+    }
+    // The frame parts' buttons, and the parts list with what each of its
+    // lines reads.
+    QStringList controls;
+    for (QWidget* w : page->findChildren<QWidget*>())
+        if ((dynamic_cast<TSpeedButton*>(w) || w->objectName().startsWith(QLatin1String("Panel"))) && !controls.contains(w->objectName()))
+            controls << w->objectName();
+    controls.sort();
+    for (const QString& name : controls) {
+        QWidget* w = j.find(name, page);
+        QString line = name + QStringLiteral(": ")
+                       + (!w->isVisible() ? QStringLiteral("not shown") : w->isEnabled() ? QStringLiteral("offered") : QStringLiteral("greyed"));
+        if (w->isVisible() && !dynamic_cast<TSpeedButton*>(w))
+            line += QStringLiteral(" \"%1\"").arg(journey::shown_text(w).trimmed());
+        out << line;
+    }
+    return out;
+}
+
+// A new construction between two walls with its right wall at 3000 mm, as
+// the status line asks for it; read once the element list has ticked.
+QStringList wall_to_wall_frame_page(Journey& j, const QString& what)
+{
+    j.step(QStringLiteral("File > New, between two walls, the right wall"));
+    j.answer_every_message(QMessageBox::No);
+    journey::new_of_kind(j, QStringLiteral("SpeedButton34"));
+    j.answer_every_message(QMessageBox::NoButton);
+    journey::place_right_wall(j, QStringLiteral("3000"));
+    // The status line as soon as the wall stands, and once the element
+    // list has ticked.
+    const QString atOnce = journey::editor_status(j);
+    j.check(atOnce != lookup_text(1460), QStringLiteral("the right wall stands, and the status line asks for it: \"%1\"").arg(atOnce));
+    Journey::settle_after_calculation();
+    j.check_modals();
+    const QStringList shown = QStringList{QStringLiteral("status once the wall stands: ") + atOnce} + frame_page(j);
+    j.shot(what, j.main_window());
+    return shown;
+}
+
 }  // namespace carried_state
 
 using namespace carried_state;
@@ -463,6 +524,62 @@ private slots:
             const QStringList left = journey::face_differences(fresh, refused);
             j.check(left.isEmpty(), QStringLiteral("after the refused file the program shows what a start without one does not:\n%1")
                                         .arg(left.join(QLatin1Char('\n'))));
+        });
+    }
+    /// After a floor-standing portal, a new construction between two walls
+    /// with its right wall offered none of the frame system's parts (every
+    /// button greyed), still showed the portal's parts list and asked for
+    /// the right wall that stood; a fresh program offers the parts and
+    /// tells the loads.
+    void portal_leaves_no_frame_page_behind()
+    {
+        if (!journey::in_program_folder()) {
+            journey::Installation inst;
+            QVERIFY(inst.run(QStringLiteral("carried_state"), QStringLiteral("frame_fresh")));
+            QStringList failed;
+            for (const char* part : {"frame_after_portal", "frame_after_portals"})
+                if (!inst.run(QStringLiteral("carried_state"), QLatin1String(part)))
+                    failed << QLatin1String(part);
+            QVERIFY2(failed.isEmpty(), qPrintable(failed.join(QStringLiteral(", "))));
+            return;
+        }
+        const QString part = journey::part();
+        if (part != QLatin1String("frame_fresh") && part != QLatin1String("frame_after_portal")
+            && part != QLatin1String("frame_after_portals"))
+            QSKIP("runs in its own program");
+        Journey j(QStringLiteral("carried_") + part);
+        JOURNEY_RUN(j, {
+            journey::start_program_as_main(j);
+            if (part == QLatin1String("frame_fresh")) {
+                const QStringList fresh = wall_to_wall_frame_page(j, QStringLiteral("fresh"));
+                qInfo("in a fresh program:\n  %s", qPrintable(fresh.join(QStringLiteral("\n  "))));
+                journey::keep_for_next_run(j, QStringLiteral("frame_page"), fresh);
+                return;
+            }
+            // The floor-standing portal, and after it the one from the
+            // ceiling, as the portal kinds are tried one after the other.
+            const QStringList portals = part == QLatin1String("frame_after_portal") ? QStringList{QStringLiteral("SpeedButton6")}
+                                                                                    : QStringList{QStringLiteral("SpeedButton6"), QStringLiteral("SpeedButton7")};
+            for (const QString& kind : portals) {
+                j.step(QStringLiteral("File > New, the portal %1").arg(kind));
+                j.answer_every_message(QMessageBox::No);
+                journey::new_of_kind(j, kind);
+                j.answer_every_message(QMessageBox::NoButton);
+                QWidget* portal = j.find(QStringLiteral("PU_TX_DE_FB"));
+                j.check(portal && portal->isVisible(), QStringLiteral("the portal window did not open"));
+                journey::take_portal_over(j, portal);
+                // The floor-standing one calculated with a load.
+                if (part == QLatin1String("frame_after_portals") && kind == QLatin1String("SpeedButton6")) {
+                    journey::place_point_force(j, QStringLiteral("1500"), QStringLiteral("1500"), QStringLiteral("1"));
+                    journey::results_and_auto(j);
+                    journey::wait_for_portal_results(j, j.find(QStringLiteral("Statik1")));
+                }
+                j.shot(QStringLiteral("portal_") + kind, j.main_window());
+            }
+            const QStringList after = wall_to_wall_frame_page(j, QStringLiteral("after_portal"));
+            const QStringList diff = differences(journey::kept_from_last_run(j, QStringLiteral("frame_page")), after);
+            j.check(diff.isEmpty(), QStringLiteral("after a portal the construction between two walls shows:\n%1")
+                                        .arg(diff.join(QLatin1Char('\n'))));
         });
     }
 };
