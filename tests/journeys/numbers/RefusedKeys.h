@@ -110,40 +110,6 @@ private:
             guard->hide();
     }
 
-    // The window shown and the field's tab chosen as a user chooses it.
-    bool bring_into_view(TForm* form, TEdit* e, QString* why)
-    {
-        try {
-            if (!form->isVisible()) {
-                form->Show();
-                Journey::settle(200);
-            }
-            for (QWidget* p = e->parentWidget(); p && p != form; p = p->parentWidget())
-                if (auto* sheet = dynamic_cast<TTabSheet*>(p))
-                    if (TPageControl* pc = sheet->pageControl(); pc && pc->activePage() != sheet && pc->isVisible()) {
-                        // A page without a tab is chosen by its page button.
-                        if (!sheet->tabVisible()) {
-                            if (!number_journey::show_page_by_button(j_, pc, sheet, why))
-                                return false;
-                            continue;
-                        }
-                        j_.click_tab(pc->objectName(), journey::plain(sheet->caption()).trimmed(), form);
-                    }
-        } catch (const journey::StepFailed& f) {
-            *why = f.what;
-            return false;
-        }
-        if (!form->isVisible())
-            *why = QStringLiteral("the window does not show");
-        else if (!e->isVisible())
-            *why = QStringLiteral("the field is not shown");
-        else if (!e->isEnabled())
-            *why = QStringLiteral("the field is disabled");
-        else if (e->readOnly())
-            *why = QStringLiteral("the field is read-only");
-        return why->isEmpty();
-    }
-
     void walk_window(TForm* window, const QList<TEdit*>& fields)
     {
         QPointer<TForm> form = window;
@@ -154,7 +120,7 @@ private:
             if (!form || !e)
                 break;
             QString why;
-            if (!bring_into_view(form, e, &why)) {
+            if (!number_journey::bring_into_view(j_, form, e, &why)) {
                 unreached_ << QStringLiteral("%1 %2: %3").arg(name, field->objectName(), why);
                 continue;
             }

@@ -7,6 +7,10 @@
 
 #include "Buttons.h"
 #include "ComCtrls.h"
+#include "Forms.h"
+#include "StdCtrls.h"
+
+#include <QGuiApplication>
 
 namespace number_journey {
 
@@ -39,6 +43,52 @@ inline bool show_page_by_button(journey::Journey& j, TPageControl* pc, TTabSheet
     *why = QStringLiteral("no page button of the main window shows the page \"%1\" (tried %2)")
                .arg(sheet->caption(), tried.join(QStringLiteral(", ")));
     return false;
+}
+
+// The window shown and the field visible, enabled and writable: the tab of
+// a page control that holds the field chosen as a user chooses it, a page
+// without a tab by its page button. False, with why, when the field cannot
+// be typed into.
+inline bool bring_into_view(journey::Journey& j, TForm* form, TEdit* e, QString* why)
+{
+    try {
+        if (!form->isVisible()) {
+            // A window hidden while it held the focus keeps it on a
+            // desktop without a window manager, and its next showing
+            // is never activated: the focus goes to the main window
+            // first, as a window manager hands it back.
+            if (QWidget* main = j.main_window(); main && QGuiApplication::focusWindow() == form->windowHandle()) {
+                main->activateWindow();
+                j.wait_for([main] { return main->isActiveWindow(); }, QStringLiteral("the main window to take the focus back"));
+            }
+            form->Show();
+            journey::Journey::settle(200);
+        }
+        for (QWidget* p = e->parentWidget(); p && p != form; p = p->parentWidget())
+            if (auto* sheet = dynamic_cast<TTabSheet*>(p))
+                if (TPageControl* pc = sheet->pageControl(); pc && pc->activePage() != sheet && pc->isVisible()) {
+                    if (!sheet->tabVisible()) {
+                        if (!show_page_by_button(j, pc, sheet, why))
+                            return false;
+                        continue;
+                    }
+                    j.click_tab(pc->objectName(), journey::plain(sheet->caption()).trimmed(), form);
+                }
+    } catch (const journey::StepFailed& f) {
+        *why = f.what;
+        return false;
+    }
+    if (!form->isVisible())
+        *why = QStringLiteral("the window does not show");
+    else if (!e->isVisible())
+        *why = QStringLiteral("the field is not shown");
+    else if (!e->isEnabled())
+        *why = QStringLiteral("the field is disabled");
+    else if (!e->lineEdit())
+        *why = QStringLiteral("the field has no line to type into");
+    else if (e->readOnly())
+        *why = QStringLiteral("the field is read-only");
+    return why->isEmpty();
 }
 
 }  // namespace number_journey

@@ -257,7 +257,7 @@ private:
                 TEdit* e = form ? field_of(form, field) : nullptr;
                 if (!e)
                     why = QStringLiteral("the window or the field is gone");
-                if (!e || !bring_into_view(form, e, &why)) {
+                if (!e || !number_journey::bring_into_view(j_, form, e, &why)) {
                     unreached_ << QStringLiteral("%1 %2: %3").arg(name, field, why);
                     reached = false;
                     break;
@@ -271,52 +271,6 @@ private:
         if (form && !shownBefore && form->isVisible())
             form->Hide();
         Journey::settle();
-    }
-
-    // The window shown and the field visible, enabled and writable: opened
-    // through the program's table of windows, and the tab of a page control
-    // that holds the field chosen as a user chooses it.
-    bool bring_into_view(TForm* form, TEdit* e, QString* why)
-    {
-        try {
-            if (!form->isVisible()) {
-                // A window hidden while it held the focus keeps it on a
-                // desktop without a window manager, and its next showing
-                // is never activated: the focus goes to the main window
-                // first, as a window manager hands it back.
-                if (QWidget* main = j_.main_window(); main && QGuiApplication::focusWindow() == form->windowHandle()) {
-                    main->activateWindow();
-                    j_.wait_for([main] { return main->isActiveWindow(); }, QStringLiteral("the main window to take the focus back"));
-                }
-                form->Show();
-                Journey::settle(200);
-            }
-            for (QWidget* p = e->parentWidget(); p && p != form; p = p->parentWidget())
-                if (auto* sheet = dynamic_cast<TTabSheet*>(p))
-                    if (TPageControl* pc = sheet->pageControl(); pc && pc->activePage() != sheet && pc->isVisible()) {
-                        // A page without a tab is chosen by its page button.
-                        if (!sheet->tabVisible()) {
-                            if (!number_journey::show_page_by_button(j_, pc, sheet, why))
-                                return false;
-                            continue;
-                        }
-                        j_.click_tab(pc->objectName(), journey::plain(sheet->caption()).trimmed(), form);
-                    }
-        } catch (const journey::StepFailed& f) {
-            *why = f.what;
-            return false;
-        }
-        if (!form->isVisible())
-            *why = QStringLiteral("the window does not show");
-        else if (!e->isVisible())
-            *why = QStringLiteral("the field is not shown");
-        else if (!e->isEnabled())
-            *why = QStringLiteral("the field is disabled");
-        else if (!e->lineEdit())
-            *why = QStringLiteral("the field has no line to type into");
-        else if (e->readOnly())
-            *why = QStringLiteral("the field is read-only");
-        return why->isEmpty();
     }
 
     QStringList element_rows()
