@@ -9,6 +9,8 @@
 #include "StdCtrls.h"
 
 #include <QMap>
+#include <QTest>
+#include <QToolTip>
 
 namespace journey {
 
@@ -96,6 +98,27 @@ inline void wait_start_strip_gone(Journey& j)
         QWidget* strip = j.find(QStringLiteral("Panel20"), j.find(QStringLiteral("Graph01")));
         return !strip || !strip->isVisible();
     }, QStringLiteral("the update strip to go"));
+}
+
+// The tip the pointer brings up over `name` in `window`, as the user reads it.
+inline QString tip_over(Journey& j, QWidget* window, const QString& name)
+{
+    QWidget* w = j.find(name, window);
+    j.check(w && w->isVisible(), QStringLiteral("%1 is not shown").arg(name));
+    window->activateWindow();
+    // The last tip fades out after a moment: until it has gone it still
+    // shows its own text.
+    QToolTip::hideText();
+    j.wait_for([] { return !QToolTip::isVisible(); }, QStringLiteral("the last tip to go"));
+    // From outside the button, as a pointer comes: a move to where it
+    // already stands brings no tip.
+    QTest::mouseMove(window, QPoint(2, 2));
+    QTest::mouseMove(w, QPoint(w->width() / 2, w->height() / 2));
+    j.wait_for([] { return QToolTip::isVisible() && !QToolTip::text().isEmpty(); },
+               QStringLiteral("the tip over %1").arg(name));
+    const QString tip = QToolTip::text();
+    QToolTip::hideText();
+    return tip;
 }
 
 }  // namespace journey

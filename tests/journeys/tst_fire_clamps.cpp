@@ -4,6 +4,7 @@
 // has no support left names the cause once, in a box and on the warnings
 // page; also after a switch of the interface language.
 #include "Journey.h"
+#include "JourneyFace.h"
 #include "JourneyBuild.h"
 
 #include "TextLookup.h"
@@ -13,27 +14,6 @@
 namespace fire_clamps {
 
 using journey::Journey;
-
-// The tip the pointer brings up over `name` in `window`, as the user reads it.
-QString tip_over(Journey& j, QWidget* window, const QString& name)
-{
-    QWidget* w = j.find(name, window);
-    j.check(w && w->isVisible(), QStringLiteral("%1 is not shown").arg(name));
-    window->activateWindow();
-    // The last tip fades out after a moment: until it has gone it still
-    // shows its own text.
-    QToolTip::hideText();
-    j.wait_for([] { return !QToolTip::isVisible(); }, QStringLiteral("the last tip to go"));
-    // From outside the button, as a pointer comes: a move to where it
-    // already stands brings no tip.
-    QTest::mouseMove(window, QPoint(2, 2));
-    QTest::mouseMove(w, QPoint(w->width() / 2, w->height() / 2));
-    j.wait_for([] { return QToolTip::isVisible() && !QToolTip::text().isEmpty(); },
-               QStringLiteral("the tip over %1").arg(name));
-    const QString tip = QToolTip::text();
-    QToolTip::hideText();
-    return tip;
-}
 
 // The workbench's page of bearings and fixed ends, from the main window's
 // tool row; the wall clamps show greyed once the palette has followed the
@@ -58,7 +38,7 @@ void clamps_say_why(Journey& j, const QString& when)
     for (const auto& [button, name] : clamps) {
         QWidget* b = j.find(QLatin1String(button), statics);
         j.check(b && b->isVisible() && !b->isEnabled(), QStringLiteral("%1 %2 is not greyed").arg(when, lookup_text(name)));
-        const QString tip = tip_over(j, statics, QLatin1String(button));
+        const QString tip = journey::tip_over(j, statics, QLatin1String(button));
         j.check(tip == lookup_text(name) + QLatin1Char('\n') + lookup_text(1012),
                 QStringLiteral("%1 the greyed clamp's tip reads \"%2\"").arg(when, tip));
     }

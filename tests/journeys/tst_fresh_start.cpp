@@ -105,27 +105,6 @@ QString sample_by_button(Journey& j)
     return journey::editor_status(j);
 }
 
-// The tip the pointer brings up over `name` in `window`, as the user reads it.
-QString tip_over(Journey& j, QWidget* window, const QString& name)
-{
-    QWidget* w = j.find(name, window);
-    j.check(w && w->isVisible(), QStringLiteral("%1 is not shown").arg(name));
-    window->activateWindow();
-    // The last tip fades out after a moment: until it has gone it still
-    // shows its own text.
-    QToolTip::hideText();
-    j.wait_for([] { return !QToolTip::isVisible(); }, QStringLiteral("the last tip to go"));
-    // From outside the button, as a pointer comes: a move to where it
-    // already stands brings no tip.
-    QTest::mouseMove(window, QPoint(2, 2));
-    QTest::mouseMove(w, QPoint(w->width() / 2, w->height() / 2));
-    j.wait_for([] { return QToolTip::isVisible() && !QToolTip::text().isEmpty(); },
-               QStringLiteral("the tip over %1").arg(name));
-    const QString tip = QToolTip::text();
-    QToolTip::hideText();
-    return tip;
-}
-
 // Fire case on in the pre-selection, then the wall-to-wall kind: the
 // statics module's face as it is then. The left wall is refused in the
 // fire case, shown greyed, and its tip says why.
@@ -148,7 +127,7 @@ QMap<QString, QString> fire_kind_face(Journey& j, QWidget* kinds, const QString&
     j.check(coloured("SpeedButton35") == 0 && coloured("SpeedButton34") > 0,
             QStringLiteral("%1 the refused left wall shows %2 coloured points, the wall-to-wall kind %3")
                 .arg(when).arg(coloured("SpeedButton35")).arg(coloured("SpeedButton34")));
-    const QString tip = tip_over(j, kinds, QStringLiteral("SpeedButton35"));
+    const QString tip = journey::tip_over(j, kinds, QStringLiteral("SpeedButton35"));
     j.check(tip == lookup_text(839) + QLatin1Char('\n') + lookup_text(1892),
             QStringLiteral("%1 the greyed left wall's tip reads \"%2\"").arg(when, tip));
     j.shot(QStringLiteral("kinds_fire_tip"), kinds);
@@ -246,7 +225,7 @@ private slots:
                         if (auto* b = dynamic_cast<TSpeedButton*>(w); b && b->isVisible() && b->caption() == QLatin1String(size))
                             button = w->objectName();
                     j.check(!button.isEmpty(), QStringLiteral("no tool button reads \"%1\"").arg(QLatin1String(size)));
-                    const QString tip = tip_over(j, main, button);
+                    const QString tip = journey::tip_over(j, main, button);
                     j.check(tip == lookup_text(702) + QStringLiteral(" TKO ") + QLatin1String(size),
                             QStringLiteral("the tip over \"%1\" reads \"%2\"").arg(QLatin1String(size), tip));
                 }
