@@ -414,12 +414,15 @@ inline QString open_reference(Journey& j, Answers& a, const Reference& ref)
         a.open.clear();
         a.own.clear();
         show_page(j, "TabSheet6");
-        // The samples page lays its buttons out a moment after it shows.
+        // The samples page lays its buttons out a moment after it shows; on
+        // a busy machine that moment is longer, and taking it for the
+        // customer edition's page would start a new construction the row
+        // did not ask for.
         auto offered = [&] {
             QWidget* b = j.find(QString::fromLatin1(ref.sampleButton), j.main_window());
             return b && b->isVisible() && b->isEnabled();
         };
-        if (!Journey::comes_within(3000, offered)) {
+        if (!Journey::comes_within(15000, offered)) {
             // While a construction of the customer edition is open the
             // samples page offers that edition's samples only: File > New
             // brings the standard edition back.
