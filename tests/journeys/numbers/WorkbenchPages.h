@@ -11,6 +11,8 @@
 #include "StdCtrls.h"
 
 #include <QGuiApplication>
+#include <QMessageBox>
+#include <QTest>
 
 namespace number_journey {
 
@@ -89,6 +91,20 @@ inline bool bring_into_view(journey::Journey& j, TForm* form, TEdit* e, QString*
     else if (e->readOnly())
         *why = QStringLiteral("the field is read-only");
     return why->isEmpty();
+}
+
+// A message the walk meets is taken in as a user does who goes on: OK,
+// else No, Cancel or Yes, so that nothing is placed or saved by the answer.
+inline void acknowledge(QMessageBox* box)
+{
+    QAbstractButton* b = nullptr;
+    for (auto k : {QMessageBox::Ok, QMessageBox::No, QMessageBox::Cancel, QMessageBox::Yes})
+        if (!b)
+            b = box->button(k);
+    if (b)
+        QTest::mouseClick(b, Qt::LeftButton);
+    else
+        box->reject();
 }
 
 }  // namespace number_journey

@@ -319,14 +319,7 @@ private:
         j_.answer_modals_by([this](QWidget* w) {
             if (auto* box = qobject_cast<QMessageBox*>(w)) {
                 said_ << box->text();
-                QAbstractButton* b = nullptr;
-                for (auto k : {QMessageBox::Ok, QMessageBox::No, QMessageBox::Cancel, QMessageBox::Yes})
-                    if (!b)
-                        b = box->button(k);
-                if (b)
-                    QTest::mouseClick(b, Qt::LeftButton);
-                else
-                    box->reject();
+                number_journey::acknowledge(box);
                 return true;
             }
             leave_window(w);
