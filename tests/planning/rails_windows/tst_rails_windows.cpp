@@ -582,16 +582,17 @@ void TestRailsWindows::ceiling_suspension_refuses_bad_input()
     QVERIFY(host.messages().empty());
     // An emptied height is refused with the shared message.
     for (TEdit* e : {f->Edit1, f->Edit3}) {
+        host.clear();
         f->Edit1->setText("2500");
         f->Edit3->setText("2000");
         f->Edit2->setText("1000");
         e->setText("");
         f->Button1Click(nullptr);
         QCOMPARE(ohne().RecordCount(), 0);
+        QCOMPARE(int(host.messages().size()), 1);
         QVERIFY2(host.messages().back().text.contains(lookup_text(1581).section(QStringLiteral(". "), -1)),
                  qPrintable(host.messages().back().text));
     }
-    QCOMPARE(int(host.messages().size()), 2);
 }
 
 // The three dimensions are taken as typed, in whole millimetres: decimals
