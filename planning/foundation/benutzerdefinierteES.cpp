@@ -92,8 +92,9 @@ TbenutzerdefinierteES::TbenutzerdefinierteES()
     Edit3->setBounds(196, 148, 60, 21);
     Edit3->setAlignment(taRightJustify);
     // No digits-only rule: a refused comma joined "235,5" into 2355. The
-    // shared check on "Ändern" sees and names what was typed; it is also
-    // run when the field is left, as the other "Ändern" takes no value of it.
+    // shared check sees and names what was typed, on its "Ändern" and when
+    // the field is left (the sprinkler factor's "Ändern" closes the window
+    // without reading it).
     guard_number_field(Edit3, [this] { return yield_strength_name(); }, yield_strength_limits());
     Panel19 = label_panel(Panel1, "Panel19", QStringLiteral("N/mm^2"), 260, 148, 50);
     Button4 = button(Panel1, "Button4", QStringLiteral("Ändern"), 312, 146, 98);
