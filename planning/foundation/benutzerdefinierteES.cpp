@@ -1,6 +1,7 @@
 #include "benutzerdefinierteES.h"
 
 #include "DatenmodulR.h"
+#include "NumberField.h"
 #include "UserDefinedSettings.h"
 #include "TextLookup.h"
 #include "Zelpl01.h"
@@ -44,6 +45,12 @@ TLabel* heading(QWidget* parent, const char* name, const QString& caption, int t
     return l;
 }
 
+// The yield strength as typed: N/mm², within the strengths a steel has.
+NumberLimits yield_strength_limits()
+{
+    return {double(min_yield_strength), double(max_yield_strength), true, false, QStringLiteral("N/mm^2")};
+}
+
 void refuse(const QString& range)
 {
     Application->MessageBox(lookup_text(926) + QStringLiteral(" (") + range + QLatin1Char(')'), lookup_text(354),
@@ -84,7 +91,11 @@ TbenutzerdefinierteES::TbenutzerdefinierteES()
     Edit3->setObjectName(QStringLiteral("Edit3"));
     Edit3->setBounds(196, 148, 60, 21);
     Edit3->setAlignment(taRightJustify);
-    Edit3->setNumbersOnly(true);
+    // No digits-only rule: a refused comma joined "235,5" into 2355. The
+    // shared check sees and names what was typed, on its "Ändern" and when
+    // the field is left (the sprinkler factor's "Ändern" closes the window
+    // without reading it).
+    guard_number_field(Edit3, [this] { return yield_strength_name(); }, yield_strength_limits());
     Panel19 = label_panel(Panel1, "Panel19", QStringLiteral("N/mm^2"), 260, 148, 50);
     Button4 = button(Panel1, "Button4", QStringLiteral("Ändern"), 312, 146, 98);
     StaticText3 = new TStaticText(Panel1);
@@ -132,6 +143,7 @@ void TbenutzerdefinierteES::FormActivate(TObject*)
     const QString shown = FormatFloat(QStringLiteral("0"), fy);
     Panel16->setCaption(lookup_text(247) + QStringLiteral(" fy = ") + shown + QStringLiteral(" N/mm^2"));
     Edit3->setText(shown);
+    remember_number(Edit3);
 }
 
 void TbenutzerdefinierteES::Button3Click(TObject*)
@@ -151,17 +163,21 @@ void TbenutzerdefinierteES::Button3Click(TObject*)
 void TbenutzerdefinierteES::Button4Click(TObject*)
 {
     // A yield strength of 0 or of an unrealistic size would make every
-    // design strength downstream meaningless.
-    const auto fy = yield_strength_from_text(Edit3->text());
-    if (!fy) {
-        refuse(QStringLiteral("%1 - %2 N/mm^2").arg(min_yield_strength).arg(max_yield_strength));
+    // design strength downstream meaningless: refused with the shared
+    // message, the previous value back, nothing changed.
+    if (!accept_number(Edit3, yield_strength_name(), yield_strength_limits()))
         return;
-    }
+    const double fy = typed_number(Edit3);
     if (ZelPlan && ZelPlan->Edit1) {
-        ZelPlan->Edit1->setText(FormatFloat(QStringLiteral("0.0"), *fy));
+        ZelPlan->Edit1->setText(FormatFloat(QStringLiteral("0.0"), fy));
         ZelPlan->Edit1->setTag(1);
     }
     Close();
+}
+
+QString TbenutzerdefinierteES::yield_strength_name() const
+{
+    return Panel18->caption().remove(QLatin1Char('=')).trimmed();
 }
 
 void TbenutzerdefinierteES::Button5Click(TObject*)

@@ -37,6 +37,10 @@ public:
     void Button3Click(TObject* Sender);
     void Button4Click(TObject* Sender);
     void Button5Click(TObject* Sender);
+
+private:
+    // The yield strength field's name as the user reads it ("Streckgrenze fy").
+    QString yield_strength_name() const;
 };
 
 extern FormRef<TbenutzerdefinierteES> benutzerdefinierteES;

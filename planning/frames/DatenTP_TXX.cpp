@@ -72,7 +72,10 @@ TDatenmodul_TPTXX::TDatenmodul_TPTXX()
     Edit1->setNumbersOnly(true);
     Edit2 = make_control<TEdit>(this, "Edit2", 166, 210, 70, 21);
     Edit2->setText(QStringLiteral("0"));
-    Edit2->setNumbersOnly(true);
+    // The profile lies at the member level, under the ceiling or on the
+    // floor: y is shown, not typed (a typed y was left unused without a word).
+    Edit2->setReadOnly(true);
+    Edit2->setColor(clBtnFace);
     // Section values of the current row, read only: I (cm^4), W (cm^3), fy (N/mm^2).
     const char* values[3][2] = {{"DBEdit1", "I [cm^4]"}, {"DBEdit2", "W [cm^3]"}, {"DBEdit3", "fy [N/mm^2]"}};
     TEdit** shown[3] = {&DBEdit1, &DBEdit2, &DBEdit3};

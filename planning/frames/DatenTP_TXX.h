@@ -29,7 +29,7 @@ public:
     TPanel* Panel1;     // Tag: a length handed over, mm
     TPanel* ansicht;    // Tag 1: placed once
     TEdit* Edit1;       // x, mm
-    TEdit* Edit2;       // y, mm
+    TEdit* Edit2;       // y, mm, shown only: the construction kind gives it
     TEdit* Edit6;       // length, mm
     TEdit* Edit7;       // designation
     TSpeedButton* Lage; // Tag: 0 strong axis, 1 weak axis

@@ -8,6 +8,7 @@
 #include "ExtCtrls.h"
 #include "FrameParts.h"
 #include "InputCommon.h"
+#include "NumberField.h"
 #include "PaintControls.h"
 #include "PartCanvas.h"
 #include "PortalUpdate.h"
@@ -45,7 +46,6 @@ TEdit* editor_value_row(QWidget* parent, const char* name, const char* label, in
     l->setAlignment(taRightJustify);
     auto* e = make_control<TEdit>(parent, name, 66, top, 64, 21);
     e->setText(QStringLiteral("0"));
-    e->setNumbersOnly(true);
     e->setAlignment(taRightJustify);
     auto* u = make_control<TPanel>(parent, (QByteArray(name) + "_U").constData(), 132, top, 30, 21);
     u->setCaption(QStringLiteral("mm"));
@@ -227,6 +227,23 @@ Tpu_anpassen::Tpu_anpassen()
     Timer1->OnTimer = [this](TObject* s) { Timer1Timer(s); };
     OnActivate = [this](TObject* s) { FormActivate(s); };
     OnClose = [this](TObject* s, TCloseAction&) { FormClose(s); };
+    // No digits-only rule: a refused comma joined "2000,5" into 20005. Each
+    // value is checked when its field is left, and all of them again by
+    // "Vorschau" and "Übernehmen" (a tool button takes no focus).
+    for (const DialogNumber& f : frame_numbers())
+        guard_number_field(f.edit, f.name, f.limits);
+}
+
+std::vector<DialogNumber> Tpu_anpassen::frame_numbers()
+{
+    // Whole millimetres, as the member rows take them: "2000,5" is 2001
+    // and shown. Named by their group and the letter beside them.
+    const NumberLimits mm = drawing_millimetres(true);
+    return {{Edit2, [] { return input::text(680) + QStringLiteral(" 1, y"); }, mm},
+            {Edit1, [] { return input::text(680) + QStringLiteral(" 1-3, L"); }, mm},
+            {Edit3, [] { return input::text(680) + QStringLiteral(" 2, y"); }, mm},
+            {Edit4, [] { return input::text(680) + QStringLiteral(" 3, y"); }, mm},
+            {Edit5, [] { return input::text(715) + QStringLiteral(" 1-2, h"); }, mm}};
 }
 
 void Tpu_anpassen::FormActivate(TObject*)
@@ -316,6 +333,9 @@ void Tpu_anpassen::ToolButton3Click(TObject*)
 
 void Tpu_anpassen::ToolButton6Click(TObject*)
 {
+    // A value the check refuses is no frame to preview.
+    if (!accept_numbers(frame_numbers()))
+        return;
     ToolButton6->setTag(1);
     PaintBox1->Invalidate();
     // "Übernehmen" applies exactly the frame of this preview, which needs a series.
@@ -340,6 +360,8 @@ void Tpu_anpassen::ToolButton5Click(TObject*)
         Close();
         return;
     }
+    if (!accept_numbers(frame_numbers()))
+        return;
     PortalEditInput in;
     in.seriesItem = RadioGroup1->itemIndex();
     if (in.seriesItem >= 0 && in.seriesItem < RadioGroup1->items().Count())
@@ -483,8 +505,10 @@ void Tpu_anpassen::PaintBox1Paint(TObject*)
             if (lk == QLatin1String("TP_V1") || lk == QLatin1String("TP_V2")) {
                 const bool right = lk == QLatin1String("TP_V2");
                 const int h = preview ? editor_int(Edit5, 0) : editor_trunc(num("XL1"));
-                if (!preview && !right)
+                if (!preview && !right) {
                     Edit5->setText(IntToStr(h));
+                    remember_number(Edit5);   // the stored value is the one in force
+                }
                 const double e = right ? (preview ? editor_int(Edit1, 100) : num("X1") - 500) : 0.0;
                 const int x = right ? editor_trunc(80 + e * s) : 80;
                 (right ? CheckBox5 : CheckBox4)->setCaption(level_caption + d + (right ? "_V2" : "_V1"));
@@ -508,11 +532,15 @@ void Tpu_anpassen::PaintBox1Paint(TObject*)
             const int y = preview ? editor_int(yEdit, 0) : editor_trunc(num("Y"));
             const int L = preview ? editor_int(Edit1, 0) : editor_trunc(num("XL1"));
             if (!preview) {
+                // The stored values are the ones in force until others are taken.
                 yEdit->setText(IntToStr(y));
-                if (level == 1)
+                remember_number(yEdit);
+                if (level == 1) {
                     Edit1->setText(IntToStr(L));
-                else
+                    remember_number(Edit1);
+                } else {
                     box->setChecked(true);
+                }
             }
             box->setCaption(level_caption + d + QStringLiteral(" E%1").arg(level));
             if (!d.isEmpty())

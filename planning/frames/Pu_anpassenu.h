@@ -3,6 +3,9 @@
 // scale, lets its series, span, post height and levels be changed, and
 // rewrites its member rows (and the loads on its levels) in place.
 #include "Forms.h"
+#include "NumberField.h"
+
+#include <vector>
 
 class TCategoryPanel;
 class TCategoryPanelGroup;
@@ -44,11 +47,11 @@ public:
     TCheckBox* CheckBox6;  // "Alle Anpassen"
     TRadioButton *RB_T80_1, *RB_T100_1, *RB_T80_2, *RB_T100_2, *RB_T80_3, *RB_T100_3;
     TRadioButton *RB_T80_A1, *RB_T100_A1, *RB_T80_A2, *RB_T100_A2;
-    TEdit* Edit1;  // span L, mm
-    TEdit* Edit2;  // y of level 1, mm
-    TEdit* Edit3;  // y of level 2, mm
-    TEdit* Edit4;  // y of level 3, mm
-    TEdit* Edit5;  // post height h, mm
+    TEdit* Edit1;  // span L, whole mm
+    TEdit* Edit2;  // y of level 1, whole mm
+    TEdit* Edit3;  // y of level 2, whole mm
+    TEdit* Edit4;  // y of level 3, whole mm
+    TEdit* Edit5;  // post height h, whole mm
     TRadioGroup* RadioGroup1;  // series of the whole frame: 80 or 100
     TImage* Image3;            // picture of the construction kind
     TPanel* Panel6;            // preview area
@@ -77,6 +80,10 @@ public:
     void ToolButton7Click(TObject* Sender);
     void ToolButton8Click(TObject* Sender);
     void PaintBox1Paint(TObject* Sender);
+
+private:
+    // The five values as the shared check takes them.
+    std::vector<DialogNumber> frame_numbers();
 };
 
 extern FormRef<Tpu_anpassen> pu_anpassen;

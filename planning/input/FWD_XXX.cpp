@@ -1,6 +1,7 @@
 #include "FWD_XXX.h"
 
 #include "ExtCtrls.h"
+#include "NumberField.h"
 #include "NumberRoutines.h"
 #include "PointDialogs.h"
 #include "StdCtrls.h"
@@ -10,6 +11,15 @@
 #include <cmath>
 
 FormRef<TFWD_80_600> FWD_80_600;
+
+namespace {
+// The free temperature: whole degrees within the range the reduction
+// factors of steel are known for.
+NumberLimits free_temperature()
+{
+    return {80, 600, true, true, QStringLiteral("°C")};
+}
+}  // namespace
 
 TFWD_80_600::TFWD_80_600()
 {
@@ -35,9 +45,14 @@ TFWD_80_600::TFWD_80_600()
     Edit1 = new TEdit(this);
     Edit1->setObjectName(QStringLiteral("Edit1"));
     Edit1->setBounds(394, 95, 40, 21);
-    Edit1->setNumbersOnly(true);
     Edit1->setAlignment(taRightJustify);
     Edit1->setText(QStringLiteral("600"));
+    // No digits-only rule: a refused comma joined "250,5" into 2505, which
+    // was then held to 600 °C without a word. The shared check on
+    // "Übernehmen" sees what was typed: "250,5" is 251 °C and shown, a
+    // temperature outside 80 to 600 °C gets the range message.
+    free_number_keys(Edit1);
+    remember_on_entry(Edit1);
     Button2 = new TButton(this);
     Button2->setObjectName(QStringLiteral("Button2"));
     Button2->setBounds(300, 164, 92, 28);
@@ -60,6 +75,8 @@ void TFWD_80_600::FormActivate(TObject*)
     RadioGroup1->setCaption(lookup_text(1359));
     Button2->setCaption(lookup_text(365));
     Button1->setCaption(lookup_text(1331));
+    // What the caller put in the field is its value until one is taken.
+    remember_number(Edit1);
 }
 
 void TFWD_80_600::RadioGroup1Click(TObject*)
@@ -72,6 +89,10 @@ void TFWD_80_600::RadioGroup1Click(TObject*)
 
 void TFWD_80_600::Button2Click(TObject*)
 {
+    // Whatever item is chosen, the field must hold a temperature: a text
+    // refused keeps the dialog open with its previous value back.
+    if (!accept_number(Edit1, RadioGroup1->caption(), free_temperature()))
+        return;
     setTag(1);
     Close();
 }

@@ -12,7 +12,7 @@ public:
     TFWD_80_600();
 
     TRadioGroup* RadioGroup1;
-    TEdit* Edit1;       // free temperature, °C
+    TEdit* Edit1;       // free temperature, whole °C, 80 to 600
     TButton* Button2;   // Übernehmen
     TButton* Button1;   // Abbrechen
 

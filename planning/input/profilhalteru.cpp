@@ -31,14 +31,13 @@ Tprofilhalter::Tprofilhalter()
     Panel12 = make_control<TPanel>(this, "Panel12", 8, 60, 80, 22, QStringLiteral("y"));
     Edit_y = make_control<TEdit>(this, "Edit_y", 90, 60, 60, 22);
     Panel100 = make_control<TPanel>(this, "Panel100", 152, 60, 40, 22, QStringLiteral("mm"));
-    remember_on_entry(position_numbers(Edit_x, Edit_y));
-    // No length limit: cutting the typed text would make "1000005" into
-    // 100000, a different number taken without a word; the shared check
-    // refuses what lies outside the drawing and names what was typed.
-    for (TEdit* e : {Edit_x, Edit_y}) {
-        e->setNumbersOnly(true);
+    for (TEdit* e : {Edit_x, Edit_y})
         e->setText(QStringLiteral("0"));
-    }
+    // No digits-only rule and no length limit: a refused comma would join
+    // "2000,5" into 20005, a cut text "1000005" into 100000, numbers taken
+    // without a word; the shared check sees what was typed, refuses what is
+    // no number or lies outside the drawing and names it.
+    remember_on_entry(position_numbers(Edit_x, Edit_y));
     Edit_BZ = make_control<TEdit>(this, "Edit_BZ", 100, 4, 90, 22);
     Edit_BZ->setVisible(false);
     Edit5 = make_control<TEdit>(this, "Edit5", 100, 4, 90, 22);

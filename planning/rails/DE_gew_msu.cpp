@@ -8,6 +8,7 @@
 #include "DBGrids.h"
 #include "ExtCtrls.h"
 #include "InputCommon.h"
+#include "NumberField.h"
 #include "PaintControls.h"
 #include "RailsData.h"
 #include "Statik01.h"
@@ -26,7 +27,6 @@ TEdit* number_edit(QWidget* parent, const char* name, const QString& text, int l
     auto* e = new TEdit(parent);
     e->setObjectName(QLatin1String(name));
     e->setText(text);
-    e->setNumbersOnly(true);
     e->setBounds(l, t, 60, 22);
     return e;
 }
@@ -105,6 +105,20 @@ TDE_gew_ms::TDE_gew_ms()
     Button1->OnClick = [this](TObject* s) { Button1Click(s); };
     Button2->OnClick = [this](TObject* s) { Button2Click(s); };
     Edit4->OnExit = [this](TObject* s) { Edit4Exit(s); };
+    // No digits-only rule: a refused comma joined "2000,5" into 20005. The
+    // shared check on "Übernehmen" sees and names what was typed.
+    remember_on_entry(dimensions());
+}
+
+std::vector<DialogNumber> TDE_gew_ms::dimensions()
+{
+    // Whole millimetres, as the rows are written: "2000,5" is 2001 and
+    // shown. The sketch names the three; the window's own limits (rod and
+    // rail lengths) follow as its red marks.
+    const NumberLimits mm = drawing_millimetres(true);
+    return {{Edit1, [] { return text_of(363) + QLatin1Char(' ') + text_of(59); }, mm},
+            {Edit3, [] { return text_of(363) + QLatin1Char(' ') + text_of(185); }, mm},
+            {Edit2, [] { return text_of(149) + QLatin1Char(' ') + text_of(185); }, mm}};
 }
 
 void TDE_gew_ms::FormActivate(TObject*)
@@ -137,10 +151,17 @@ void TDE_gew_ms::FormActivate(TObject*)
     Memo1->lines().Add(text_of(185) + " " + text_of(169) + " L = 6000");
     Button1->setCaption(text_of(365));
     Button2->setCaption(text_of(1008));
+    // The dimensions shown are the values in force until others are taken.
+    for (const DialogNumber& d : dimensions())
+        remember_number(d.edit);
 }
 
 void TDE_gew_ms::Button1Click(TObject*)
 {
+    // A text that is no number, or lies outside the drawing, is refused
+    // with the shared message and its previous value back: nothing written.
+    if (!accept_numbers(dimensions()))
+        return;
     const SuspensionInput in{Edit1->text(), Edit3->text(), Edit2->text(), text_of(109), text_of(185)};
     TADOQuery* rails = DataModule1->ADOQuery_SK_NC;
     if (!rails->Active())

@@ -1,6 +1,9 @@
 #pragma once
 // The ceiling suspension generator: ceiling, two threaded rods and the rail.
 #include "Forms.h"
+#include "NumberField.h"
+
+#include <vector>
 
 class TButton;
 class TDBEdit;
@@ -14,9 +17,9 @@ class TDE_gew_ms : public TForm {
 public:
     TDE_gew_ms();
 
-    TEdit* Edit1;
-    TEdit* Edit3;
-    TEdit* Edit2;
+    TEdit* Edit1;   // h_c, height of the ceiling, whole mm
+    TEdit* Edit3;   // h_r, height of the rail's underside, whole mm
+    TEdit* Edit2;   // L, rail length, whole mm
     TPanel* Panel3;
     TDBGrid* DBGrid1;
     TDBGrid* DBGrid2;
@@ -34,6 +37,9 @@ public:
     void Edit4Exit(TObject* Sender);
 
 private:
+    // The three dimensions as the shared check takes them, each named by
+    // what it measures.
+    std::vector<DialogNumber> dimensions();
     void write_rows(int hr, const struct SuspensionCheck& check);
 };
 

@@ -35,7 +35,10 @@ TKurzzeichen::TKurzzeichen()
     Label10 = make_control<TLabel>(this, "Label10", 16, 83, 110, 13, QStringLiteral("X-Koordinate"));
     Edit6 = make_control<TEdit>(this, "Edit6", 136, 80, 100, 21);
     Edit6->setText(QStringLiteral("0"));
-    Edit6->setNumbersOnly(true);
+    // No digits-only rule: a refused comma joined "2000,5" into 20005; the
+    // check on OK sees and names what was typed and rounds to whole mm.
+    free_number_keys(Edit6);
+    remember_on_entry(Edit6);
     Label11 = make_control<TLabel>(this, "Label11", 244, 83, 40, 13, QStringLiteral("mm"));
 
     Label12 = make_control<TLabel>(this, "Label12", 16, 115, 110, 13, QStringLiteral("Länge der AK"));
@@ -55,7 +58,6 @@ TKurzzeichen::TKurzzeichen()
     // A key the field refuses is said at the field, not swallowed unseen.
     explain_refused_keys(Edit3, 1477);
     explain_refused_keys(Edit4, 1476);
-    explain_refused_keys(Edit6, 1475);
 
     Button1->OnClick = [this](TObject* s) { Button1Click(s); };
     Button4->OnClick = [this](TObject* s) { Button4Click(s); };
@@ -86,10 +88,12 @@ void TKurzzeichen::FormActivate(TObject*)
 
 void TKurzzeichen::Button1Click(TObject*)
 {
-    // The coordinate is typed as digits only; an emptied field is no
-    // position (cleaned, it would place the element at 0) and is refused
-    // with the last good value put back.
-    if (!accept_number(Edit6, NumberRange::NotNegative))
+    // The coordinate is a whole number of millimetres in the drawing:
+    // "2000,5" is rounded to 2001 and shown; an emptied field is no
+    // position (cleaned, it would place the element at 0), and a text that
+    // is no number or lies outside the drawing is refused with the last
+    // good value put back.
+    if (!accept_number(Edit6, Label10->caption(), drawing_millimetres(true)))
         return;
     normalize_abbreviation_number();
     setTag(0);

@@ -19,7 +19,7 @@ public:
     TLabel* Label4;        // "Bezeichnung"
     TEdit* Edit4;          // designation, at most 10 characters typed
     TLabel* Label10;       // "X-Koordinate"
-    TEdit* Edit6;          // x coordinate in whole mm, digits only
+    TEdit* Edit6;          // x coordinate in whole mm
     TLabel* Label11;       // "mm"
     TLabel* Label12;       // cantilever length (hidden)
     TComboBox* ComboBox5;  // cantilever length in mm (hidden)

@@ -6,6 +6,7 @@
 #include "Dialogs.h"
 #include "ExtCtrls.h"
 #include "Grids.h"
+#include "NumberField.h"
 #include "NumberRoutines.h"
 #include "PaintControls.h"
 #include "SpanRescale.h"
@@ -21,6 +22,12 @@ FormRef<TSTWRohre> STWRohre;
 
 namespace {
 constexpr int id_column = 10;
+
+// The new span: whole millimetres of the drawing; 0 or empty changes none.
+NumberLimits new_span_limits()
+{
+    return drawing_millimetres(true);
+}
 }
 
 TSTWRohre::TSTWRohre()
@@ -39,9 +46,12 @@ TSTWRohre::TSTWRohre()
     Label1 = make_control<TLabel>(Panel3, "Label1", 8, 8, 140, 16, QStringLiteral("Neue Stützweite"));
     Label2 = make_control<TLabel>(Panel3, "Label2", 8, 26, 140, 16, QStringLiteral("für ausgewählte Rohre"));
     Edit1 = make_control<TEdit>(Panel3, "Edit1", 8, 48, 80, 22);
-    Edit1->setNumbersOnly(true);
     Edit1->setAlignment(taRightJustify);
     Edit1->setText(QStringLiteral("0"));
+    // No digits-only rule: a refused comma joined "2000,5" into 20005. The
+    // shared check sees what was typed when the field is left and when the
+    // span is set ("2000,5" is 2001 mm and shown).
+    guard_number_field(Edit1, [this] { return span_field_name(); }, new_span_limits(), EmptyField::Kept);
     BitBtn3 = make_control<TBitBtn>(Panel3, "BitBtn3", 8, 80, 134, 26, QStringLiteral("Alles markieren"));
     BitBtn1 = make_control<TBitBtn>(Panel3, "BitBtn1", 8, 112, 134, 26, QStringLiteral("Stützweite ändern"));
     BitBtn2 = make_control<TBitBtn>(Panel3, "BitBtn2", 8, 144, 134, 26, QStringLiteral("Übernehmen"));
@@ -89,6 +99,8 @@ void TSTWRohre::FormActivate(TObject*)
     BitBtn1->setCaption(lookup_text(683));
     BitBtn2->setCaption(lookup_text(365));
     BitBtn3->setCaption(lookup_text(716));
+    // The span shown is the value in force until another is taken.
+    remember_number(Edit1);
     if (ansicht->tag() == 0 && Graph01) {
         setTop(125);
         setLeft(Graph01->left() + Graph01->width() - width() - 25);
@@ -126,8 +138,17 @@ void TSTWRohre::BitBtn3Click(TObject*)
     repaint_marks();
 }
 
+QString TSTWRohre::span_field_name() const
+{
+    return Label1->caption().trimmed();
+}
+
 void TSTWRohre::BitBtn1Click(TObject* Sender)
 {
+    // The button takes no focus from the field: the check runs here too.
+    // A text it refuses changes no pipe.
+    if (!Edit1->text().trimmed().isEmpty() && !accept_number(Edit1, span_field_name(), new_span_limits()))
+        return;
     const NewSpan n = read_new_span(Edit1->text());
     // A span of 0 would leave the pipe without load.
     if (n.kind == NewSpan::refused) {

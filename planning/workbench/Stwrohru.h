@@ -19,7 +19,7 @@ public:
     TPanel* Panel3;
     TLabel* Label1;
     TLabel* Label2;
-    TEdit* Edit1;              // the new span, mm
+    TEdit* Edit1;              // the new span, whole mm; empty or 0: unchanged
     TBitBtn* BitBtn3;          // mark every pipe
     TBitBtn* BitBtn1;          // set the new span on the marked pipes
     TBitBtn* BitBtn2;          // apply the grid's spans
@@ -37,6 +37,8 @@ public:
 
 private:
     void repaint_marks();
+    // The span field's name as the user reads it ("Neue Stützweite").
+    QString span_field_name() const;
 };
 
 extern FormRef<TSTWRohre> STWRohre;

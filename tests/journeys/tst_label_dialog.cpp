@@ -1,5 +1,5 @@
 // The label dialog of a catalogue rail placed by a click: what it refuses
-// while the user types, that leaving it without OK (Escape, the window's
+// while the user types, that its coordinate takes what is typed, that leaving it without OK (Escape, the window's
 // close button) places nothing, and that OK places the rail with what was
 // typed. No control of the program arms this placement (the editor's click
 // handles it for a mode that nothing sets), so the journey arms it as the
@@ -54,7 +54,7 @@ private slots:
             journey::open_sample(j, QStringLiteral("SpeedButton15"));
             const QStringList before = journey::element_rows(j);
 
-            j.step(QStringLiteral("type a long designation and a letter into the coordinate, then Escape"));
+            j.step(QStringLiteral("type a long designation and a text that is no number into the coordinate, then Escape"));
             QString designation, coordinate, designationTip, coordinateTip;
             QStringList labels;
             place_rail(j, [&](QWidget* w) {
@@ -78,8 +78,10 @@ private slots:
                     QStringLiteral("the dialog reads %1").arg(labels.join(QStringLiteral(" | "))));
             j.check(designation == QLatin1String("ABCDEFGHIJ"), QStringLiteral("the designation reads %1").arg(designation));
             j.check(designationTip == lookup_text(1476), QStringLiteral("the designation's tip reads \"%1\"").arg(designationTip));
-            j.check(coordinate == QLatin1String("12"), QStringLiteral("the coordinate reads %1").arg(coordinate));
-            j.check(coordinateTip == lookup_text(1475), QStringLiteral("the coordinate's tip reads \"%1\"").arg(coordinateTip));
+            // The coordinate takes what is typed for OK's check to judge:
+            // no key is dropped from it.
+            j.check(coordinate == QLatin1String("12a"), QStringLiteral("the coordinate reads %1").arg(coordinate));
+            j.check(coordinateTip.isEmpty(), QStringLiteral("the coordinate's tip reads \"%1\"").arg(coordinateTip));
             j.check(journey::element_rows(j) == before, QStringLiteral("Escape placed something"));
 
             j.step(QStringLiteral("close the dialog with its window button"));
@@ -93,7 +95,7 @@ private slots:
             place_rail(j, [&](QWidget* w) {
                 j.type(QStringLiteral("Edit3"), QStringLiteral("MS7"), Qt::Key_Tab, w);
                 j.type(QStringLiteral("Edit4"), QStringLiteral("Schiene A"), Qt::Key_Tab, w);
-                j.type(QStringLiteral("Edit6"), QStringLiteral("750"), Qt::Key_Tab, w);
+                j.type(QStringLiteral("Edit6"), QStringLiteral("750,6"), Qt::Key_Tab, w);
                 j.shot(QStringLiteral("filled"), w);
                 j.click(QStringLiteral("Button1"), w);
             });
@@ -104,7 +106,10 @@ private slots:
             for (const QString& r : after)
                 if (r.contains(QStringLiteral("MS7")))
                     added << r;
-            j.check(after.size() == before.size() + 1 && added.size() == 1 && added[0].contains(QStringLiteral("Schiene A")),
+            // The coordinate typed with a decimal comma is placed at whole
+            // millimetres, rounded.
+            j.check(after.size() == before.size() + 1 && added.size() == 1 && added[0].contains(QStringLiteral("Schiene A"))
+                        && added[0].split(QLatin1Char('|')).contains(QStringLiteral("751")),
                     QStringLiteral("the list shows\n%1").arg(after.join(QLatin1Char('\n'))));
         });
     }

@@ -94,6 +94,20 @@ const std::vector<KnownFailure> kKnownFailures = {
     {"DF_Kraft", "Edit5", kStartsOutsideRange},
 };
 
+// Fields that hold a count of things (a whole number of copies): their
+// digits-only rule may refuse a separator with its hint and keep the digits
+// typed. In every other field a refused separator must not join the digits
+// on either side into another number ("2000,5" kept as 20005, "1,2,3" as
+// 123): the hint tells of the key, not of the number the field now holds.
+struct CountField {
+    const char* window;
+    const char* field;
+    const char* counts;   // what the number counts
+};
+const CountField kCounts[] = {
+    {"Drucken", "Edit1", "copies to print"},
+};
+
 // The journey's parts: the windows with number fields are dealt round
 // these groups in the order of the window table.
 constexpr int kGroups = 4;
@@ -472,6 +486,21 @@ private:
         return false;
     }
 
+    static bool counts_things(const QString& window, const QString& field)
+    {
+        for (const CountField& c : kCounts)
+            if (window == QLatin1String(c.window) && field == QLatin1String(c.field))
+                return true;
+        return false;
+    }
+
+    // The decimal and thousands separators in a text: "," and "." in
+    // either format.
+    static qsizetype separators(const QString& text)
+    {
+        return text.count(QLatin1Char(',')) + text.count(QLatin1Char('.'));
+    }
+
     bool below_least(const QString& window, const QString& field, double v) const
     {
         for (const LeastValue& l : kLeastValues)
@@ -492,6 +521,24 @@ private:
         if (shown != typed && hint.isEmpty())
             return QStringLiteral("the field took \"%1\" of the typed \"%2\" without a sign").arg(shown, typed);
         const std::optional<double> typedMeaning = meaning(shown != typed && !hint.isEmpty() ? shown : typed);
+        // A separator the field refused (with its hint) leaves the digits
+        // on either side joined: a number nobody typed, unless the field
+        // counts things. It fails where the field keeps it or an element
+        // takes it.
+        if (shown != typed && !hint.isEmpty() && separators(shown) < separators(typed) && !counts_things(window, field)) {
+            const std::optional<double> joined = meaning(shown);
+            const std::optional<double> meantTyped = meaning(typed);
+            if (joined && (!meantTyped || (*joined != *meantTyped && *joined != std::round(*meantTyped)))) {
+                *used = number_text(*joined);
+                if (meaning(after) == joined)
+                    return QStringLiteral("the field refused a separator of \"%1\" and holds %2").arg(typed, number_text(*joined));
+                for (const QString& row : rowsAfter)
+                    if (!rowsBefore.contains(row) && row_numbers(row).contains(*joined))
+                        return QStringLiteral("the field refused a separator of \"%1\" and the element list shows %2: %3")
+                            .arg(typed, number_text(*joined), row);
+                *used = after;
+            }
+        }
         if (shared) {
             // A refusal of another field of the window leaves this one as typed.
             const bool otherField = after == typed && !said_.front().contains(typed.trimmed());
@@ -615,6 +662,8 @@ class TestNumberFields : public QObject {
         });
         qInfo().noquote() << "developer views, not walked:" << w.developer_views().join(QStringLiteral(", "));
         qInfo().noquote() << "walked:" << w.walked().join(QStringLiteral(", "));
+        for (const CountField& c : kCounts)
+            qInfo().noquote() << "counts" << c.counts << "(a refused separator may leave the digits):" << c.window << c.field;
         if (!w.unreached().isEmpty())
             qInfo().noquote() << "not reached:\n " << w.unreached().join(QStringLiteral("\n  "));
         qInfo().noquote() << "failures:\n" << table(w.rows());

@@ -3,6 +3,7 @@
 // feeding the frame-part and support forms.
 #include "testmain.h"
 #include "program_windows.h"
+#include "typed_text.h"
 #include "construction_rows.h"
 
 #include "ADODB.h"
@@ -184,8 +185,8 @@ void TestEditorLinks::catalogue_rail_placed_by_click()
         xAsked = Kurzzeichen->Edit6->text();
         Kurzzeichen->Edit3->setText("MS1");
         if (kind == 0)
-            Kurzzeichen->Edit6->setText("750,6");
-        Kurzzeichen->setTag(0);  // "OK"
+            pontix_test::type_over(Kurzzeichen->Edit6, "750,6");
+        Kurzzeichen->Button1->Click();
         return w == Kurzzeichen ? int(mrOk) : int(mrNone);
     });
     Graph01->PaintBox1->setTag(500);
@@ -203,11 +204,12 @@ void TestEditorLinks::catalogue_rail_placed_by_click()
     QCOMPARE(field("Kurzzeichen"), QStringLiteral("MS1"));
     QCOMPARE(field("Text01"), rail);
     QCOMPARE(field("Bauteil"), rail);
-    // The typed x is cut to whole millimetres.
-    QCOMPARE(field("X"), kind == 0 ? QStringLiteral("750") : QStringLiteral("1000"));
+    // The typed x is rounded to whole millimetres, as the dialog shows it
+    // (a digits-only field joined "750,6" into 7506).
+    QCOMPARE(field("X"), kind == 0 ? QStringLiteral("751") : QStringLiteral("1000"));
     QCOMPARE(field("Y"), QStringLiteral("160"));
     const QStringList xy = x1y1.split(':');
-    QCOMPARE(field("X1"), kind == 0 ? QStringLiteral("750") : xy[0]);
+    QCOMPARE(field("X1"), kind == 0 ? QStringLiteral("751") : xy[0]);
     QCOMPARE(field("Y1"), xy[1]);
     QCOMPARE(ohne()->FieldByName("XL1").AsFloat(), 2.5);
     QCOMPARE(ohne()->FieldByName("XL2").AsFloat(), height);

@@ -20,6 +20,7 @@
 #include "PaintControls.h"
 #include "StdCtrls.h"
 #include "SysUtils.h"
+#include "typed_text.h"
 
 #include <QDir>
 #include <QFile>
@@ -389,6 +390,43 @@ private slots:
         QCOMPARE(ZelPlan->Edit1->text(), edit1);
         QCOMPARE(ZelPlan->Edit1->tag(), tag);
         QCOMPARE(int(host.messages().size()), tag == 1 ? 0 : 1);
+    }
+
+    // The yield strength is taken as typed: "235,5" is 235,5 N/mm^2 (the
+    // digits-only field once joined it into 2355 and refused that); a text
+    // that is no number or lies outside 100 to 1000 N/mm^2 is refused
+    // naming what was typed, the value shown before back, nothing changed.
+    void yield_strength_typed_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("edit1");   // "" nothing changed
+        QTest::newRow("decimal comma") << "235,5" << "235,5";
+        QTest::newRow("thousands") << "1.000" << "1000,0";
+        QTest::newRow("two commas") << "1,2,3" << "";
+        QTest::newRow("doubled sign") << "--5" << "";
+        QTest::newRow("above the range") << "2000,5" << "";
+    }
+    void yield_strength_typed()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, edit1);
+        ZelPlan->Edit1->setText("");
+        ZelPlan->Edit1->setTag(0);
+        ZelPlan->Panel20->setCaption("300");
+        ScriptedDialogHost host;
+        benutzerdefinierteES->FormActivate(benutzerdefinierteES);
+        pontix_test::type_over(benutzerdefinierteES->Edit3, typed);
+        benutzerdefinierteES->Button4->Click();
+        QCOMPARE(ZelPlan->Edit1->text(), edit1);
+        if (edit1.isEmpty()) {
+            QCOMPARE(int(host.messages().size()), 1);
+            QVERIFY2(host.messages().back().text.contains(typed), qPrintable(host.messages().back().text));
+            QCOMPARE(benutzerdefinierteES->Edit3->text(), QStringLiteral("300"));
+            QCOMPARE(ZelPlan->Edit1->tag(), 0);
+        } else {
+            QVERIFY(host.messages().empty());
+            QCOMPARE(ZelPlan->Edit1->tag(), 1);
+        }
     }
 };
 

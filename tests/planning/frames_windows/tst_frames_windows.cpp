@@ -4,6 +4,7 @@
 #include "testmain.h"
 
 #include "program_windows.h"
+#include "typed_text.h"
 
 #include "ADODB.h"
 #include "Berechnung_deu.h"
@@ -374,6 +375,9 @@ private slots:
         QCOMPARE(ohne().FieldByName(QStringLiteral("Y1")).AsInteger(), 2900);
         QCOMPARE(ohne().FieldByName(QStringLiteral("XL1")).AsFloat(), 1.5);
         QCOMPARE(datenformular->lage0->text(), QStringLiteral("2900"));
+        // The y is the member level the construction gives: shown, not typed.
+        QVERIFY(Datenmodul_TPTXX->Edit2->readOnly());
+        QCOMPARE(Datenmodul_TPTXX->Edit2->text(), QStringLiteral("2900"));
         QVERIFY(!Datenmodul_TPTXX->isVisible());
     }
 
@@ -435,6 +439,57 @@ private slots:
         QVERIFY(find_kind(QStringLiteral("TP_V2")));
         QCOMPARE(ohne().FieldByName(QStringLiteral("X1")).AsInteger(), 1700);
         QCOMPARE(berechnung_DE->EditE2->tag(), 1);
+        pu_anpassen->Close();
+    }
+
+    // The editor's values are taken as typed, in whole millimetres: "1200,4"
+    // is a span of 1200 (the digits-only fields once joined it into 12004);
+    // a text that is no number is refused naming it when the preview is
+    // asked for, the stored value back, and nothing is previewed or changed.
+    void editor_takes_values_as_typed_data()
+    {
+        QTest::addColumn<QString>("typed");   // into the span L
+        QTest::addColumn<QString>("shown");   // "" refused
+        QTest::newRow("decimal comma") << "1200,4" << "1200";
+        QTest::newRow("rounded up") << "1999,5" << "2000";
+        QTest::newRow("two commas") << "1,2,3" << "";
+        QTest::newRow("letter") << "12a" << "";
+        QTest::newRow("outside the drawing") << "99999999999" << "";
+    }
+    void editor_takes_values_as_typed()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        ScriptedDialogHost host;
+        PU_TX_DE_FB->Button3->Click();
+        QCOMPARE(ohne().RecordCount(), 3);
+        pu_anpassen->setClientWidth(900);
+        pu_anpassen->setClientHeight(700);
+        pu_anpassen->Show();
+        pu_anpassen->ToolButton6->setTag(0);
+        pu_anpassen->PaintBox1Paint(nullptr);
+        QCOMPARE(pu_anpassen->Edit1->text(), QStringLiteral("1000"));
+        pontix_test::type_over(pu_anpassen->Edit1, typed);
+        pu_anpassen->ToolButton6->Click();
+        if (shown.isEmpty()) {
+            QCOMPARE(int(host.messages().size()), 1);
+            QVERIFY2(host.messages().back().text.contains(typed), qPrintable(host.messages().back().text));
+            QCOMPARE(pu_anpassen->Edit1->text(), QStringLiteral("1000"));
+            QCOMPARE(pu_anpassen->ToolButton6->tag(), 0);
+            QVERIFY(!pu_anpassen->ToolButton5->isEnabled());
+            QVERIFY(find_kind(QStringLiteral("TP_V2")));
+            QCOMPARE(ohne().FieldByName(QStringLiteral("X1")).AsInteger(), 1500);
+        } else {
+            QVERIFY2(host.messages().empty(), qPrintable(host.messages().empty() ? QString() : host.messages().back().text));
+            QCOMPARE(pu_anpassen->Edit1->text(), shown);
+            QVERIFY(pu_anpassen->ToolButton5->isEnabled());
+            pu_anpassen->ToolButton5->Click();
+            QVERIFY(host.messages().empty());
+            QVERIFY(find_kind(QStringLiteral("TP_E1")));
+            QCOMPARE(ohne().FieldByName(QStringLiteral("XL1")).AsInteger(), shown.toInt());
+            QVERIFY(find_kind(QStringLiteral("TP_V2")));
+            QCOMPARE(ohne().FieldByName(QStringLiteral("X1")).AsInteger(), shown.toInt() + 500);
+        }
         pu_anpassen->Close();
     }
 

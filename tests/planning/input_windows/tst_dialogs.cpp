@@ -24,6 +24,8 @@
 #include "FoundationRoutines.h"
 #include "InputCommon.h"
 #include "NumberField.h"
+#include "typed_text.h"
+#include "TextLookup.h"
 #include "Grids.h"
 #include "Lageru.h"
 #include "Momentu1.h"
@@ -74,6 +76,8 @@ private slots:
     void duct_refusals();
     void steel_profile_placement();
     void hot_design_dialog();
+    void hot_design_temperature_as_typed_data();
+    void hot_design_temperature_as_typed();
     void load_list_table();
     void load_list_acts_only_on_listed_rows();
     void every_kind_is_painted();
@@ -954,13 +958,61 @@ void TestInputDialogs::hot_design_dialog()
     QCOMPARE(f->temperature(), 80);
     f->Edit1->setText("750");
     QCOMPARE(f->temperature(), 600);
+    f->Edit1->setText("600");
     f->setTag(0);
     f->Button2->Click();
     QCOMPARE(f->tag(), 1);
     f->Button1->Click();
     QCOMPARE(f->tag(), 0);
-    f->Edit1->setText("600");
     pontix_test::save_screenshot(f, "hot_design_dialog");
+}
+
+// The free temperature is taken as typed: decimals are rounded to whole
+// degrees and shown ("250,5" was 2505 once its comma was refused, then
+// held to 600 °C), a text that is no number and a temperature outside 80
+// to 600 °C are refused naming what was typed, the previous value back,
+// nothing taken over.
+void TestInputDialogs::hot_design_temperature_as_typed_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown");   // "" the previous value back
+    QTest::addColumn<int>("taken");       // °C; 0 refused
+    QTest::newRow("decimal comma") << "250,5" << "251" << 251;
+    QTest::newRow("whole") << "450" << "450" << 450;
+    QTest::newRow("two commas") << "1,2,3" << "" << 0;
+    QTest::newRow("letter") << "12a" << "" << 0;
+    QTest::newRow("above the range") << "2000,5" << "" << 0;
+    QTest::newRow("below the range, not raised") << "50" << "" << 0;
+    QTest::newRow("empty") << "" << "" << 0;
+}
+
+void TestInputDialogs::hot_design_temperature_as_typed()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+    QFETCH(int, taken);
+    ScriptedDialogHost host;
+    TFWD_80_600* f = FWD_80_600;
+    f->RadioGroup1->setItemIndex(13);
+    // As the workbench opens it: the temperature in force, then shown.
+    f->Edit1->setText("300");
+    f->FormActivate(f);
+    f->setTag(0);
+    pontix_test::type_over(f->Edit1, typed);
+    f->Button2->Click();
+    if (taken > 0) {
+        QVERIFY2(host.messages().empty(), qPrintable(host.messages().empty() ? QString() : host.messages().back().text));
+        QCOMPARE(f->Edit1->text(), shown);
+        QCOMPARE(f->tag(), 1);
+        QCOMPARE(f->temperature(), taken);
+    } else {
+        QCOMPARE(int(host.messages().size()), 1);
+        const QString said = host.messages().back().text;
+        QVERIFY2(said.startsWith(lookup_text(1359) + QStringLiteral(": ")) && said.contains(typed.trimmed()), qPrintable(said));
+        QCOMPARE(f->Edit1->text(), QStringLiteral("300"));
+        QCOMPARE(f->tag(), 0);
+    }
+    f->setTag(0);
 }
 
 void TestInputDialogs::load_list_table()

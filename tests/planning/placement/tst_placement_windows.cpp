@@ -35,6 +35,7 @@
 #include "Zelpl01.h"
 #include "Zfl01.h"
 #include "construction_rows.h"
+#include "typed_text.h"
 #include "datenforu.h"
 #include "datenmodul1.h"
 #include "Ms_tr_251.h"
@@ -740,18 +741,7 @@ void TestPlacementWindows::support_element_takes_its_rod()
     QCOMPARE(host.messages().back().text, QStringLiteral("Bauteil auf Koordinate bereits vorhanden"));
 }
 
-namespace {
-
-// Types `text` over what the field holds, key by key as a user types it.
-void type_over(TEdit* e, const QString& text)
-{
-    QLineEdit* line = e->lineEdit();
-    line->setFocus();
-    line->selectAll();
-    QTest::keyClicks(line, text);
-}
-
-}  // namespace
+using pontix_test::type_over;
 
 // The profile dialogs and the rail length dialog take a whole number of
 // millimetres: "2000,5" is rounded to 2001 and shown (a digits-only field

@@ -7,6 +7,7 @@
 #include "DBGrids.h"
 #include "DBTeile.h"
 #include "DE_gew_msu.h"
+#include "typed_text.h"
 #include "DF_Zelmor_Traegeru.h"
 #include "DatenFDG.h"
 #include "DatenNCu.h"
@@ -57,6 +58,8 @@ private slots:
     void rail_change_without_marked_rail_keeps_the_holders();
     void ceiling_suspension_writes_its_group();
     void ceiling_suspension_refuses_bad_input();
+    void ceiling_suspension_dimensions_as_typed_data();
+    void ceiling_suspension_dimensions_as_typed();
     void ceiling_suspension_failed_write_changes_nothing();
     void user_defined_support_is_written();
     void user_defined_support_bad_number_leaves_no_row();
@@ -559,14 +562,14 @@ void TestRailsWindows::ceiling_suspension_writes_its_group()
 
 void TestRailsWindows::ceiling_suspension_refuses_bad_input()
 {
+    ScriptedDialogHost host;
     auto* f = DE_gew_ms.get();
     f->FormActivate(nullptr);
     QCOMPARE(ohne().RecordCount(), 0);
     const int H = int(DataModule1->ADOQuery_SK_NC->FieldByName("H").AsFloat());
     const QString tooShortRod = QString::number(2000 + H + 4);
-    for (const auto& [hc, hr, L] : {std::tuple<QString, QString, QString>{"", "2000", "1000"},
-                                     std::tuple<QString, QString, QString>{"2500", "", "1000"},
-                                     std::tuple<QString, QString, QString>{tooShortRod, "2000", "1000"},
+    // Dimensions the suspension cannot take are marked red, without a word.
+    for (const auto& [hc, hr, L] : {std::tuple<QString, QString, QString>{tooShortRod, "2000", "1000"},
                                      std::tuple<QString, QString, QString>{"2500", "2000", "6001"}}) {
         f->Edit1->setText(hc);
         f->Edit3->setText(hr);
@@ -576,6 +579,65 @@ void TestRailsWindows::ceiling_suspension_refuses_bad_input()
         QVERIFY(!f->Button1->isEnabled());
         f->Edit4Exit(nullptr);
     }
+    QVERIFY(host.messages().empty());
+    // An emptied height is refused with the shared message.
+    for (TEdit* e : {f->Edit1, f->Edit3}) {
+        host.clear();
+        f->Edit1->setText("2500");
+        f->Edit3->setText("2000");
+        f->Edit2->setText("1000");
+        e->setText("");
+        f->Button1Click(nullptr);
+        QCOMPARE(ohne().RecordCount(), 0);
+        QCOMPARE(int(host.messages().size()), 1);
+        QVERIFY2(host.messages().back().text.contains(lookup_text(1581).section(QStringLiteral(". "), -1)),
+                 qPrintable(host.messages().back().text));
+    }
+}
+
+// The three dimensions are taken as typed, in whole millimetres: decimals
+// are rounded and shown and the rows follow them (the digits-only fields
+// once joined a rail height of "2000,5" into 20005); a text that is no
+// number is refused naming it, its previous value back, nothing written.
+void TestRailsWindows::ceiling_suspension_dimensions_as_typed_data()
+{
+    QTest::addColumn<QString>("typed");   // into the rail height
+    QTest::addColumn<QString>("shown");   // "" refused
+    QTest::newRow("decimal comma") << "2000,5" << "2001";
+    QTest::newRow("rounded down") << "1999,4" << "1999";
+    QTest::newRow("thousands") << "1.800" << "1800";
+    QTest::newRow("two commas") << "1,2,3" << "";
+    QTest::newRow("letter") << "12a" << "";
+    QTest::newRow("outside the drawing") << "99999999999" << "";
+}
+
+void TestRailsWindows::ceiling_suspension_dimensions_as_typed()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+    ScriptedDialogHost host;
+    auto* f = DE_gew_ms.get();
+    f->Edit1->setText("2500");
+    f->Edit2->setText("1000");
+    f->Edit3->setText("2000");
+    f->FormActivate(nullptr);
+    const int H = int(DataModule1->ADOQuery_SK_NC->FieldByName("H").AsFloat());
+    pontix_test::type_over(f->Edit3, typed);
+    f->Button1->Click();
+    if (shown.isEmpty()) {
+        QCOMPARE(int(host.messages().size()), 1);
+        QVERIFY2(host.messages().back().text.contains(typed), qPrintable(host.messages().back().text));
+        QCOMPARE(f->Edit3->text(), QStringLiteral("2000"));
+        QCOMPARE(ohne().RecordCount(), 0);
+        return;
+    }
+    QVERIFY2(host.messages().empty(), qPrintable(host.messages().empty() ? QString() : host.messages().back().text));
+    QCOMPARE(f->Edit3->text(), shown);
+    const double hr = shown.toDouble();
+    QVERIFY(seek("NC7"));
+    QCOMPARE(ohne().FieldByName("Y1").AsFloat(), hr);
+    QVERIFY(seek("GW"));
+    QCOMPARE(ohne().FieldByName("XL1").AsFloat(), 2500 - hr - H);
 }
 
 // A write that fails halfway (here the rail row, the last of the four)

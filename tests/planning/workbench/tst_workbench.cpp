@@ -348,7 +348,8 @@ void TestWorkbench::fire_case_free_temperature()
     QCOMPARE(Graph01->SpeedButtonbrand->caption(), QStringLiteral("150 °C"));
     QCOMPARE(FWD_80_600->tag(), 0);
 
-    // A typed 700 °C is held to 600 °C.
+    // A typed 700 °C is refused with the range message, not held to
+    // 600 °C without a word: the choice in force stays.
     host.onShowModal([](QWidget*) {
         FWD_80_600->RadioGroup1->setItemIndex(13);
         FWD_80_600->Edit1->setText("700");
@@ -356,8 +357,12 @@ void TestWorkbench::fire_case_free_temperature()
         return int(mrOk);
     });
     Statik1->RG_brandClick(Statik1->RG_brand);
-    QCOMPARE(Statik1->Panel11->caption(), QStringLiteral("58,8"));
-    QCOMPARE(Graph01->SpeedButtonbrand->caption(), QStringLiteral("600 °C"));
+    QCOMPARE(int(host.messages().size()), 1);
+    // (This program runs without its text store: the message's words are
+    // checked where the store is loaded.)
+    QCOMPARE(FWD_80_600->Edit1->text(), QStringLiteral("150"));
+    QCOMPARE(Statik1->Panel11->caption(), QStringLiteral("158,2"));
+    QCOMPARE(Graph01->SpeedButtonbrand->caption(), QStringLiteral("150 °C"));
 }
 
 void TestWorkbench::fire_case_cancelled_dialog_keeps_fy()

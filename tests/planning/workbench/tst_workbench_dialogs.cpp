@@ -27,6 +27,7 @@
 #include "Zfl01.h"
 #include "datenforu.h"
 #include "datenmodul1.h"
+#include "typed_text.h"
 #include "konstruktionsauswahlu.h"
 #include "verformung.h"
 #include "system100120.h"
@@ -45,11 +46,15 @@ private slots:
     void buckling_grid_slenderness();
     void span_window_rescales_marked_pipes();
     void span_window_refuses_span_zero_and_skips_zero_span();
+    void span_window_takes_the_span_as_typed_data();
+    void span_window_takes_the_span_as_typed();
     void wall_move_writes_its_row();
     void wall_move_refuses_an_empty_coordinate();
     void label_dialog_left_without_ok_cancels_data();
     void label_dialog_left_without_ok_cancels();
     void label_dialog_ok_wants_a_coordinate();
+    void label_dialog_takes_x_as_typed_data();
+    void label_dialog_takes_x_as_typed();
     void portal_correction_steps();
     void joint_buttons_propose_the_strut_ends();
     void beam_bracket_placement();
@@ -219,6 +224,47 @@ void TestWorkbenchDialogs::span_window_rescales_marked_pipes()
     QCOMPARE(STWRohre->StringGrid1->cells(0, 1), QString());
 }
 
+// The new span is taken as typed, in whole millimetres: "750,4" is 750 mm
+// and shown (the digits-only field once joined it into 7504); a text that
+// is no number is refused naming it, its previous value back, no pipe
+// changed.
+void TestWorkbenchDialogs::span_window_takes_the_span_as_typed_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<double>("span");   // of the marked pipe afterwards
+    QTest::newRow("decimal comma") << "750,4" << "750" << 750.0;
+    QTest::newRow("rounded up") << "1999,5" << "2000" << 2000.0;
+    QTest::newRow("two commas") << "1,2,3" << "0" << 1000.0;
+    QTest::newRow("letter") << "12a" << "0" << 1000.0;
+    QTest::newRow("negative") << "-750" << "0" << 1000.0;
+}
+
+void TestWorkbenchDialogs::span_window_takes_the_span_as_typed()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+    QFETCH(double, span);
+    const qint64 a = append_pipe(500, 1000, 0.4, "0");
+    fill_span_window();
+    STWRohre->BitBtn3Click(STWRohre->BitBtn3);
+    ScriptedDialogHost host;
+    STWRohre->Edit1->setText("0");
+    STWRohre->Show();
+    STWRohre->FormActivate(STWRohre);
+    pontix_test::type_over(STWRohre->Edit1, typed);
+    QTest::mouseClick(STWRohre->BitBtn1->pushButton(), Qt::LeftButton);
+    const bool refused = span == 1000.0;
+    QCOMPARE(int(host.messages().size()), refused ? 1 : 0);
+    if (refused)
+        QVERIFY2(host.messages().back().text.contains(typed), qPrintable(host.messages().back().text));
+    QCOMPARE(STWRohre->Edit1->text(), shown);
+    QVERIFY(ohne().Locate("ID", a));
+    QCOMPARE(ohne().FieldByName("W04").AsFloat(), span);
+    QCOMPARE(ohne().FieldByName("Kraft1").AsFloat(), 0.4 * span / 1000);
+    STWRohre->Hide();
+}
+
 void TestWorkbenchDialogs::span_window_refuses_span_zero_and_skips_zero_span()
 {
     const qint64 a = append_pipe(500, 1000, 0.4, "0");
@@ -341,13 +387,58 @@ void TestWorkbenchDialogs::label_dialog_ok_wants_a_coordinate()
     Kurzzeichen->Edit6->setText("");
     Kurzzeichen->Button1->Click();
     QCOMPARE(int(host.messages().size()), 1);
-    QVERIFY(host.messages()[0].text.contains(lookup_text(1200)));
+    QCOMPARE(host.messages()[0].text,
+             QStringLiteral("X-Koordinate: Das Feld ist leer. Erlaubt: 0 bis 100.000 mm. Der bisherige Wert bleibt."));
     QVERIFY(Kurzzeichen->isVisible());
     QCOMPARE(Kurzzeichen->tag(), 1);
     QCOMPARE(Kurzzeichen->Edit6->text(), QStringLiteral("0120"));
     Kurzzeichen->Button1->Click();
     QCOMPARE(Kurzzeichen->tag(), 0);
     QVERIFY(!Kurzzeichen->isVisible());
+}
+
+// The x is typed in whole millimetres: decimals are rounded and shown (the
+// digits-only field once joined "2000,5" into 20005), "1.200" is 1 200; a
+// text that is no number or lies outside the drawing is refused naming
+// what was typed, the last good value back, the dialog still open.
+void TestWorkbenchDialogs::label_dialog_takes_x_as_typed_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown");   // "" refused
+    QTest::newRow("decimal comma") << "2000,5" << "2001";
+    QTest::newRow("rounded down") << "1999,4" << "1999";
+    QTest::newRow("thousands") << "1.200" << "1200";
+    QTest::newRow("two commas") << "1,2,3" << "";
+    QTest::newRow("doubled sign") << "--5" << "";
+    QTest::newRow("negative") << "-1" << "";
+    QTest::newRow("outside the drawing") << "99999999999" << "";
+}
+
+void TestWorkbenchDialogs::label_dialog_takes_x_as_typed()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+    ScriptedDialogHost host;
+    Kurzzeichen->Edit6->setText("120");
+    Kurzzeichen->setTag(1);
+    Kurzzeichen->Show();
+    Kurzzeichen->FormActivate(Kurzzeichen);
+    pontix_test::type_over(Kurzzeichen->Edit6, typed);
+    QTest::mouseClick(Kurzzeichen->Button1->pushButton(), Qt::LeftButton);
+    if (!shown.isEmpty()) {
+        QVERIFY2(host.messages().empty(), qPrintable(host.messages().empty() ? QString() : host.messages().back().text));
+        QCOMPARE(Kurzzeichen->Edit6->text(), shown);
+        QCOMPARE(Kurzzeichen->tag(), 0);
+        QVERIFY(!Kurzzeichen->isVisible());
+    } else {
+        QCOMPARE(int(host.messages().size()), 1);
+        const QString said = host.messages().back().text;
+        QVERIFY2(said.startsWith(QStringLiteral("X-Koordinate: ")) && said.contains(typed), qPrintable(said));
+        QCOMPARE(Kurzzeichen->Edit6->text(), QStringLiteral("120"));
+        QCOMPARE(Kurzzeichen->tag(), 1);
+        QVERIFY(Kurzzeichen->isVisible());
+        Kurzzeichen->Hide();
+    }
 }
 
 void TestWorkbenchDialogs::portal_correction_steps()
