@@ -51,7 +51,7 @@ inline bool show_page_by_button(journey::Journey& j, TPageControl* pc, TTabSheet
 // a page control that holds the field chosen as a user chooses it, a page
 // without a tab by its page button. False, with why, when the field cannot
 // be typed into.
-inline bool bring_into_view(journey::Journey& j, TForm* form, TEdit* e, QString* why)
+inline bool bring_into_view(journey::Journey& j, TForm* form, TControl* e, QString* why)
 {
     try {
         if (!form->isVisible()) {
@@ -86,9 +86,9 @@ inline bool bring_into_view(journey::Journey& j, TForm* form, TEdit* e, QString*
         *why = QStringLiteral("the field is not shown");
     else if (!e->isEnabled())
         *why = QStringLiteral("the field is disabled");
-    else if (!e->lineEdit())
+    else if (auto* edit = dynamic_cast<TEdit*>(e); edit && !edit->lineEdit())
         *why = QStringLiteral("the field has no line to type into");
-    else if (e->readOnly())
+    else if (edit && edit->readOnly())
         *why = QStringLiteral("the field is read-only");
     return why->isEmpty();
 }

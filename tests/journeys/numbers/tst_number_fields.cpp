@@ -675,6 +675,8 @@ class TestNumberFields : public QObject {
         qInfo().noquote() << "refused keys and what the field said:\n " << w.said().join(QStringLiteral("\n  "));
         if (!w.unreached().isEmpty())
             qInfo().noquote() << "not reached:\n " << w.unreached().join(QStringLiteral("\n  "));
+        if (!w.dropped().isEmpty())
+            qInfo().noquote() << "keys dropped without a true sign:\n" << refused_keys::table(w.dropped());
         QVERIFY2(!w.said().isEmpty(), "no field refused a key");
         QVERIFY2(w.dropped().isEmpty(), qPrintable(QStringLiteral("\n") + refused_keys::table(w.dropped())));
     }
