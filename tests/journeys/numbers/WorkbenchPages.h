@@ -4,6 +4,7 @@
 #pragma once
 
 #include "Journey.h"
+#include "JourneyBuild.h"
 
 #include "Buttons.h"
 #include "ComCtrls.h"
@@ -13,6 +14,8 @@
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QTest>
+
+#include <functional>
 
 namespace number_journey {
 
@@ -47,11 +50,48 @@ inline bool show_page_by_button(journey::Journey& j, TPageControl* pc, TTabSheet
     return false;
 }
 
+// Pages of the workbench that a page button shows only in a construction
+// of their own kind: the walks build that construction as a user does (File
+// > New and the kind's picture in the design pre-selection, the pipe clamp
+// with its option on) and type into the page's fields there.
+struct PageConstruction {
+    const char* page;      // the page's name
+    const char* kind;      // the kind's picture in the design pre-selection
+    bool pipeClampOption;  // the option "RS" on first
+};
+inline const PageConstruction kPageConstructions[] = {
+    {"TabSheet8", "SpeedButton3", false},   // "Rohrleitungen": the pipe run
+    {"RS_DE", "SpeedButton8", true},        // the pipe clamp
+};
+
+// The construction whose page holds the field, while that page is not the
+// one shown; null for a field on no such page.
+inline const PageConstruction* construction_for(const TControl* e)
+{
+    for (QWidget* p = e->parentWidget(); p; p = p->parentWidget())
+        if (auto* sheet = dynamic_cast<TTabSheet*>(p))
+            for (const PageConstruction& c : kPageConstructions)
+                if (sheet->objectName() == QLatin1String(c.page))
+                    return sheet->pageControl() && sheet->pageControl()->activePage() == sheet ? nullptr : &c;
+    return nullptr;
+}
+
+inline void build_construction(journey::Journey& j, const PageConstruction& c)
+{
+    j.step(QStringLiteral("a new construction whose page %1 shows").arg(QLatin1String(c.page)));
+    if (c.pipeClampOption)
+        journey::set_pipe_clamp_option(j, true);
+    journey::new_of_kind(j, QString::fromLatin1(c.kind));
+}
+
 // The window shown and the field visible, enabled and writable: the tab of
 // a page control that holds the field chosen as a user chooses it, a page
 // without a tab by its page button. False, with why, when the field cannot
 // be typed into.
-inline bool bring_into_view(journey::Journey& j, TForm* form, TControl* e, QString* why)
+// A window a user opens with a button of its own (not shown out of its
+// flow) is opened by `open`.
+inline bool bring_into_view(journey::Journey& j, TForm* form, TControl* e, QString* why,
+                            const std::function<void()>& open = {})
 {
     try {
         if (!form->isVisible()) {
@@ -63,7 +103,10 @@ inline bool bring_into_view(journey::Journey& j, TForm* form, TControl* e, QStri
                 main->activateWindow();
                 j.wait_for([main] { return main->isActiveWindow(); }, QStringLiteral("the main window to take the focus back"));
             }
-            form->Show();
+            if (open)
+                open();
+            else
+                form->Show();
             journey::Journey::settle(200);
         }
         for (QWidget* p = e->parentWidget(); p && p != form; p = p->parentWidget())

@@ -80,6 +80,17 @@ const OwnRefusal kOwnRefusals[] = {
     {"Statik1", "Edit3", 680},
 };
 
+// Windows a user opens with a button of the workbench that first readies
+// them for what they place (the building element's dialog takes its kind
+// from the button): the walk opens them so, never out of their flow.
+struct OpenedBy {
+    const char* window;
+    const char* button;   // of the workbench, on one of its pages
+};
+const OpenedBy kOpenedBy[] = {
+    {"Datenmodul_Wand", "SpeedButton30"},   // "Decke": the ceiling
+};
+
 // Fields that fail on the present code, marked so that the walk stays
 // green while they wait for their mends, and the force field whose start
 // value lies below its range. A mark names the window and the field; a marked field that passes
@@ -212,6 +223,19 @@ public:
             fields.sort();
             walk_window(form, fields);
         }
+        // The fields of pages only a construction of their own kind shows.
+        for (const number_journey::PageConstruction& c : number_journey::kPageConstructions) {
+            const auto deferred = deferred_.value(&c);
+            if (deferred.isEmpty())
+                continue;
+            building_ = true;   // the menus of File > New drop down meanwhile
+            number_journey::build_construction(j_, c);
+            building_ = false;
+            deferring_.insert(&c);
+            for (const auto& [window, fields] : deferred)
+                if (window)
+                    walk_window(window, fields);
+        }
         j_.answer_modals_by({});
     }
 
@@ -257,8 +281,15 @@ private:
                 TEdit* e = form ? field_of(form, field) : nullptr;
                 if (!e)
                     why = QStringLiteral("the window or the field is gone");
-                if (!e || !number_journey::bring_into_view(j_, form, e, &why)) {
-                    unreached_ << QStringLiteral("%1 %2: %3").arg(name, field, why);
+                if (!e || !number_journey::bring_into_view(j_, form, e, &why, opener(name))) {
+                    if (const auto* c = e ? number_journey::construction_for(e) : nullptr; c && !deferring_.contains(c)) {
+                        auto& windows = deferred_[c];
+                        if (windows.isEmpty() || windows.back().first != form)
+                            windows.append({form, {}});
+                        windows.back().second << field;
+                    } else {
+                        unreached_ << QStringLiteral("%1 %2: %3").arg(name, field, why);
+                    }
                     reached = false;
                     break;
                 }
@@ -271,6 +302,22 @@ private:
         if (form && !shownBefore && form->isVisible())
             form->Hide();
         Journey::settle();
+    }
+
+    // How a user opens the window, where it is not simply shown.
+    std::function<void()> opener(const QString& window)
+    {
+        for (const OpenedBy& o : kOpenedBy)
+            if (window == QLatin1String(o.window))
+                return [this, button = QString::fromLatin1(o.button)] {
+                    auto* statik = dynamic_cast<TForm*>(j_.find(QStringLiteral("Statik1")));
+                    auto* b = statik ? dynamic_cast<TControl*>(j_.find(button, statik)) : nullptr;
+                    QString why;
+                    j_.check(b && number_journey::bring_into_view(j_, statik, b, &why),
+                             QStringLiteral("the workbench's %1 cannot be clicked: %2").arg(button, why));
+                    j_.click(button, statik);
+                };
+        return {};
     }
 
     QStringList element_rows()
@@ -294,8 +341,9 @@ private:
     // placement window shows both, and its "Ändern" closes it).
     QWidget* accept_button(TForm* form)
     {
+        // The pipe run's page takes its values with "Alles Übernehmen".
         const QStringList captions = {lookup_text(365), lookup_text(1330), QStringLiteral("OK"), QStringLiteral("Übernehmen"),
-                                      lookup_text(366), QStringLiteral("Ändern")};
+                                      lookup_text(1315), lookup_text(366), QStringLiteral("Ändern")};
         QWidget* best = nullptr;
         qsizetype rank = captions.size();
         for (QWidget* w : form->findChildren<QWidget*>()) {
@@ -329,7 +377,7 @@ private:
 
     void close_hidden_modals()
     {
-        if (leaving_)
+        if (leaving_ || building_)
             return;
         // A menu that drops down runs a loop of its own: closed as Escape closes it.
         if (QWidget* popup = QApplication::activePopupWidget()) {
@@ -380,6 +428,10 @@ private:
         j_.step(QStringLiteral("%1, %2: \"%3\"").arg(name, field, typed));
         if (qEnvironmentVariableIsSet("PONTIX_NUMBERS_TRACE"))
             qInfo().noquote() << j_.current_step();
+        // A value taken before placed or changed something: the drawing
+        // follows at the workbench's next refresh, before this value is tried.
+        if (lastChanged_)
+            j_.settle_after_calculation();
         const QStringList rowsBefore = element_rows();
         const QImage drawnBefore = drawing();
         const QString previous = e->text();
@@ -430,6 +482,8 @@ private:
         // its fields are taken as they are left.
         if (said_.isEmpty() && form && form->isVisible() && !leadsOn_.contains(name))
             if (QWidget* ok = accept_button(form)) {
+                if (qEnvironmentVariableIsSet("PONTIX_NUMBERS_TRACE"))
+                    qInfo().noquote() << "  takes with" << ok->objectName();
                 QTest::mouseClick(ok, Qt::LeftButton, Qt::NoModifier, ok->rect().center());
                 Journey::settle(300);
                 for (const QString& m : std::as_const(said_))
@@ -448,6 +502,7 @@ private:
         const QString after = e ? e->text() : previous;
         const QStringList rowsAfter = element_rows();
         const bool changed = rowsAfter != rowsBefore || drawing() != drawnBefore;
+        lastChanged_ = changed;
         r.why = judge(typed, shown, hint, previous, after, changed, rowsBefore, rowsAfter, name, field, &r.used);
         if (!r.why.isEmpty()) {
             rows_ << r;
@@ -557,6 +612,11 @@ private:
     QStringList unreached_;
     QStringList developerViews_;
     bool leaving_ = false;
+    bool building_ = false;
+    bool lastChanged_ = false;
+    // Fields of a page a construction of another kind shows, by window.
+    QHash<const number_journey::PageConstruction*, QList<std::pair<QPointer<TForm>, QStringList>>> deferred_;
+    QSet<const number_journey::PageConstruction*> deferring_;
     QSet<QString> leadsOn_;
     QStringList lastSaid_;   // what the windows said at the value before
 };
