@@ -86,9 +86,12 @@ const OwnRefusal kOwnRefusals[] = {
 struct OpenedBy {
     const char* window;
     const char* button;   // of the workbench, on one of its pages
+    const char* fields;   // the fields the window shows when so opened
 };
 const OpenedBy kOpenedBy[] = {
-    {"Datenmodul_Wand", "SpeedButton30"},   // "Decke": the ceiling
+    {"Datenmodul_Wand", "SpeedButton30", "Edit2"},               // "Decke": the ceiling's y
+    {"Datenmodul_Wand", "wand_r", "Edit1"},                      // "Wand rechts": the wall's x
+    {"Datenmodul_Wand", "SpeedButton26", "Edit3 Edit4"},         // "Sockel -Decke-" (under a ceiling): B, H
 };
 
 // Fields that fail on the present code, marked so that the walk stays
@@ -269,6 +272,11 @@ private:
         const QString name = window->objectName();
         const bool shownBefore = window->isVisible();
         for (const QString& field : fields) {
+            // A window opened by another button than the last field's shows
+            // other fields: it is closed and opened by the field's button.
+            if (const QString by = opener_button(name, field); form && !by.isEmpty() && by != openedBy_ && form->isVisible())
+                form->Close();
+            openedBy_ = opener_button(name, field);
             QStringList typed;
             for (const char* t : kTyped)
                 typed << QString::fromLatin1(t);
@@ -281,7 +289,7 @@ private:
                 TEdit* e = form ? field_of(form, field) : nullptr;
                 if (!e)
                     why = QStringLiteral("the window or the field is gone");
-                if (!e || !number_journey::bring_into_view(j_, form, e, &why, opener(name))) {
+                if (!e || !number_journey::bring_into_view(j_, form, e, &why, opener(name, field))) {
                     if (const auto* c = e ? number_journey::construction_for(e) : nullptr; c && !deferring_.contains(c)) {
                         auto& windows = deferred_[c];
                         if (windows.isEmpty() || windows.back().first != form)
@@ -305,18 +313,30 @@ private:
     }
 
     // How a user opens the window, where it is not simply shown.
-    std::function<void()> opener(const QString& window)
+    std::function<void()> opener(const QString& window, const QString& field)
     {
         for (const OpenedBy& o : kOpenedBy)
-            if (window == QLatin1String(o.window))
+            if (window == QLatin1String(o.window)
+                && QString::fromLatin1(o.fields).split(QLatin1Char(' ')).contains(field))
                 return [this, button = QString::fromLatin1(o.button)] {
                     auto* statik = dynamic_cast<TForm*>(j_.find(QStringLiteral("Statik1")));
-                    auto* b = statik ? dynamic_cast<TControl*>(j_.find(button, statik)) : nullptr;
-                    QString why;
-                    j_.check(b && number_journey::bring_into_view(j_, statik, b, &why),
-                             QStringLiteral("the workbench's %1 cannot be clicked: %2").arg(button, why));
-                    j_.click(button, statik);
+                    const auto named = statik ? statik->findChildren<TSpeedButton*>(button) : QList<TSpeedButton*>();
+                    TSpeedButton* b = named.isEmpty() ? nullptr : named.front();
+                    QString why = QStringLiteral("it is not there");
+                    const bool usable = b && (why.clear(), number_journey::bring_into_view(j_, statik, b, &why));
+                    j_.check(usable, QStringLiteral("the workbench's %1 cannot be clicked: %2").arg(button, why));
+                    QTest::mouseClick(b, Qt::LeftButton, Qt::NoModifier, b->rect().center());
+                    Journey::settle();
                 };
+        return {};
+    }
+
+    static QString opener_button(const QString& window, const QString& field)
+    {
+        for (const OpenedBy& o : kOpenedBy)
+            if (window == QLatin1String(o.window)
+                && QString::fromLatin1(o.fields).split(QLatin1Char(' ')).contains(field))
+                return QString::fromLatin1(o.button);
         return {};
     }
 
@@ -614,6 +634,7 @@ private:
     bool leaving_ = false;
     bool building_ = false;
     bool lastChanged_ = false;
+    QString openedBy_;   // the button that opened the window walked
     // Fields of a page a construction of another kind shows, by window.
     QHash<const number_journey::PageConstruction*, QList<std::pair<QPointer<TForm>, QStringList>>> deferred_;
     QSet<const number_journey::PageConstruction*> deferring_;
