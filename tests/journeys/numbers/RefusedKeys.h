@@ -123,14 +123,26 @@ public:
             TForm* form = pw.get();
             if (!form || sources.developerViews.contains(form_class(form)))
                 continue;
-            QList<TControl*> fields;
+            QList<QPointer<TControl>> fields;
             for (QWidget* w : form->findChildren<QWidget*>())
                 if (auto f = key_field(w); f && own_form(w) == form && f->filters())
                     fields << f->control;
             if (fields.isEmpty())
                 continue;
-            std::sort(fields.begin(), fields.end(), [](TControl* a, TControl* b) { return a->objectName() < b->objectName(); });
+            std::sort(fields.begin(), fields.end(),
+                      [](const QPointer<TControl>& a, const QPointer<TControl>& b) { return a->objectName() < b->objectName(); });
             walk_window(form, fields);
+        }
+        // The fields of pages only a construction of their own kind shows.
+        for (const number_journey::PageConstruction& c : number_journey::kPageConstructions) {
+            const auto deferred = deferred_.value(&c);
+            if (deferred.isEmpty())
+                continue;
+            number_journey::build_construction(j_, c);
+            deferring_.insert(&c);
+            for (const auto& [window, fields] : deferred)
+                if (window)
+                    walk_window(window, fields);
         }
         j_.answer_modals_by({});
     }
@@ -164,18 +176,24 @@ private:
             guard->hide();
     }
 
-    void walk_window(TForm* window, const QList<TControl*>& fields)
+    void walk_window(TForm* window, const QList<QPointer<TControl>>& fields)
     {
         QPointer<TForm> form = window;
         const QString name = window->objectName();
         const bool shownBefore = window->isVisible();
-        for (TControl* field : fields) {
-            QPointer<TControl> e = field;
+        for (const QPointer<TControl>& e : fields) {
             if (!form || !e)
                 break;
             QString why;
             if (!number_journey::bring_into_view(j_, form, e, &why)) {
-                unreached_ << QStringLiteral("%1 %2: %3").arg(name, field->objectName(), why);
+                if (const auto* c = number_journey::construction_for(e); c && !deferring_.contains(c)) {
+                    auto& windows = deferred_[c];
+                    if (windows.isEmpty() || windows.back().first != form)
+                        windows.append({form, {}});
+                    windows.back().second << e;
+                } else {
+                    unreached_ << QStringLiteral("%1 %2: %3").arg(name, e->objectName(), why);
+                }
                 continue;
             }
             type_refused_key(form, e);
@@ -270,6 +288,9 @@ private:
     }
 
     Journey& j_;
+    // Fields of a page a construction of another kind shows, by window.
+    QHash<const number_journey::PageConstruction*, QList<std::pair<QPointer<TForm>, QList<QPointer<TControl>>>>> deferred_;
+    QSet<const number_journey::PageConstruction*> deferring_;
     QList<Dropped> dropped_;
     QStringList unreached_;
     QStringList said_;
