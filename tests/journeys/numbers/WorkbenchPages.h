@@ -54,24 +54,34 @@ inline bool show_page_by_button(journey::Journey& j, TPageControl* pc, TTabSheet
 // of their own kind: the walks build that construction as a user does (File
 // > New and the kind's picture in the design pre-selection, the pipe clamp
 // with its option on) and type into the page's fields there.
+// A field the workbench enables only in a construction of another
+// orientation (the section of the levels page: a ceiling's construction) is
+// typed into there too.
 struct PageConstruction {
-    const char* page;      // the page's name
+    const char* page;      // the page's name, or the field's where `enables`
     const char* kind;      // the kind's picture in the design pre-selection
     bool pipeClampOption;  // the option "RS" on first
+    bool enables = false;  // the construction enables the field `page` names
 };
 inline const PageConstruction kPageConstructions[] = {
-    {"TabSheet8", "SpeedButton3", false},   // "Rohrleitungen": the pipe run
-    {"RS_DE", "SpeedButton8", true},        // the pipe clamp
+    {"TabSheet8", "SpeedButton3", false},      // "Rohrleitungen": the pipe run
+    {"RS_DE", "SpeedButton8", true},           // the pipe clamp
+    {"Edit4", "SpeedButton37", false, true},   // the levels page's section: a ceiling
 };
 
 // The construction whose page holds the field, while that page is not the
-// one shown; null for a field on no such page.
+// one shown, or that enables the disabled field; null for any other field.
 inline const PageConstruction* construction_for(const TControl* e)
 {
+    for (const PageConstruction& c : kPageConstructions)
+        if (c.enables && e->objectName() == QLatin1String(c.page) && !e->isEnabled())
+            for (QWidget* p = e->parentWidget(); p; p = p->parentWidget())
+                if (p->objectName() == QLatin1String("Statik1"))
+                    return &c;
     for (QWidget* p = e->parentWidget(); p; p = p->parentWidget())
         if (auto* sheet = dynamic_cast<TTabSheet*>(p))
             for (const PageConstruction& c : kPageConstructions)
-                if (sheet->objectName() == QLatin1String(c.page))
+                if (!c.enables && sheet->objectName() == QLatin1String(c.page))
                     return sheet->pageControl() && sheet->pageControl()->activePage() == sheet ? nullptr : &c;
     return nullptr;
 }
