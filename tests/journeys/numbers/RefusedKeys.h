@@ -134,16 +134,8 @@ public:
             walk_window(form, fields);
         }
         // The fields of pages only a construction of their own kind shows.
-        for (const number_journey::PageConstruction& c : number_journey::kPageConstructions) {
-            const auto deferred = deferred_.value(&c);
-            if (deferred.isEmpty())
-                continue;
-            number_journey::build_construction(j_, c);
-            deferring_.insert(&c);
-            for (const auto& [window, fields] : deferred)
-                if (window)
-                    walk_window(window, fields);
-        }
+        bool building = false;
+        deferred_.walk(j_, &building, [this](TForm* form, const QList<QPointer<TControl>>& fields) { walk_window(form, fields); });
         j_.answer_modals_by({});
     }
 
@@ -186,14 +178,8 @@ private:
                 break;
             QString why;
             if (!number_journey::bring_into_view(j_, form, e, &why)) {
-                if (const auto* c = number_journey::construction_for(e); c && !deferring_.contains(c)) {
-                    auto& windows = deferred_[c];
-                    if (windows.isEmpty() || windows.back().first != form)
-                        windows.append({form, {}});
-                    windows.back().second << e;
-                } else {
+                if (!deferred_.defer(form, e, e))
                     unreached_ << QStringLiteral("%1 %2: %3").arg(name, e->objectName(), why);
-                }
                 continue;
             }
             type_refused_key(form, e);
@@ -288,9 +274,7 @@ private:
     }
 
     Journey& j_;
-    // Fields of a page a construction of another kind shows, by window.
-    QHash<const number_journey::PageConstruction*, QList<std::pair<QPointer<TForm>, QList<QPointer<TControl>>>>> deferred_;
-    QSet<const number_journey::PageConstruction*> deferring_;
+    number_journey::DeferredFields<QPointer<TControl>> deferred_;
     QList<Dropped> dropped_;
     QStringList unreached_;
     QStringList said_;

@@ -12,7 +12,10 @@
 #include "StdCtrls.h"
 
 #include <QGuiApplication>
+#include <QHash>
 #include <QMessageBox>
+#include <QPointer>
+#include <QSet>
 #include <QTest>
 
 #include <functional>
@@ -93,6 +96,47 @@ inline void build_construction(journey::Journey& j, const PageConstruction& c)
         journey::set_pipe_clamp_option(j, true);
     journey::new_of_kind(j, QString::fromLatin1(c.kind));
 }
+
+// The fields a walk could not reach in the construction it walks, kept by
+// the construction that shows them and walked there afterwards.
+template <class Field>
+class DeferredFields {
+public:
+    // Keeps the field for its construction; false where there is none, or
+    // its construction is the one walked now.
+    bool defer(TForm* form, TControl* e, const Field& field)
+    {
+        const PageConstruction* c = construction_for(e);
+        if (!c || walking_.contains(c))
+            return false;
+        auto& windows = fields_[c];
+        if (windows.isEmpty() || windows.back().first != form)
+            windows.append(std::pair<QPointer<TForm>, QList<Field>>(form, {}));
+        windows.back().second << field;
+        return true;
+    }
+    // Builds each construction that has fields kept (`building` is true
+    // meanwhile) and walks their windows there.
+    void walk(journey::Journey& j, bool* building, const std::function<void(TForm*, const QList<Field>&)>& walkWindow)
+    {
+        for (const PageConstruction& c : kPageConstructions) {
+            const auto windows = fields_.value(&c);
+            if (windows.isEmpty())
+                continue;
+            *building = true;
+            build_construction(j, c);
+            *building = false;
+            walking_.insert(&c);
+            for (const auto& [form, fields] : windows)
+                if (form)
+                    walkWindow(form, fields);
+        }
+    }
+
+private:
+    QHash<const PageConstruction*, QList<std::pair<QPointer<TForm>, QList<Field>>>> fields_;
+    QSet<const PageConstruction*> walking_;
+};
 
 // The window shown and the field visible, enabled and writable: the tab of
 // a page control that holds the field chosen as a user chooses it, a page

@@ -226,19 +226,9 @@ public:
             fields.sort();
             walk_window(form, fields);
         }
-        // The fields of pages only a construction of their own kind shows.
-        for (const number_journey::PageConstruction& c : number_journey::kPageConstructions) {
-            const auto deferred = deferred_.value(&c);
-            if (deferred.isEmpty())
-                continue;
-            building_ = true;   // the menus of File > New drop down meanwhile
-            number_journey::build_construction(j_, c);
-            building_ = false;
-            deferring_.insert(&c);
-            for (const auto& [window, fields] : deferred)
-                if (window)
-                    walk_window(window, fields);
-        }
+        // The fields of pages only a construction of their own kind shows
+        // (the menus of File > New drop down meanwhile).
+        deferred_.walk(j_, &building_, [this](TForm* form, const QStringList& fields) { walk_window(form, fields); });
         j_.answer_modals_by({});
     }
 
@@ -290,14 +280,8 @@ private:
                 if (!e)
                     why = QStringLiteral("the window or the field is gone");
                 if (!e || !number_journey::bring_into_view(j_, form, e, &why, opener(name, field))) {
-                    if (const auto* c = e ? number_journey::construction_for(e) : nullptr; c && !deferring_.contains(c)) {
-                        auto& windows = deferred_[c];
-                        if (windows.isEmpty() || windows.back().first != form)
-                            windows.append({form, {}});
-                        windows.back().second << field;
-                    } else {
+                    if (!e || !deferred_.defer(form, e, field))
                         unreached_ << QStringLiteral("%1 %2: %3").arg(name, field, why);
-                    }
                     reached = false;
                     break;
                 }
@@ -635,9 +619,7 @@ private:
     bool building_ = false;
     bool lastChanged_ = false;
     QString openedBy_;   // the button that opened the window walked
-    // Fields of a page a construction of another kind shows, by window.
-    QHash<const number_journey::PageConstruction*, QList<std::pair<QPointer<TForm>, QStringList>>> deferred_;
-    QSet<const number_journey::PageConstruction*> deferring_;
+    number_journey::DeferredFields<QString> deferred_;
     QSet<QString> leadsOn_;
     QStringList lastSaid_;   // what the windows said at the value before
 };
