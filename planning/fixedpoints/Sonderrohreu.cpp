@@ -7,7 +7,6 @@
 #include "FixedPointTexts.h"
 #include "FoundationRoutines.h"
 #include "L_bogen.h"
-#include "ModuleInputs.h"
 #include "NumberField.h"
 #include "NumberRoutines.h"
 #include "PaintControls.h"
@@ -136,10 +135,11 @@ Tsonderrohre::Tsonderrohre()
     Edit1->OnExit = [this](TObject* s) { Edit1Exit(s); };
     Edit3->OnExit = [this](TObject* s) { Edit3Exit(s); };
     // A dimension keeps its last good value for a refusal, and a key the
-    // filter drops says so at the field.
+    // filter drops says so at the field: digits and the separators only, no
+    // sign (a diameter or wall is never negative).
     for (TEdit* e : {Edit1, Edit3}) {
         remember_on_entry(e);
-        explain_dropped_keys(e);
+        explain_refused_keys(e, 1897);
     }
     Edit1->OnKeyDown = [this](TObject* s, int& k, TShiftState sh) { Edit1KeyDown(s, k, sh); };
     Edit3->OnKeyDown = [this](TObject* s, int& k, TShiftState sh) { Edit3KeyDown(s, k, sh); };

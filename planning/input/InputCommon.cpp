@@ -309,21 +309,21 @@ void guard_number_field(TEdit* edit, std::function<QString()> field, const Numbe
     };
 }
 
-void explain_refused_keys(TEdit* edit, int text_no)
+void explain_refused_keys(TControl* field, int text_no)
 {
-    edit->setRefusedKeysHint([text_no] { return lookup_text(text_no); });
+    field->setRefusedKeysHint([text_no] { return lookup_text(text_no); });
 }
 
 void explain_refused_keys_everywhere()
 {
-    TEdit::setStandardRefusedKeysHint([](TEdit::RefusedBy by, int maxLength) {
-        return by == TEdit::RefusedBy::DigitsOnly ? lookup_text(1894) : lookup_text(1895).arg(maxLength);
+    TControl::setStandardRefusedKeysHint([](TControl::RefusedBy by, int maxLength) {
+        return by == TControl::RefusedBy::DigitsOnly ? lookup_text(1894) : lookup_text(1895).arg(maxLength);
     });
 }
 
-void explain_separator_keys(TEdit* edit)
+void explain_separator_keys(TControl* field)
 {
-    edit->setKeyFilterHint([] { return lookup_text(1896); });
+    field->setKeyFilterHint([] { return lookup_text(1896); });
 }
 
 void remember_on_entry(const std::vector<DialogNumber>& fields)

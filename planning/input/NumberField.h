@@ -8,6 +8,7 @@
 #include <functional>
 #include <vector>
 
+class TControl;
 class TEdit;
 class TRadioGroup;
 
@@ -78,9 +79,10 @@ std::vector<DialogNumber> position_numbers(TEdit* x, TEdit* y);
 QString number_refusal(const QString& field, const QString& typed, const NumberJudgement& j,
                        const NumberLimits& limits);
 
-// A field that refuses keys (digits only, a length limit) says why at the
-// field when it refuses one: the text `text_no` of the store, as a tip.
-void explain_refused_keys(TEdit* edit, int text_no);
+// A field that refuses keys (digits only, a length limit, a key filter of
+// its own) says why at the field when it refuses one: the text `text_no` of
+// the store, as a tip.
+void explain_refused_keys(TControl* field, int text_no);
 
 // Every field of the program whose digits-only rule or length limit refuses
 // a key says so below it, unless it has a hint of its own: "only digits"
@@ -89,7 +91,7 @@ void explain_refused_keys_everywhere();
 
 // A field whose own key filter drops the keys "_", ";" and ":" (they would
 // break the stored rows) says so when it drops one.
-void explain_separator_keys(TEdit* edit);
+void explain_separator_keys(TControl* field);
 
 // A number field lets everything typed reach its check, which reads it as
 // typed and names it when it refuses it: no digits-only rule or length

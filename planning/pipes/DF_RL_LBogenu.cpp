@@ -6,6 +6,7 @@
 #include "ExtCtrls.h"
 #include "Grids.h"
 #include "L_bogen.h"
+#include "NumberField.h"
 #include "NumberRoutines.h"
 #include "PaintControls.h"
 #include "PipeLineWeight.h"
@@ -172,6 +173,7 @@ TDF_RL_LBogen::TDF_RL_LBogen(const char* name, const QStringList& tables, const 
     ComboBox2->setTag(2);
     ComboBox2->OnChange = [this](TObject* s) { ComboBox2Change(s); };
     ComboBox2->OnKeyPress = [this](TObject* s, QChar& k) { ComboBox2KeyPress(s, k); };
+    explain_refused_keys(ComboBox2, 1894);
     fill_thickness_list();
 
     // Right: the sketch with its read-outs, the medium and "Übernehmen".

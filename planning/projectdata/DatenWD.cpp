@@ -354,30 +354,36 @@ void TDatenmodul_Wand::Timer1Timer(TObject*)
     const int mode = Lage->tag();
     const int code = 50 + mode;
     setTag(1);
+    // What the window writes into a field is the value a refusal puts
+    // back: the field may hold the focus since the window showed.
+    const auto write = [](TEdit* e, const QString& text) {
+        e->setText(text);
+        remember_number(e);
+    };
     switch (mode) {
     case 1: show_rows(true, false, false, false); break;
     case 2:
         show_rows(false, true, false, false);
-        Edit2->setText(QStringLiteral("3000"));
+        write(Edit2, QStringLiteral("3000"));
         break;
     case 4:
         show_rows(true, false, true, true);
-        Edit2->setText(datenformular->Edit4->text());
+        write(Edit2, datenformular->Edit4->text());
         break;
     case 5:
         show_rows(true, false, true, true);
-        Edit2->setText(datenformular->Edit3->text());
+        write(Edit2, datenformular->Edit3->text());
         break;
     case 6:
         show_rows(true, true, true, true);
-        Edit2->setText(datenformular->Edit4->text());
+        write(Edit2, datenformular->Edit4->text());
         break;
     default: show_rows(false, false, false, false); break;
     }
     if (mode >= 4) {
         for (TEdit* e : {Edit3, Edit4})
             if (typed_number(e) <= 0)
-                e->setText(QStringLiteral("200"));
+                write(e, QStringLiteral("200"));
     }
     draw_picture(mode);
     setTag(code);

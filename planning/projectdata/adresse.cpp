@@ -8,6 +8,7 @@
 #include "DialogFont.h"
 #include "Dialogs.h"
 #include "FoundationRoutines.h"
+#include "NumberField.h"
 #include "StdCtrls.h"
 #include "Werbungu.h"
 #include "datenmodul1.h"
@@ -138,6 +139,7 @@ Tadresse::Tadresse()
     Button1->OnClick = [this](TObject* s) { Button1Click(s); };
     Button2->OnClick = [this](TObject* s) { Button2Click(s); };
     DBEdit1->OnKeyPress = [this](TObject* s, QChar& k) { DBEdit1KeyPress(s, k); };
+    explain_separator_keys(DBEdit1);
     OnActivate = [this](TObject* s) { FormActivate(s); };
     OnClose = [this](TObject* s, TCloseAction& a) { FormClose(s, a); };
 }

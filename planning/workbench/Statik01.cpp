@@ -9,12 +9,15 @@
 #include "Graphics.h"
 #include "Menus.h"
 #include "PaintControls.h"
+#include "PipeRun.h"
 #include "StdCtrls.h"
+#include "TextLookup.h"
 #include "DesignNumbers.h"
 #include "NumberField.h"
 #include "WorkbenchCursors.h"
 
 #include <QCheckBox>
+#include <QRegularExpression>
 #include <QFontMetrics>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -1059,17 +1062,39 @@ void TStatik1::bind_events()
     Button5->OnClick = [this](TObject* s) { Button5Click(s); };
     // The text a refused length or count falls back to.
     remember_on_entry(Edit6);
+    // The bearings' places are checked when left, as the take-over checks
+    // them: a text that is no number gets its last good value back.
+    guard_number_field(Edit5, [] { return lookup_text(88) + QStringLiteral(" x"); }, drawing_millimetres());
+    guard_number_field(Edit7, [] { return lookup_text(162) + QStringLiteral(" x"); }, drawing_millimetres(),
+                       EmptyField::Kept);
+    guard_number_field(Edit11, [] { return lookup_text(162) + QStringLiteral(" dx"); },
+                       {pipe_run_min_spacing, 100000, true, false, QStringLiteral("mm")}, EmptyField::Kept);
     remember_on_entry(Edit10);
     remember_on_entry(Edit2);
     // The clamp is built again from its fields when one is left or Enter is
     // pressed in it: a field left empty or holding no number is refused and
     // gets its last good text back, so that the pipe's y never becomes an
     // empty member level that later commands read as a whole number.
-    for (TEdit* e : {Edit22, Edit24, Edit25, Edit26, Edit29, Edit30}) {
+    // The ceiling, the pipe's place and the span lie inside the drawing (a
+    // ceiling 100 km up left the drawing's height scale ticking for ever);
+    // the forces on the pipe act either way.
+    const NumberLimits span{0, 100000, false, false, QStringLiteral("mm")};
+    const NumberLimits force{-1000, 1000, true, false, QStringLiteral("kN")};
+    const std::pair<TEdit*, NumberLimits> clampFields[] = {
+        {Edit22, drawing_millimetres()}, {Edit24, drawing_millimetres()}, {Edit25, drawing_millimetres()},
+        {Edit26, span}, {Edit29, force}, {Edit30, force}};
+    for (const auto& [e, limits] : clampFields) {
         e->OnExit = [this](TObject* s) { Edit22Change(s); };
-        guard_number_field(e, NumberRange::Any);
-        e->OnKeyDown = [this, e](TObject* s, int& k, TShiftState sh) {
-            if (k == VK_RETURN && !accept_number(e, NumberRange::Any))
+        // Named in a refusal by its label, without the unit.
+        const auto name = [e] {
+            const auto* label = e->parentWidget()->findChild<TLabel*>(QLatin1Char('L') + e->objectName());
+            QString t = label ? label->caption() : e->objectName();
+            static const QRegularExpression unit(QStringLiteral("\\s*=?\\s*\\[[^\\]]*\\]\\s*$"));
+            return t.remove(unit).simplified();
+        };
+        guard_number_field(e, name, limits);
+        e->OnKeyDown = [this, e, limits, name](TObject* s, int& k, TShiftState sh) {
+            if (k == VK_RETURN && !accept_number(e, name(), limits))
                 return;
             Edit22KeyDown(s, k, sh);
         };

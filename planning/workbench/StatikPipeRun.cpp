@@ -56,6 +56,17 @@ bool pipe_run_numbers_accepted(TStatik1* s, PipeRunWrite mode)
     if (mode != PipeRunWrite::pipe && s->CheckBox8->checked())
         fields.push_back({s->Edit10, [] { return lookup_text(514) + QLatin1Char(' ') + lookup_text(162); },
                           {0, 10000, true, true, QString()}, EmptyField::Kept});
+    // The bearings' places stand in the drawing; their spacing is at least
+    // the closest the drawing holds (an empty first place is 0, an empty
+    // spacing the closest).
+    if (mode != PipeRunWrite::pipe && s->CheckBox7->checked())
+        fields.push_back({s->Edit5, [] { return lookup_text(88) + QStringLiteral(" x"); }, drawing_millimetres()});
+    if (mode != PipeRunWrite::pipe && s->CheckBox8->checked()) {
+        fields.push_back({s->Edit7, [] { return lookup_text(162) + QStringLiteral(" x"); }, drawing_millimetres(),
+                          EmptyField::Kept});
+        fields.push_back({s->Edit11, [] { return lookup_text(162) + QStringLiteral(" dx"); },
+                          {pipe_run_min_spacing, 100000, true, false, QStringLiteral("mm")}, EmptyField::Kept});
+    }
     for (const DialogNumber& f : fields)
         if (!accept_number(f))
             return false;

@@ -1,8 +1,12 @@
 #include "Controls.h"
 
+#include "Forms.h"
+
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMouseEvent>
+#include <QPointer>
 
 #include <algorithm>
 #include <exception>
@@ -73,6 +77,20 @@ int virtual_key(int qtKey)
     }
 }
 
+struct TControl::RefusedKeysHints {
+    std::function<QString()> hint;        // any refused key
+    std::function<QString()> keyFilter;   // keys the OnKeyPress filter drops
+    QPointer<QLabel> label;               // on the control's form, while made
+};
+
+namespace {
+std::function<QString(TControl::RefusedBy, int)>& standard_refused_keys_hint()
+{
+    static std::function<QString(TControl::RefusedBy, int)> hint;
+    return hint;
+}
+}
+
 TControl::TControl(QWidget* parent)
     : QWidget(parent)
 {
@@ -80,6 +98,97 @@ TControl::TControl(QWidget* parent)
     QWidget::setFont(font_.qfont());
     // The old controls reported every pointer move, not only drags.
     setMouseTracking(true);
+}
+
+TControl::~TControl()
+{
+    if (refusedKeys_ && refusedKeys_->label)
+        delete refusedKeys_->label.data();
+}
+
+TControl::RefusedKeysHints& TControl::refused_keys()
+{
+    if (!refusedKeys_)
+        refusedKeys_ = std::make_unique<RefusedKeysHints>();
+    return *refusedKeys_;
+}
+
+void TControl::setRefusedKeysHint(std::function<QString()> hint)
+{
+    refused_keys().hint = std::move(hint);
+}
+
+bool TControl::hasRefusedKeysHint() const
+{
+    return refusedKeys_ && refusedKeys_->hint;
+}
+
+void TControl::setKeyFilterHint(std::function<QString()> hint)
+{
+    refused_keys().keyFilter = std::move(hint);
+}
+
+void TControl::setStandardRefusedKeysHint(std::function<QString(RefusedBy, int)> hint)
+{
+    standard_refused_keys_hint() = std::move(hint);
+}
+
+void TControl::keyRefused()
+{
+    if (!refusedKeys_)
+        return;
+    if (refusedKeys_->keyFilter)
+        showRefusedKeysHint(refusedKeys_->keyFilter());
+    else if (refusedKeys_->hint)
+        showRefusedKeysHint(refusedKeys_->hint());
+}
+
+void TControl::inputRuleRefused(RefusedBy by, int maxLength)
+{
+    if (refusedKeys_ && refusedKeys_->hint)
+        showRefusedKeysHint(refusedKeys_->hint());
+    else if (standard_refused_keys_hint())
+        showRefusedKeysHint(standard_refused_keys_hint()(by, maxLength));
+}
+
+void TControl::showRefusedKeysHint(const QString& text)
+{
+    if (text.isEmpty())
+        return;
+    // On the control's own form (a module window is a child of the main window).
+    QWidget* top = window();
+    for (QWidget* w = parentWidget(); w; w = w->parentWidget())
+        if (dynamic_cast<TForm*>(w)) {
+            top = w;
+            break;
+        }
+    RefusedKeysHints& h = refused_keys();
+    if (!h.label || h.label->parentWidget() != top) {
+        delete h.label.data();
+        h.label = new QLabel(top);
+        h.label->setObjectName(objectName() + QStringLiteral("_refusedKeysHint"));
+        h.label->setForegroundRole(QPalette::ToolTipText);
+        h.label->setBackgroundRole(QPalette::ToolTipBase);
+        h.label->setAutoFillBackground(true);
+        h.label->setFrameShape(QFrame::Box);
+        h.label->setMargin(2);
+        h.label->setAttribute(Qt::WA_TransparentForMouseEvents);
+        top->installEventFilter(this);
+    }
+    h.label->setText(text);
+    h.label->adjustSize();
+    QPoint at = mapTo(top, QPoint(0, height()));
+    at.setX(qBound(0, at.x(), qMax(0, top->width() - h.label->width())));
+    if (at.y() + h.label->height() > top->height())
+        at.setY(qMax(0, mapTo(top, QPoint(0, 0)).y() - h.label->height()));
+    h.label->move(at);
+    h.label->raise();
+    h.label->show();
+}
+
+QString TControl::shownRefusedKeysHint() const
+{
+    return refusedKeys_ && refusedKeys_->label && refusedKeys_->label->isVisible() ? refusedKeys_->label->text() : QString();
 }
 
 // Moving an aligned control changes its place in the stack of its kind.
@@ -256,6 +365,13 @@ void TControl::setInner(QWidget* inner)
 
 bool TControl::eventFilter(QObject* watched, QEvent* e)
 {
+    // The hint on a refused key goes when the control is entered again or
+    // its form hides.
+    if (refusedKeys_ && refusedKeys_->label) {
+        if ((watched == inner_ && e->type() == QEvent::FocusIn)
+            || (watched == refusedKeys_->label->parentWidget() && e->type() == QEvent::Hide))
+            refusedKeys_->label->hide();
+    }
     if (watched != inner_ || resending_)
         return QWidget::eventFilter(watched, e);
     switch (e->type()) {

@@ -12,6 +12,7 @@
 
 #include <exception>
 #include <functional>
+#include <memory>
 
 class TObject {
 public:
@@ -49,6 +50,7 @@ void set_exception_hook(std::function<void(const std::exception*)> hook);
 class TControl : public QWidget, public TObject {
 public:
     explicit TControl(QWidget* parent = nullptr);
+    ~TControl() override;
 
     // Geometry in pixels relative to the parent's client area.
     int left() const { return x(); }
@@ -108,6 +110,30 @@ public:
     // Fires OnClick as a click by the user would.
     virtual void Click();
 
+    // Said at the control, as a tip below it, whenever it refuses a
+    // character the user typed or pasted (its key filter OnKeyPress, or a
+    // digits-only rule or length limit of a field): a key is never dropped
+    // unseen. Asked when it shows, so that it is in the language shown;
+    // none by default.
+    void setRefusedKeysHint(std::function<QString()> hint);
+    bool hasRefusedKeysHint() const;
+    // A hint for the keys the control's own OnKeyPress filter drops only,
+    // where its length limit or digits-only rule says something else;
+    // without it the hint above answers those too.
+    void setKeyFilterHint(std::function<QString()> hint);
+    // What a field without a hint of its own says when its digits-only rule
+    // or length limit refuses a key: one answer for every such field, set
+    // once when the program starts (the texts live above this layer), given
+    // the rule that refused and the field's length limit. A key dropped by a
+    // control's own OnKeyPress filter is not answered so: only the control
+    // knows what its filter takes, and it says so with setRefusedKeysHint.
+    enum class RefusedBy { DigitsOnly, Length };
+    static void setStandardRefusedKeysHint(std::function<QString(RefusedBy, int maxLength)> hint);
+    // The hint shows below the control and stays while the user goes on in
+    // the window (a tip would vanish at the next key), until the control is
+    // entered again or its window closes. The text shown, empty while none shows.
+    QString shownRefusedKeysHint() const;
+
     TNotifyEvent OnClick;
     TNotifyEvent OnDblClick;
     TMouseEvent OnMouseDown;
@@ -126,8 +152,12 @@ protected:
     QWidget* inner() const { return inner_; }
     virtual void fontChanged();
     virtual void colorChanged();
-    // A character the user typed that OnKeyPress swallowed.
-    virtual void keyRefused() {}
+    // A character the user typed that OnKeyPress swallowed: the control's
+    // hint for its key filter is shown.
+    virtual void keyRefused();
+    // The control's digits-only rule or length limit refused what the user
+    // typed or pasted: its own hint, else the standard one, is shown.
+    void inputRuleRefused(RefusedBy by, int maxLength);
     void fire(const TNotifyEvent& e) { fire_notify(e, this); }
     static void fire_notify(const TNotifyEvent& e, TObject* sender);
 
@@ -160,8 +190,12 @@ private:
     TAlign align_ = alNone;
     bool pressed_ = false;
     bool resending_ = false;
+    struct RefusedKeysHints;
+    std::unique_ptr<RefusedKeysHints> refusedKeys_;   // made when a hint is first set
 
     void resized_while_hidden();
+    RefusedKeysHints& refused_keys();
+    void showRefusedKeysHint(const QString& text);
 };
 
 // Lays out the aligned children of parent as the old library did: top,

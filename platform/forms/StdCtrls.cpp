@@ -339,12 +339,6 @@ public:
     mutable TEdit::RefusedBy refusedBy = TEdit::RefusedBy::DigitsOnly;
 };
 
-std::function<QString(TEdit::RefusedBy, int)>& standard_refused_keys_hint()
-{
-    static std::function<QString(TEdit::RefusedBy, int)> hint;
-    return hint;
-}
-
 EditInputRule* input_rule(QLineEdit* edit)
 {
     auto* rule = dynamic_cast<EditInputRule*>(const_cast<QValidator*>(edit->validator()));
@@ -364,82 +358,10 @@ TEdit::TEdit(QWidget* parent)
     setColor(clWindow);
     resize(121, 21);
     QObject::connect(edit_, &QLineEdit::textChanged, edit_, [this] { fire(OnChange); });
-    QObject::connect(edit_, &QLineEdit::inputRejected, edit_, [this] { inputRuleRefused(); });
-}
-
-void TEdit::setStandardRefusedKeysHint(std::function<QString(RefusedBy, int)> hint)
-{
-    standard_refused_keys_hint() = std::move(hint);
-}
-
-void TEdit::keyRefused()
-{
-    if (keyFilterHint_)
-        showRefusedKeysHint(keyFilterHint_());
-    else if (refusedKeysHint_)
-        showRefusedKeysHint(refusedKeysHint_());
-}
-
-void TEdit::inputRuleRefused()
-{
-    if (refusedKeysHint_) {
-        showRefusedKeysHint(refusedKeysHint_());
-        return;
-    }
-    const auto* rule = dynamic_cast<const EditInputRule*>(edit_->validator());
-    if (rule && standard_refused_keys_hint())
-        showRefusedKeysHint(standard_refused_keys_hint()(rule->refusedBy, maxLength_));
-}
-
-void TEdit::showRefusedKeysHint(const QString& text)
-{
-    if (text.isEmpty())
-        return;
-    // On the field's own form (a module window is a child of the main window).
-    QWidget* top = window();
-    for (QWidget* w = parentWidget(); w; w = w->parentWidget())
-        if (dynamic_cast<TForm*>(w)) {
-            top = w;
-            break;
-        }
-    if (!hintLabel_ || hintLabel_->parentWidget() != top) {
-        delete hintLabel_;
-        hintLabel_ = new QLabel(top);
-        hintLabel_->setObjectName(objectName() + QStringLiteral("_refusedKeysHint"));
-        hintLabel_->setForegroundRole(QPalette::ToolTipText);
-        hintLabel_->setBackgroundRole(QPalette::ToolTipBase);
-        hintLabel_->setAutoFillBackground(true);
-        hintLabel_->setFrameShape(QFrame::Box);
-        hintLabel_->setMargin(2);
-        hintLabel_->setAttribute(Qt::WA_TransparentForMouseEvents);
-        top->installEventFilter(this);
-    }
-    hintLabel_->setText(text);
-    hintLabel_->adjustSize();
-    QPoint at = edit_->mapTo(top, QPoint(0, edit_->height()));
-    at.setX(qBound(0, at.x(), qMax(0, top->width() - hintLabel_->width())));
-    if (at.y() + hintLabel_->height() > top->height())
-        at.setY(qMax(0, edit_->mapTo(top, QPoint(0, 0)).y() - hintLabel_->height()));
-    hintLabel_->move(at);
-    hintLabel_->raise();
-    hintLabel_->show();
-}
-
-QString TEdit::shownRefusedKeysHint() const
-{
-    return hintLabel_ && hintLabel_->isVisible() ? hintLabel_->text() : QString();
-}
-
-bool TEdit::eventFilter(QObject* watched, QEvent* e)
-{
-    if (hintLabel_) {
-        if ((watched == edit_ && e->type() == QEvent::FocusIn)
-            || (watched == hintLabel_->parentWidget() && e->type() == QEvent::Hide))
-            hintLabel_->hide();
-    }
-    if (watched != edit_)
-        return QWidget::eventFilter(watched, e);
-    return TControl::eventFilter(watched, e);
+    QObject::connect(edit_, &QLineEdit::inputRejected, edit_, [this] {
+        if (const auto* rule = dynamic_cast<const EditInputRule*>(edit_->validator()))
+            inputRuleRefused(rule->refusedBy, maxLength_);
+    });
 }
 
 QString TEdit::text() const { return edit_->text(); }

@@ -114,28 +114,8 @@ public:
     void setMaxLength(int n);           // 0 = no limit
     bool numbersOnly() const { return numbersOnly_; }
     void setNumbersOnly(bool v);
-    // Said at the field, as a tip below it, whenever it refuses a character
-    // the user typed or pasted (its key filter OnKeyPress, NumbersOnly or
-    // MaxLength): a key is never dropped unseen. Asked when it shows, so
-    // that it is in the language shown; none by default.
-    void setRefusedKeysHint(std::function<QString()> hint) { refusedKeysHint_ = std::move(hint); }
-    bool hasRefusedKeysHint() const { return bool(refusedKeysHint_); }
-    // What a field without a hint of its own says when its NumbersOnly or
-    // MaxLength rule refuses a key: one answer for every such field, set
-    // once when the program starts (the texts live above this layer), given
-    // the rule that refused and the field's length limit. A key dropped by a
-    // field's own OnKeyPress filter is not answered so: only the field knows
-    // what its filter takes, and it says so with setRefusedKeysHint.
-    // A hint for the keys the field's own OnKeyPress filter drops only,
-    // where its length limit or digits-only rule says something else;
-    // without it the field's hint above answers those too.
-    void setKeyFilterHint(std::function<QString()> hint) { keyFilterHint_ = std::move(hint); }
-    enum class RefusedBy { DigitsOnly, Length };
-    static void setStandardRefusedKeysHint(std::function<QString(RefusedBy, int maxLength)> hint);
-    // The hint shows below the field and stays while the user goes on in the
-    // window (a tip would vanish at the next key), until the field is entered
-    // again or its window closes. The text shown, empty while none shows.
-    QString shownRefusedKeysHint() const;
+    // A key its digits-only rule or length limit refuses is said below it
+    // (TControl::setRefusedKeysHint, the standard hint).
     bool readOnly() const;
     void setReadOnly(bool v);
     TAlignment alignment() const { return alignment_; }
@@ -155,19 +135,11 @@ public:
 protected:
     void colorChanged() override;
     void fontChanged() override;
-    void keyRefused() override;
-    bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
-    void inputRuleRefused();
-    void showRefusedKeysHint(const QString& text);
-
     QLineEdit* edit_;
-    QLabel* hintLabel_ = nullptr;
     int maxLength_ = 0;
     bool numbersOnly_ = false;
-    std::function<QString()> refusedKeysHint_;
-    std::function<QString()> keyFilterHint_;
     TAlignment alignment_ = taLeftJustify;
 };
 

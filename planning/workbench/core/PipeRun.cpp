@@ -8,7 +8,6 @@
 
 namespace {
 constexpr double pipe_run_gravity = 9.81;   // m/s^2
-constexpr double pipe_run_min_spacing = 10; // mm; closer bearings would pile up
 }  // namespace
 
 double pipe_series_modulus(int series)

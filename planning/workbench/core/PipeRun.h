@@ -7,6 +7,9 @@
 
 #include <QString>
 
+// The closest spacing of the sliding bearings, mm: closer ones would pile up.
+constexpr double pipe_run_min_spacing = 10;
+
 // One pipe of a catalogue series, as the page's grid lists it.
 struct PipeRunPipe {
     QString designation;     // "114,3 x 3,6"

@@ -250,6 +250,11 @@ TDBEdit::TDBEdit(QWidget* parent) : TDBTextControl(parent), edit_(new QLineEdit(
     QObject::connect(edit_, &QLineEdit::textEdited, edit_, [this](const QString&) { user_typed(); });
     QObject::connect(edit_, &QLineEdit::textChanged, edit_, [this](const QString&) { fire(OnChange); });
     QObject::connect(edit_, &QLineEdit::editingFinished, edit_, [this] { dispatch_event([this] { write_back(); }); });
+    // Only the length limit refuses here (no validator): said below the field.
+    QObject::connect(edit_, &QLineEdit::inputRejected, edit_, [this] {
+        if (MaxLength() > 0)
+            inputRuleRefused(RefusedBy::Length, MaxLength());
+    });
 }
 
 QString TDBEdit::Text() const
@@ -312,6 +317,7 @@ void TDBMemo::text_changed()
             edit_->setPlainText(edit_->toPlainText().left(MaxLength()));
             edit_->moveCursor(QTextCursor::End);
             loading_ = wasLoading;
+            inputRuleRefused(RefusedBy::Length, MaxLength());
         }
         user_typed();
     }

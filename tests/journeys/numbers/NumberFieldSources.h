@@ -69,6 +69,11 @@ inline SourceFields number_fields_in_sources(const QString& root, const QStringL
         // The text handed to a reader of numbers.
         QRegularExpression(QStringLiteral(R"(\b(?:StrToFloat|StrToInt|StrToFloatDef|StrToIntDef|TryStrToFloat|TryStrToInt|parse_number|judge_number)\s*\(\s*)")
                            + edit + QStringLiteral(R"(\s*->\s*(?:text|Text)\s*\(\s*\))")),
+        // The edit handed whole to the shared reader of typed numbers.
+        QRegularExpression(QStringLiteral(R"(\btyped_number\s*\(\s*)") + edit + QStringLiteral(R"(\s*[,)])")),
+        // The text handed to a calculation's input as text (`in.span_text =
+        // Edit26->text()`): the calculation reads it as a number.
+        QRegularExpression(QStringLiteral(R"(\.\w+_text\s*=\s*)") + edit + QStringLiteral(R"(\s*->\s*text\s*\(\s*\))")),
         // A field the shared check guards, keeps or judges (a hint on
         // refused keys alone is no sign of a number: text fields with a
         // length limit give one too).

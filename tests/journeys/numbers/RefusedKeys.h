@@ -1,7 +1,9 @@
 // Every field of every window that filters keys (digits only, a length
-// limit, a key filter of its own) is typed into as a user types: a key the
-// field does not take, and the journey reads what the window says below the
-// field. A key dropped without a word fails, naming the window and field.
+// limit, a key filter of its own), edit, drop-down box or data field, is
+// typed into as a user types: a key the field does not take, and the
+// journey reads what the window says below the field. A key dropped without
+// a word, or with a hint that names it among the keys the field takes,
+// fails, naming the window and field.
 #pragma once
 
 #include "JourneyBuild.h"
@@ -9,12 +11,15 @@
 #include "WorkbenchPages.h"
 
 #include "ComCtrls.h"
+#include "DBCtrls.h"
 #include "FormCreation.h"
 #include "StdCtrls.h"
+#include "TextLookup.h"
 
 #include <QMessageBox>
 
 #include <cxxabi.h>
+#include <optional>
 #include <typeinfo>
 
 namespace refused_keys {
@@ -36,6 +41,64 @@ inline QString form_class(const QObject* o)
     const QString out = status == 0 && d ? QString::fromLatin1(d) : QString::fromLatin1(typeid(*o).name());
     std::free(d);
     return out;
+}
+
+// A field that filters keys, whatever control it is: where the user types,
+// what it holds, and its rules.
+struct KeyField {
+    TControl* control = nullptr;
+    QWidget* input = nullptr;   // takes the clicks
+    QWidget* keys = nullptr;    // takes the keys: where the focus goes
+    QString text() const
+    {
+        if (auto* e = dynamic_cast<TEdit*>(control))
+            return e->text();
+        if (auto* c = dynamic_cast<TComboBox*>(control))
+            return c->text();
+        if (auto* d = dynamic_cast<TDBEdit*>(control))
+            return d->Text();
+        return {};
+    }
+    bool digitsOnly() const
+    {
+        auto* e = dynamic_cast<TEdit*>(control);
+        return e && e->numbersOnly();
+    }
+    int maxLength() const
+    {
+        if (auto* e = dynamic_cast<TEdit*>(control))
+            return e->maxLength();
+        if (auto* d = dynamic_cast<TDBEdit*>(control))
+            return d->MaxLength();
+        return 0;
+    }
+    bool ownFilter() const { return bool(control->OnKeyPress); }
+    bool filters() const { return digitsOnly() || maxLength() > 0 || ownFilter(); }
+};
+
+inline std::optional<KeyField> key_field(QWidget* w)
+{
+    if (auto* e = dynamic_cast<TEdit*>(w))
+        return KeyField{e, e->lineEdit(), e->lineEdit()};
+    if (auto* c = dynamic_cast<TComboBox*>(w))
+        return KeyField{c, c->comboBox()->isEditable() ? static_cast<QWidget*>(c->comboBox()->lineEdit()) : c->comboBox(),
+                        c->comboBox()};
+    if (auto* d = dynamic_cast<TDBEdit*>(w); d && !d->ReadOnly())
+        return KeyField{d, d->line_edit(), d->line_edit()};
+    return std::nullopt;
+}
+
+// The keys a hint of the program says a field takes: a refused key among
+// them is a hint that tells the user something untrue.
+inline bool hint_promises(const QString& hint, QChar key)
+{
+    if (key.isDigit())
+        return hint == lookup_text(1894) || hint == lookup_text(1661) || hint == lookup_text(1897);
+    if (key == QLatin1Char(',') || key == QLatin1Char('.'))
+        return hint == lookup_text(1661) || hint == lookup_text(1897);
+    if (key == QLatin1Char('-'))
+        return hint == lookup_text(1661);
+    return false;
 }
 
 class KeyWalk {
@@ -60,15 +123,19 @@ public:
             TForm* form = pw.get();
             if (!form || sources.developerViews.contains(form_class(form)))
                 continue;
-            QList<TEdit*> fields;
+            QList<QPointer<TControl>> fields;
             for (QWidget* w : form->findChildren<QWidget*>())
-                if (auto* e = dynamic_cast<TEdit*>(w); e && own_form(e) == form && filters_keys(e))
-                    fields << e;
+                if (auto f = key_field(w); f && own_form(w) == form && f->filters())
+                    fields << f->control;
             if (fields.isEmpty())
                 continue;
-            std::sort(fields.begin(), fields.end(), [](TEdit* a, TEdit* b) { return a->objectName() < b->objectName(); });
+            std::sort(fields.begin(), fields.end(),
+                      [](const QPointer<TControl>& a, const QPointer<TControl>& b) { return a->objectName() < b->objectName(); });
             walk_window(form, fields);
         }
+        // The fields of pages only a construction of their own kind shows.
+        bool building = false;
+        deferred_.walk(j_, &building, [this](TForm* form, const QList<QPointer<TControl>>& fields) { walk_window(form, fields); });
         j_.answer_modals_by({});
     }
 
@@ -84,8 +151,6 @@ private:
                 return p;
         return nullptr;
     }
-
-    static bool filters_keys(const TEdit* e) { return e->numbersOnly() || e->maxLength() > 0 || bool(e->OnKeyPress); }
 
     void leave(QWidget* w)
     {
@@ -103,18 +168,18 @@ private:
             guard->hide();
     }
 
-    void walk_window(TForm* window, const QList<TEdit*>& fields)
+    void walk_window(TForm* window, const QList<QPointer<TControl>>& fields)
     {
         QPointer<TForm> form = window;
         const QString name = window->objectName();
         const bool shownBefore = window->isVisible();
-        for (TEdit* field : fields) {
-            QPointer<TEdit> e = field;
+        for (const QPointer<TControl>& e : fields) {
             if (!form || !e)
                 break;
             QString why;
             if (!number_journey::bring_into_view(j_, form, e, &why)) {
-                unreached_ << QStringLiteral("%1 %2: %3").arg(name, field->objectName(), why);
+                if (!deferred_.defer(form, e, e))
+                    unreached_ << QStringLiteral("%1 %2: %3").arg(name, e->objectName(), why);
                 continue;
             }
             type_refused_key(form, e);
@@ -125,15 +190,15 @@ private:
     }
 
     // Every rule of the field tried in turn, at the end of what it holds:
-    // a letter into a digits-only field, the keys a filter of its own may
+    // a letter into a digits-only field, each key a filter of its own may
     // drop, one character more than its length limit. Each rule is typed
     // until a key is refused, and what the field says then is read; the
     // keys it took are taken back with Backspace.
-    void type_refused_key(TForm* window, TEdit* field)
+    void type_refused_key(TForm* window, TControl* control)
     {
-        QPointer<TEdit> e = field;
+        QPointer<TControl> e = control;
         const QString name = window->objectName();
-        const QString fieldName = field->objectName();
+        const QString fieldName = control->objectName();
         j_.step(QStringLiteral("%1, %2: a key the field does not take").arg(name, fieldName));
         window->window()->raise();
         window->window()->activateWindow();
@@ -141,32 +206,43 @@ private:
             unreached_ << QStringLiteral("%1 %2: the window does not become active").arg(name, fieldName);
             return;
         }
-        QPointer<QLineEdit> line = field->lineEdit();
+        const KeyField field = *key_field(control);
+        QPointer<QWidget> line = field.input;
+        QPointer<QWidget> keys = field.keys;
         QTest::mouseClick(line, Qt::LeftButton, Qt::NoModifier, line->rect().center());
         Journey::settle();
+        // A drop-down box that only offers its list opens it at a click:
+        // Escape closes it, the box keeps the focus.
+        if (QApplication::activePopupWidget()) {
+            QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+            Journey::settle();
+        }
         if (!e || !line || !line->hasFocus()) {
             unreached_ << QStringLiteral("%1 %2: the field takes no focus").arg(name, fieldName);
             return;
         }
         QStringList probes;
-        if (e->numbersOnly())
+        if (field.digitsOnly())
             probes << QStringLiteral("a");
-        if (e->OnKeyPress)
-            probes << QStringLiteral("a_;:-+/ ");
-        if (e->maxLength() > 0)
-            probes << QString(qMax(1, e->maxLength() - int(e->text().size()) + 1), QLatin1Char('1'));
+        // The keys a key filter may drop, each on its own: a hint that
+        // names the keys the field takes is read at each one it refuses.
+        if (field.ownFilter())
+            for (QChar c : QStringLiteral("a_;:-+/ ,."))
+                probes << QString(c);
+        if (field.maxLength() > 0)
+            probes << QString(qMax(1, field.maxLength() - int(field.text().size()) + 1), QLatin1Char('1'));
         for (const QString& probe : std::as_const(probes)) {
             if (!e || !line)
                 break;
-            QTest::keyClick(line, Qt::Key_End);
+            QTest::keyClick(keys, Qt::Key_End);
             int taken = 0;
             QString refused;
             for (QChar c : probe) {
-                const QString before = e->text();
-                QTest::keyClick(line, c.toLatin1());
+                const QString before = field.text();
+                QTest::keyClick(keys, c.toLatin1());
                 if (!e || !line)
                     break;
-                if (e->text() == before) {
+                if (field.text() == before) {
                     refused = QString(c);
                     break;
                 }
@@ -180,13 +256,16 @@ private:
                 if (hint.isEmpty()) {
                     dropped_ << Dropped{name, fieldName, refused, QStringLiteral("the key was dropped without a sign")};
                     j_.shot(QStringLiteral("%1_%2_dropped").arg(name, fieldName), window);
+                } else if (hint_promises(hint, refused.front())) {
+                    dropped_ << Dropped{name, fieldName, refused, QStringLiteral("the hint \"%1\" says the key can be typed").arg(hint)};
+                    j_.shot(QStringLiteral("%1_%2_promised").arg(name, fieldName), window);
                 }
             }
-            for (int i = 0; i < taken && line; ++i)
-                QTest::keyClick(line, Qt::Key_Backspace);
+            for (int i = 0; i < taken && keys; ++i)
+                QTest::keyClick(keys, Qt::Key_Backspace);
             // The hint goes when the field is entered again: the next rule
             // starts without it.
-            if (line && !e->shownRefusedKeysHint().isEmpty()) {
+            if (line && e && !e->shownRefusedKeysHint().isEmpty()) {
                 line->clearFocus();
                 line->setFocus(Qt::MouseFocusReason);
             }
@@ -195,6 +274,7 @@ private:
     }
 
     Journey& j_;
+    number_journey::DeferredFields<QPointer<TControl>> deferred_;
     QList<Dropped> dropped_;
     QStringList unreached_;
     QStringList said_;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "Journey.h"
+#include "JourneyBuild.h"
 
 #include "Buttons.h"
 #include "ComCtrls.h"
@@ -11,8 +12,13 @@
 #include "StdCtrls.h"
 
 #include <QGuiApplication>
+#include <QHash>
 #include <QMessageBox>
+#include <QPointer>
+#include <QSet>
 #include <QTest>
+
+#include <functional>
 
 namespace number_journey {
 
@@ -47,11 +53,99 @@ inline bool show_page_by_button(journey::Journey& j, TPageControl* pc, TTabSheet
     return false;
 }
 
+// Pages of the workbench that a page button shows only in a construction
+// of their own kind: the walks build that construction as a user does (File
+// > New and the kind's picture in the design pre-selection, the pipe clamp
+// with its option on) and type into the page's fields there.
+// A field the workbench enables only in a construction of another
+// orientation (the section of the levels page: a ceiling's construction) is
+// typed into there too.
+struct PageConstruction {
+    const char* page;      // the page's name, or the field's where `enables`
+    const char* kind;      // the kind's picture in the design pre-selection
+    bool pipeClampOption;  // the option "RS" on first
+    bool enables = false;  // the construction enables the field `page` names
+};
+inline const PageConstruction kPageConstructions[] = {
+    {"TabSheet8", "SpeedButton3", false},      // "Rohrleitungen": the pipe run
+    {"RS_DE", "SpeedButton8", true},           // the pipe clamp
+    {"Edit4", "SpeedButton37", false, true},   // the levels page's section: a ceiling
+};
+
+// The construction whose page holds the field, while that page is not the
+// one shown, or that enables the disabled field; null for any other field.
+inline const PageConstruction* construction_for(const TControl* e)
+{
+    for (const PageConstruction& c : kPageConstructions)
+        if (c.enables && e->objectName() == QLatin1String(c.page) && !e->isEnabled())
+            for (QWidget* p = e->parentWidget(); p; p = p->parentWidget())
+                if (p->objectName() == QLatin1String("Statik1"))
+                    return &c;
+    for (QWidget* p = e->parentWidget(); p; p = p->parentWidget())
+        if (auto* sheet = dynamic_cast<TTabSheet*>(p))
+            for (const PageConstruction& c : kPageConstructions)
+                if (!c.enables && sheet->objectName() == QLatin1String(c.page))
+                    return sheet->pageControl() && sheet->pageControl()->activePage() == sheet ? nullptr : &c;
+    return nullptr;
+}
+
+inline void build_construction(journey::Journey& j, const PageConstruction& c)
+{
+    j.step(QStringLiteral("a new construction whose page %1 shows").arg(QLatin1String(c.page)));
+    if (c.pipeClampOption)
+        journey::set_pipe_clamp_option(j, true);
+    journey::new_of_kind(j, QString::fromLatin1(c.kind));
+}
+
+// The fields a walk could not reach in the construction it walks, kept by
+// the construction that shows them and walked there afterwards.
+template <class Field>
+class DeferredFields {
+public:
+    // Keeps the field for its construction; false where there is none, or
+    // its construction is the one walked now.
+    bool defer(TForm* form, TControl* e, const Field& field)
+    {
+        const PageConstruction* c = construction_for(e);
+        if (!c || walking_.contains(c))
+            return false;
+        auto& windows = fields_[c];
+        if (windows.isEmpty() || windows.back().first != form)
+            windows.append(std::pair<QPointer<TForm>, QList<Field>>(form, {}));
+        windows.back().second << field;
+        return true;
+    }
+    // Builds each construction that has fields kept (`building` is true
+    // meanwhile) and walks their windows there.
+    void walk(journey::Journey& j, bool* building, const std::function<void(TForm*, const QList<Field>&)>& walkWindow)
+    {
+        for (const PageConstruction& c : kPageConstructions) {
+            const auto windows = fields_.value(&c);
+            if (windows.isEmpty())
+                continue;
+            *building = true;
+            build_construction(j, c);
+            *building = false;
+            walking_.insert(&c);
+            for (const auto& [form, fields] : windows)
+                if (form)
+                    walkWindow(form, fields);
+        }
+    }
+
+private:
+    QHash<const PageConstruction*, QList<std::pair<QPointer<TForm>, QList<Field>>>> fields_;
+    QSet<const PageConstruction*> walking_;
+};
+
 // The window shown and the field visible, enabled and writable: the tab of
 // a page control that holds the field chosen as a user chooses it, a page
 // without a tab by its page button. False, with why, when the field cannot
 // be typed into.
-inline bool bring_into_view(journey::Journey& j, TForm* form, TEdit* e, QString* why)
+// A window a user opens with a button of its own (not shown out of its
+// flow) is opened by `open`.
+inline bool bring_into_view(journey::Journey& j, TForm* form, TControl* e, QString* why,
+                            const std::function<void()>& open = {})
 {
     try {
         if (!form->isVisible()) {
@@ -63,7 +157,10 @@ inline bool bring_into_view(journey::Journey& j, TForm* form, TEdit* e, QString*
                 main->activateWindow();
                 j.wait_for([main] { return main->isActiveWindow(); }, QStringLiteral("the main window to take the focus back"));
             }
-            form->Show();
+            if (open)
+                open();
+            else
+                form->Show();
             journey::Journey::settle(200);
         }
         for (QWidget* p = e->parentWidget(); p && p != form; p = p->parentWidget())
@@ -86,9 +183,9 @@ inline bool bring_into_view(journey::Journey& j, TForm* form, TEdit* e, QString*
         *why = QStringLiteral("the field is not shown");
     else if (!e->isEnabled())
         *why = QStringLiteral("the field is disabled");
-    else if (!e->lineEdit())
+    else if (auto* edit = dynamic_cast<TEdit*>(e); edit && !edit->lineEdit())
         *why = QStringLiteral("the field has no line to type into");
-    else if (e->readOnly())
+    else if (edit && edit->readOnly())
         *why = QStringLiteral("the field is read-only");
     return why->isEmpty();
 }

@@ -80,6 +80,20 @@ const OwnRefusal kOwnRefusals[] = {
     {"Statik1", "Edit3", 680},
 };
 
+// Windows a user opens with a button of the workbench that first readies
+// them for what they place (the building element's dialog takes its kind
+// from the button): the walk opens them so, never out of their flow.
+struct OpenedBy {
+    const char* window;
+    const char* button;   // of the workbench, on one of its pages
+    const char* fields;   // the fields the window shows when so opened
+};
+const OpenedBy kOpenedBy[] = {
+    {"Datenmodul_Wand", "SpeedButton30", "Edit2"},               // "Decke": the ceiling's y
+    {"Datenmodul_Wand", "wand_r", "Edit1"},                      // "Wand rechts": the wall's x
+    {"Datenmodul_Wand", "SpeedButton26", "Edit3 Edit4"},         // "Sockel -Decke-" (under a ceiling): B, H
+};
+
 // Fields that fail on the present code, marked so that the walk stays
 // green while they wait for their mends, and the force field whose start
 // value lies below its range. A mark names the window and the field; a marked field that passes
@@ -226,6 +240,9 @@ public:
             fields.sort();
             walk_window(form, fields);
         }
+        // The fields of pages only a construction of their own kind shows
+        // (the menus of File > New drop down meanwhile).
+        deferred_.walk(j_, &building_, [this](TForm* form, const QStringList& fields) { walk_window(form, fields); });
         j_.answer_modals_by({});
     }
 
@@ -259,6 +276,11 @@ private:
         const QString name = window->objectName();
         const bool shownBefore = window->isVisible();
         for (const QString& field : fields) {
+            // A window opened by another button than the last field's shows
+            // other fields: it is closed and opened by the field's button.
+            if (const QString by = opener_button(name, field); form && !by.isEmpty() && by != openedBy_ && form->isVisible())
+                form->Close();
+            openedBy_ = opener_button(name, field);
             QStringList typed;
             for (const char* t : kTyped)
                 typed << QString::fromLatin1(t);
@@ -271,8 +293,9 @@ private:
                 TEdit* e = form ? field_of(form, field) : nullptr;
                 if (!e)
                     why = QStringLiteral("the window or the field is gone");
-                if (!e || !number_journey::bring_into_view(j_, form, e, &why)) {
-                    unreached_ << QStringLiteral("%1 %2: %3").arg(name, field, why);
+                if (!e || !number_journey::bring_into_view(j_, form, e, &why, opener(name, field))) {
+                    if (!e || !deferred_.defer(form, e, field))
+                        unreached_ << QStringLiteral("%1 %2: %3").arg(name, field, why);
                     reached = false;
                     break;
                 }
@@ -285,6 +308,34 @@ private:
         if (form && !shownBefore && form->isVisible())
             form->Hide();
         Journey::settle();
+    }
+
+    // How a user opens the window, where it is not simply shown.
+    std::function<void()> opener(const QString& window, const QString& field)
+    {
+        for (const OpenedBy& o : kOpenedBy)
+            if (window == QLatin1String(o.window)
+                && QString::fromLatin1(o.fields).split(QLatin1Char(' ')).contains(field))
+                return [this, button = QString::fromLatin1(o.button)] {
+                    auto* statik = dynamic_cast<TForm*>(j_.find(QStringLiteral("Statik1")));
+                    const auto named = statik ? statik->findChildren<TSpeedButton*>(button) : QList<TSpeedButton*>();
+                    TSpeedButton* b = named.isEmpty() ? nullptr : named.front();
+                    QString why = QStringLiteral("it is not there");
+                    const bool usable = b && (why.clear(), number_journey::bring_into_view(j_, statik, b, &why));
+                    j_.check(usable, QStringLiteral("the workbench's %1 cannot be clicked: %2").arg(button, why));
+                    QTest::mouseClick(b, Qt::LeftButton, Qt::NoModifier, b->rect().center());
+                    Journey::settle();
+                };
+        return {};
+    }
+
+    static QString opener_button(const QString& window, const QString& field)
+    {
+        for (const OpenedBy& o : kOpenedBy)
+            if (window == QLatin1String(o.window)
+                && QString::fromLatin1(o.fields).split(QLatin1Char(' ')).contains(field))
+                return QString::fromLatin1(o.button);
+        return {};
     }
 
     QStringList element_rows()
@@ -308,8 +359,9 @@ private:
     // placement window shows both, and its "Ändern" closes it).
     QWidget* accept_button(TForm* form)
     {
+        // The pipe run's page takes its values with "Alles Übernehmen".
         const QStringList captions = {lookup_text(365), lookup_text(1330), QStringLiteral("OK"), QStringLiteral("Übernehmen"),
-                                      lookup_text(366), QStringLiteral("Ändern")};
+                                      lookup_text(1315), lookup_text(366), QStringLiteral("Ändern")};
         QWidget* best = nullptr;
         qsizetype rank = captions.size();
         for (QWidget* w : form->findChildren<QWidget*>()) {
@@ -343,7 +395,7 @@ private:
 
     void close_hidden_modals()
     {
-        if (leaving_)
+        if (leaving_ || building_)
             return;
         // A menu that drops down runs a loop of its own: closed as Escape closes it.
         if (QWidget* popup = QApplication::activePopupWidget()) {
@@ -394,6 +446,10 @@ private:
         j_.step(QStringLiteral("%1, %2: \"%3\"").arg(name, field, typed));
         if (qEnvironmentVariableIsSet("PONTIX_NUMBERS_TRACE"))
             qInfo().noquote() << j_.current_step();
+        // A value taken before placed or changed something: the drawing
+        // follows at the workbench's next refresh, before this value is tried.
+        if (lastChanged_)
+            j_.settle_after_calculation();
         const QStringList rowsBefore = element_rows();
         const QImage drawnBefore = drawing();
         const QString previous = e->text();
@@ -444,6 +500,8 @@ private:
         // its fields are taken as they are left.
         if (said_.isEmpty() && form && form->isVisible() && !leadsOn_.contains(name))
             if (QWidget* ok = accept_button(form)) {
+                if (qEnvironmentVariableIsSet("PONTIX_NUMBERS_TRACE"))
+                    qInfo().noquote() << "  takes with" << ok->objectName();
                 QTest::mouseClick(ok, Qt::LeftButton, Qt::NoModifier, ok->rect().center());
                 Journey::settle(300);
                 for (const QString& m : std::as_const(said_))
@@ -462,6 +520,7 @@ private:
         const QString after = e ? e->text() : previous;
         const QStringList rowsAfter = element_rows();
         const bool changed = rowsAfter != rowsBefore || drawing() != drawnBefore;
+        lastChanged_ = changed;
         r.why = judge(typed, shown, hint, previous, after, changed, rowsBefore, rowsAfter, name, field, &r.used);
         if (!r.why.isEmpty()) {
             rows_ << r;
@@ -604,6 +663,10 @@ private:
     QStringList unreached_;
     QStringList developerViews_;
     bool leaving_ = false;
+    bool building_ = false;
+    bool lastChanged_ = false;
+    QString openedBy_;   // the button that opened the window walked
+    number_journey::DeferredFields<QString> deferred_;
     QSet<QString> leadsOn_;
     QStringList lastSaid_;   // what the windows said at the value before
 };
@@ -724,6 +787,8 @@ class TestNumberFields : public QObject {
         qInfo().noquote() << "refused keys and what the field said:\n " << w.said().join(QStringLiteral("\n  "));
         if (!w.unreached().isEmpty())
             qInfo().noquote() << "not reached:\n " << w.unreached().join(QStringLiteral("\n  "));
+        if (!w.dropped().isEmpty())
+            qInfo().noquote() << "keys dropped without a true sign:\n" << refused_keys::table(w.dropped());
         QVERIFY2(!w.said().isEmpty(), "no field refused a key");
         QVERIFY2(w.dropped().isEmpty(), qPrintable(QStringLiteral("\n") + refused_keys::table(w.dropped())));
     }

@@ -3,11 +3,13 @@
 // navigator acts on the dataset.
 #include "DBCtrls.h"
 #include "DBGrids.h"
+#include "Forms.h"
 #include "dbfixture.h"
 #include "testmain.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTextCursor>
 #include <QTableView>
 #include <QToolButton>
 
@@ -229,6 +231,62 @@ private slots:
         QCOMPARE(book.query.State(), dsEdit);
         book.query.Cancel();
         QCOMPARE(edit.Text(), QStringLiteral("Klinikum"));
+    }
+
+    /// The project number's field dropped "_" and its 16th character
+    /// without a word: a data field said nothing when it refused a key.
+    void edit_says_why_it_refuses_a_key()
+    {
+        ProjectBook book;
+        TForm window;
+        window.setClientWidth(300);
+        window.setClientHeight(200);
+        auto* number = new TDBEdit(&window);
+        number->setObjectName("number");
+        number->setDataSource(&book.source);
+        number->setDataField(QStringLiteral("Kundennummer"));
+        number->setMaxLength(10);
+        number->OnKeyPress = [](TObject*, QChar& key) {
+            if (key == QLatin1Char('_'))
+                key = QChar();
+        };
+        number->setKeyFilterHint([] { return QStringLiteral("kein _"); });
+        auto* firm = new TDBMemo(&window);
+        firm->setTop(60);
+        firm->setDataSource(&book.source);
+        firm->setDataField(QStringLiteral("Firma"));
+        firm->setMaxLength(20);
+        QStringList asked;
+        TControl::setStandardRefusedKeysHint([&asked](TControl::RefusedBy by, int maxLength) {
+            asked << QStringLiteral("%1 %2").arg(by == TControl::RefusedBy::Length ? "Länge" : "Ziffern").arg(maxLength);
+            return QStringLiteral("höchstens %1").arg(maxLength);
+        });
+        book.query.Open();
+        window.Show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+
+        number->line_edit()->setFocus();
+        number->line_edit()->end(false);
+        QTest::keyClicks(number->line_edit(), QStringLiteral("_"));
+        QCOMPARE(number->Text(), QStringLiteral("2024-001"));
+        QCOMPARE(number->shownRefusedKeysHint(), QStringLiteral("kein _"));
+        QTest::keyClicks(number->line_edit(), QStringLiteral("ab"));
+        QCOMPARE(number->shownRefusedKeysHint(), QStringLiteral("kein _"));   // taken keys leave it
+        QTest::keyClicks(number->line_edit(), QStringLiteral("c"));
+        QCOMPARE(number->Text(), QStringLiteral("2024-001ab"));
+        QCOMPARE(number->shownRefusedKeysHint(), QStringLiteral("höchstens 10"));
+
+        firm->text_edit()->setFocus();
+        firm->text_edit()->moveCursor(QTextCursor::End);
+        QTest::keyClicks(firm->text_edit(), QStringLiteral("CD"));
+        QCOMPARE(firm->text_edit()->toPlainText().size(), 20);
+        QCOMPARE(firm->shownRefusedKeysHint(), QStringLiteral("höchstens 20"));
+        QCOMPARE(asked, (QStringList{QStringLiteral("Länge 10"), QStringLiteral("Länge 20")}));
+        number->line_edit()->setFocus();
+        QCOMPARE(number->shownRefusedKeysHint(), QString());   // entered again: gone
+        TControl::setStandardRefusedKeysHint({});
+        book.query.Cancel();
     }
 
     void navigator_acts_on_the_dataset()

@@ -285,6 +285,59 @@ private slots:
         QCOMPARE(digits->shownRefusedKeysHint(), QString());   // none set: nothing to say
     }
 
+    /// A drop-down box whose key filter drops a key said nothing: typed in,
+    /// picked from the list or typed over alike, the key went unseen.
+    void dropDownBoxSaysWhyItsFilterRefusesAKey()
+    {
+        TForm form;
+        form.setClientWidth(300);
+        form.setClientHeight(300);
+        auto* typed = new TComboBox(&form);
+        typed->setObjectName("typed");
+        auto* listed = new TComboBox(&form);
+        listed->setObjectName("listed");
+        listed->setTop(60);
+        listed->setStyle(csDropDownList);
+        for (TComboBox* c : {typed, listed}) {
+            c->items().Add(QStringLiteral("10"));
+            c->items().Add(QStringLiteral("20"));
+            c->OnKeyPress = [](TObject*, QChar& key) {
+                if (key < QLatin1Char('0') || key > QLatin1Char('9'))
+                    key = QChar();
+            };
+            c->setRefusedKeysHint([] { return QStringLiteral("Nur Ziffern"); });
+        }
+        auto* other = new TEdit(&form);
+        other->setTop(120);
+        form.Show();
+        form.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+
+        // Keys go where the focus is: the box, which hands them to its line.
+        typed->comboBox()->setFocus();
+        typed->comboBox()->lineEdit()->end(false);
+        QTest::keyClicks(typed->comboBox(), "5");
+        QCOMPARE(typed->shownRefusedKeysHint(), QString());   // a digit is taken and says nothing
+        QTest::keyClicks(typed->comboBox(), "a");
+        QCOMPARE(typed->text(), QString("105"));
+        QCOMPARE(typed->shownRefusedKeysHint(), QString("Nur Ziffern"));
+        auto* label = form.findChild<QLabel*>("typed_refusedKeysHint");
+        QVERIFY(label && label->geometry().top() >= typed->geometry().bottom());   // below the box
+        other->lineEdit()->setFocus();
+        QCOMPARE(typed->shownRefusedKeysHint(), QString("Nur Ziffern"));   // stays as the user goes on
+        typed->comboBox()->setFocus();
+        QCOMPARE(typed->shownRefusedKeysHint(), QString());                 // entered again: gone
+
+        listed->setItemIndex(1);
+        listed->comboBox()->setFocus();
+        QTest::keyClick(listed->comboBox(), ',');
+        QCOMPARE(listed->itemIndex(), 1);
+        QCOMPARE(listed->shownRefusedKeysHint(), QString("Nur Ziffern"));
+        form.hide();
+        form.Show();
+        QCOMPARE(listed->shownRefusedKeysHint(), QString());   // the window closed: gone
+    }
+
     /// A memo of a window that was never shown gets its editor when the
     /// window is first shown: what was set before is there, and Tab still
     /// goes from the field before it into the memo and on to the field after.
