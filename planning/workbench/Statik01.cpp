@@ -463,8 +463,11 @@ void TStatik1::create_level_page()
     Label6 = make_control<TLabel>(p, "Label6", 4, 88, 196, 16, QStringLiteral("Bauelement:"));
     Label5 = make_control<TLabel>(p, "Label5", 4, 112, 90, 16, QStringLiteral("Abschnitt  [mm]:"));
     Edit4 = make_control<TEdit>(p, "Edit4", 96, 110, 60, 22);
-    Edit4->setNumbersOnly(true);
     Edit4->setText(QStringLiteral("1000"));
+    // No digits-only rule: a refused comma joined "2000,5" into 20005. The
+    // shared check sees what was typed when the section is taken over.
+    free_number_keys(Edit4);
+    remember_on_entry(Edit4);
     SpeedButton39 = make_control<TSpeedButton>(p, "SpeedButton39", 160, 110, 36, 22, QStringLiteral("OK"));
     SpeedButton39->setHint(QStringLiteral("Ebene übernehmen"));
     SpeedButton39->setShowHint(true);
@@ -876,8 +879,10 @@ void TStatik1::create_pipe_run_page()
         StringGrid1->setColWidths(col, -1);
     labelled(c, "Edit6", 184, "Rohleitungslänge [mm]", 130);
     Edit6 = make_control<TEdit>(c, "Edit6", 136, 184, 52, 21);
-    Edit6->setNumbersOnly(true);
     Edit6->setText(QStringLiteral("5000"));
+    // No digits-only rule: the run's length is taken by the shared check,
+    // which reads a decimal comma ("2000,5" is 2001 mm, never 20005).
+    free_number_keys(Edit6);
     labelled(c, "Edit13", 208, "Bezeichnung");
     Edit13 = make_control<TEdit>(c, "Edit13", 118, 208, 70, 21);
     Edit13->setMaxLength(6);

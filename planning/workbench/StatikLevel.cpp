@@ -174,9 +174,13 @@ void TStatik1::SpeedButton39Click(TObject*)
     TADOQuery* ohne = DataModule1 ? DataModule1->ADOQuery_BE_ohne : nullptr;
     if (!ohne || !datenformular)
         return;
+    // The section is read as typed: a text that is no length in the drawing
+    // is refused with its last good value back and moves nothing.
+    if (!accept_number(Edit4, Label5->caption().remove(QLatin1Char(':')).simplified(), drawing_millimetres(true)))
+        return;
     ohne->setSort(element_order);
     const double old_section = parse_number(datenformular->lagex0->text());
-    const double new_section = parse_number(Edit4->text());
+    const double new_section = typed_number(Edit4);
     datenformular->lagex0->setText(FloatToStr(new_section));
     if (ohne->Active()) {
         for (const QVariant& id : row_ids(*ohne)) {

@@ -120,6 +120,7 @@ struct CountField {
 };
 const CountField kCounts[] = {
     {"Drucken", "Edit1", "copies to print"},
+    {"Statik1", "Edit10", "sliding bearings of a pipe run"},
 };
 
 // The journey's parts: the windows with number fields are dealt round
