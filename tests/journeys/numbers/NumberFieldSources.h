@@ -69,6 +69,11 @@ inline SourceFields number_fields_in_sources(const QString& root, const QStringL
         // The text handed to a reader of numbers.
         QRegularExpression(QStringLiteral(R"(\b(?:StrToFloat|StrToInt|StrToFloatDef|StrToIntDef|TryStrToFloat|TryStrToInt|parse_number|judge_number)\s*\(\s*)")
                            + edit + QStringLiteral(R"(\s*->\s*(?:text|Text)\s*\(\s*\))")),
+        // The text handed to one of the program's own readers of a typed
+        // number (the sprinkler factor, the moment's force, arm and moment,
+        // the mounting angle's position).
+        QRegularExpression(QStringLiteral(R"(\b(?:sprinkler_factor_from_text|typed_value|mounting_angle_mm)\s*\(\s*)")
+                           + edit + QStringLiteral(R"(\s*->\s*(?:text|Text)\s*\(\s*\))")),
         // A field the shared check guards, keeps or judges (a hint on
         // refused keys alone is no sign of a number: text fields with a
         // length limit give one too).
