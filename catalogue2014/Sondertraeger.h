@@ -3,6 +3,10 @@
 // typed by the user, stored in the user's special beam list.
 #include "Forms.h"
 
+#include <vector>
+
+struct SpecialNumber;
+
 struct SpecialBeamRecord;
 
 class TBevel;
@@ -38,6 +42,8 @@ public:
     // Whether weight, Wy and Iy are all above 0.
     bool values_usable() const;
     SpecialBeamRecord record_of_edits() const;
+    // Weight, Wpl,y, Wy and Iy, as the check reads them.
+    std::vector<SpecialNumber> numbers() const;
 };
 
 extern TSondertraeger* Sondertraeger;

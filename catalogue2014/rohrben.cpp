@@ -7,6 +7,7 @@
 #include "HMkatalog.h"
 #include "Katalogtexte.h"
 #include "PipeValues.h"
+#include "SpecialNumbers.h"
 #include "UserLists.h"
 #include "StdCtrls.h"
 #include "SysUtils.h"
@@ -18,8 +19,13 @@ Trohrben* rohrben = nullptr;
 
 void special_number_key_filter(QChar& key)
 {
-    const int c = key.unicode();
-    if ((c >= 33 && c <= 43) || (c >= 45 && c <= 47) || c > 57)
+    // Digits, both separators (the user's format groups thousands with the
+    // one and writes decimals with the other) and "-", which the check then
+    // judges; control keys pass. Blanks and letters cannot be part of a
+    // number.
+    const ushort c = key.unicode();
+    const bool kept = c < 32 || (c >= '0' && c <= '9') || c == ',' || c == '.' || c == '-';
+    if (!kept)
         key = QChar(0);
 }
 
@@ -101,16 +107,25 @@ Trohrben::Trohrben()
     Button2->OnClick = [this](TObject* s) { Button2Click(s); };
     Edit1->OnKeyPress = [this](TObject* s, QChar& k) { Edit1KeyPress(s, k); };
     Edit2->OnKeyPress = [this](TObject* s, QChar& k) { Edit1KeyPress(s, k); };
+    for (const SpecialNumber& f : numbers())
+        bind_special_number(f);
     Timer1->setEnabled(true);
     // The values shown follow the edits from the first moment, not only from
     // the timer's next tick.
     OnShow = [this](TObject* s) { Timer1Timer(s); };
 }
 
+std::vector<SpecialNumber> Trohrben::numbers() const
+{
+    const NumberLimits mm{0, 10000, true, false, QStringLiteral("mm")};
+    return {{Edit1, [this] { return special_number_name(Label1->caption()); }, mm},
+            {Edit2, [this] { return special_number_name(Label2->caption()); }, mm}};
+}
+
 void Trohrben::Timer1Timer(TObject*)
 {
-    const double D = parse_catalogue_number(Edit1->text());
-    const double s = parse_catalogue_number(Edit2->text());
+    const double D = special_number_value(Edit1);
+    const double s = special_number_value(Edit2);
     const SpecialPipeValues v = special_pipe_values(D, s, RadioGroup1->itemIndex());
     Panel1->setCaption(v.refused ? lookup_catalogue_text(732, 0) : QString());
     const QString f = QStringLiteral("0.00");
@@ -125,6 +140,9 @@ void Trohrben::Button1Click(TObject*)
 {
     // The values are taken at the click, so the stored section values and
     // weights always belong to the stored diameter and wall.
+    for (const SpecialNumber& f : numbers())
+        if (!accept_special_number(f))
+            return;
     Timer1Timer(this);
     if (!Panel1->caption().isEmpty()) {
         Application->MessageBox(lookup_catalogue_text(732, 0), caption(), MB_OK | MB_ICONERROR);
@@ -134,8 +152,8 @@ void Trohrben::Button1Click(TObject*)
         Application->MessageBox(lookup_catalogue_text(1253, 0), caption(), MB_OK | MB_ICONERROR);
         return;
     }
-    const double D = parse_catalogue_number(Edit1->text());
-    const double s = parse_catalogue_number(Edit2->text());
+    const double D = special_number_value(Edit1);
+    const double s = special_number_value(Edit2);
     const int material = RadioGroup1->itemIndex();
     const SpecialPipeValues v = special_pipe_values(D, s, material);
     // Stored as shown: two decimals.

@@ -4,6 +4,10 @@
 // pipe in the user's special pipe list.
 #include "Forms.h"
 
+#include <vector>
+
+struct SpecialNumber;
+
 class TBitBtn;
 class TButton;
 class TEdit;
@@ -35,12 +39,16 @@ public:
     void BitBtn2Click(TObject* Sender);
     void Edit1KeyPress(TObject* Sender, QChar& Key);
     void Button2Click(TObject* Sender);
+
+    // Diameter and wall thickness, as the check reads them.
+    std::vector<SpecialNumber> numbers() const;
 };
 
 extern Trohrben* rohrben;
 
 // The key filter of the number edits of both special dialogs: a character
-// that cannot belong to a number typed with a decimal comma is dropped.
+// that cannot belong to a number is dropped (the field then says which it
+// takes).
 void special_number_key_filter(QChar& key);
 // Writes the working list (the hidden store's special list) to a file the
 // user chose; raises EInOutError when it cannot be written.

@@ -51,10 +51,11 @@ NumberLimits yield_strength_limits()
     return {double(min_yield_strength), double(max_yield_strength), true, false, QStringLiteral("N/mm^2")};
 }
 
-void refuse(const QString& range)
+// The sprinkler factor as typed: from 1 (a smaller one would lower the
+// pipe loads) to 10.
+NumberLimits sprinkler_factor_limits()
 {
-    Application->MessageBox(lookup_text(926) + QStringLiteral(" (") + range + QLatin1Char(')'), lookup_text(354),
-                            MB_OK | MB_ICONWARNING);
+    return {min_sprinkler_factor, max_sprinkler_factor, true, false, QString()};
 }
 
 }
@@ -83,6 +84,7 @@ TbenutzerdefinierteES::TbenutzerdefinierteES()
     Edit2->setBounds(196, 58, 80, 21);
     Edit2->setAlignment(taRightJustify);
     Button3 = button(Panel1, "Button3", QStringLiteral("Ändern"), 290, 56, 120);
+    guard_number_field(Edit2, [this] { return sprinkler_factor_name(); }, sprinkler_factor_limits());
 
     Label3 = heading(Panel1, "Label3", QStringLiteral("Änderung Streckgrenze fy"), 100);
     Panel16 = label_panel(Panel1, "Panel16", QStringLiteral("Streckgrenze fy = 235 N/mm^2"), 12, 122, 300);
@@ -138,6 +140,7 @@ void TbenutzerdefinierteES::FormActivate(TObject*)
     const QString factor = DatenmodulR && DatenmodulR->Panel5 ? DatenmodulR->Panel5->caption() : QString();
     Panel11->setCaption(factor);
     Edit2->setText(factor);
+    remember_number(Edit2);
 
     const double fy = yield_strength_in_force(ZelPlan && ZelPlan->Panel20 ? ZelPlan->Panel20->caption() : QString());
     const QString shown = FormatFloat(QStringLiteral("0"), fy);
@@ -148,12 +151,14 @@ void TbenutzerdefinierteES::FormActivate(TObject*)
 
 void TbenutzerdefinierteES::Button3Click(TObject*)
 {
-    // A factor below 1 would lower the pipe loads of a sprinkler system.
-    const auto factor = sprinkler_factor_from_text(Edit2->text());
-    if (!factor) {
-        refuse(QStringLiteral(">= ") + FormatFloat(QStringLiteral("0.0"), min_sprinkler_factor));
+    // A factor below 1 would lower the pipe loads of a sprinkler system; a
+    // text that is no number is refused with the shared message, the
+    // previous factor back, nothing changed.
+    if (!accept_number(Edit2, sprinkler_factor_name(), sprinkler_factor_limits()))
         return;
-    }
+    const auto factor = sprinkler_factor_from_text(Edit2->text());
+    if (!factor)
+        return;
     if (DatenmodulR && DatenmodulR->Panel5)
         DatenmodulR->Panel5->setCaption(format_sprinkler_factor(*factor));
     Application->MessageBox(lookup_text(647) + QLatin1Char(' ') + Edit2->text(), lookup_text(543), MB_OK);
@@ -178,6 +183,11 @@ void TbenutzerdefinierteES::Button4Click(TObject*)
 QString TbenutzerdefinierteES::yield_strength_name() const
 {
     return Panel18->caption().remove(QLatin1Char('=')).trimmed();
+}
+
+QString TbenutzerdefinierteES::sprinkler_factor_name() const
+{
+    return Panel12->caption().remove(QLatin1Char('=')).trimmed();
 }
 
 void TbenutzerdefinierteES::Button5Click(TObject*)

@@ -41,6 +41,8 @@ public:
 private:
     // The yield strength field's name as the user reads it ("Streckgrenze fy").
     QString yield_strength_name() const;
+    // The sprinkler factor field's name as the user reads it ("Sicherheitsfaktor neu").
+    QString sprinkler_factor_name() const;
 };
 
 extern FormRef<TbenutzerdefinierteES> benutzerdefinierteES;

@@ -253,14 +253,7 @@ void guard_number_field(TEdit* edit, NumberRange range, EmptyField empty)
 QString number_refusal(const QString& field, const QString& typed, const NumberJudgement& j,
                        const NumberLimits& limits)
 {
-    const QString unit = limits.unit.isEmpty() ? QString() : QLatin1Char(' ') + limits.unit;
-    const QString range = lookup_text(limits.minIncluded ? 1583 : 1584)
-                              .arg(limit_text(limits.min), limit_text(limits.max), unit);
-    switch (j.verdict) {
-    case NumberVerdict::Empty: return lookup_text(1581).arg(field, range);
-    case NumberVerdict::NoNumber: return lookup_text(1580).arg(field, typed.trimmed(), range);
-    default: return lookup_text(1582).arg(field, typed.trimmed() + unit, range);
-    }
+    return number_refusal_text([](int n) { return lookup_text(n); }, field, typed, j, limits);
 }
 
 bool accept_number(TEdit* edit, const QString& field, const NumberLimits& limits)

@@ -87,24 +87,37 @@ Tmoment::Tmoment()
     remember_on_entry(moment_numbers(this));
 }
 
+// While a text is no number the field that follows it keeps what it
+// shows: a reader that dropped characters made "1,2,3" a force of 1,23 and
+// its moment, which the check then took though the force was refused.
 void Tmoment::Edit1KeyUp(TObject*, int&, TShiftState)
 {
-    Edit3->setText(FormatFloat(QStringLiteral("0.000"), moment_of(typed_value(Edit1->text()), typed_value(Edit2->text()))));
+    const auto P = typed_value(Edit1->text());
+    const auto a = typed_value(Edit2->text());
+    if (P && a)
+        Edit3->setText(FormatFloat(QStringLiteral("0.000"), moment_of(*P, *a)));
 }
 
 void Tmoment::Edit2KeyUp(TObject*, int&, TShiftState)
 {
-    const double a = typed_value(Edit2->text());
-    Edit3->setText(FormatFloat(QStringLiteral("0.000"), moment_of(typed_value(Edit1->text()), a)));
-    set_locked(Edit3, a != 0);
+    const auto P = typed_value(Edit1->text());
+    const auto a = typed_value(Edit2->text());
+    if (!a)
+        return;
+    if (P)
+        Edit3->setText(FormatFloat(QStringLiteral("0.000"), moment_of(*P, *a)));
+    set_locked(Edit3, *a != 0);
 }
 
 void Tmoment::Edit3KeyUp(TObject*, int&, TShiftState)
 {
-    const double M = typed_value(Edit3->text());
-    const double a = Edit2->text().isEmpty() ? 0 : typed_value(Edit2->text());
-    Edit1->setText(FormatFloat(QStringLiteral("0.000"), force_of(M, a)));
-    set_locked(Edit2, M != 0);
+    const auto M = typed_value(Edit3->text());
+    const auto a = typed_value(Edit2->text());
+    if (!M)
+        return;
+    if (a)
+        Edit1->setText(FormatFloat(QStringLiteral("0.000"), force_of(*M, *a)));
+    set_locked(Edit2, *M != 0);
 }
 
 void Tmoment::OKKeyPress(TObject*, QChar& Key)
@@ -119,9 +132,9 @@ void Tmoment::OKClick(TObject*)
     // The field that follows the others is locked again as the values put
     // back ask (an arm given: the moment follows; a moment given: no arm).
     if (!accept_numbers(moment_numbers(this))) {
-        const bool arm = typed_value(Edit2->text()) != 0;
+        const bool arm = typed_value(Edit2->text()).value_or(0) != 0;
         set_locked(Edit3, arm);
-        set_locked(Edit2, !arm && typed_value(Edit3->text()) != 0);
+        set_locked(Edit2, !arm && typed_value(Edit3->text()).value_or(0) != 0);
         return;
     }
     // Each field shows and keeps the number the check accepted ("1e3" is
@@ -130,17 +143,17 @@ void Tmoment::OKClick(TObject*)
         f.edit->setText(FloatToStr(judge_number(f.edit->text(), f.limits).value));
     if (tag() != -1 || element_change::bound(this)) {
         TADOQuery& q = input::ohne();
-        const double M = parse_number(Edit3->text());
-        const double a = parse_number(Edit2->text());
+        const double M = typed_number(Edit3);
+        const double a = typed_number(Edit2);
         const int record = element_change::seek(this, tag());
         if (record >= 1 && record <= q.RecordCount()) {
             q.setRecNo(record);
             q.Edit();
             q.FieldByName(QStringLiteral("Kraft1")).setAsFloat(M * 1000);
-            q.FieldByName(QStringLiteral("Kraft2")).setAsFloat(parse_number(Edit1->text()));
+            q.FieldByName(QStringLiteral("Kraft2")).setAsFloat(typed_number(Edit1));
             q.FieldByName(QStringLiteral("XL1")).setAsFloat(a);
-            q.FieldByName(QStringLiteral("X1")).setAsFloat(parse_number(Edit4->text()));
-            q.FieldByName(QStringLiteral("X")).setAsFloat(parse_number(Edit4->text()));
+            q.FieldByName(QStringLiteral("X1")).setAsFloat(typed_number(Edit4));
+            q.FieldByName(QStringLiteral("X")).setAsFloat(typed_number(Edit4));
             q.FieldByName(QStringLiteral("Text01")).setAsString(Edit5->text());
             q.FieldByName(QStringLiteral("Richtung")).setAsString(M < 0 ? QStringLiteral("1") : QStringLiteral("0"));
             q.FieldByName(QStringLiteral("LK")).setAsString(a > 0 ? QStringLiteral("MOK") : QStringLiteral("MO"));

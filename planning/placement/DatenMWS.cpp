@@ -23,6 +23,7 @@
 #include "datenforu.h"
 #include "speicher.h"
 
+#include <cmath>
 #include <QFileInfo>
 #include <QFontMetrics>
 
@@ -277,7 +278,8 @@ void TDatenmodul_MWS::BitBtn1Click(TObject*)
     // millimetres: the shared check refuses both before anything is placed.
     if (!accept_numbers(position_numbers(Edit1, nullptr)))
         return;
-    const int x = mounting_angle_mm(Edit1->text());
+    // The x the check accepted, read as it read it; y is the program's own.
+    const int x = int(std::round(typed_number(Edit1)));
     const int y = mounting_angle_mm(Edit2->text());
     const qint64 changing = element_change::changing_id(this, tag() > 0 ? tag() : 0);
     const bool conflict = mounting_angle_conflict(placement::element_rows(), x, y, changing);

@@ -464,8 +464,9 @@ void TestCatalogue2014Windows::special_pipe_added_edited_deleted()
 
 void TestCatalogue2014Windows::special_pipe_refused_at_the_click()
 {
-    // Typed numbers: digits, comma and blank pass; point and minus do not.
-    for (const auto& [typed, kept] : {std::pair{'5', true}, {',', true}, {' ', true}, {'.', false}, {'-', false},
+    // Typed numbers: digits, both separators and the minus pass (the check
+    // judges what they make); a blank, a letter or a plus does not.
+    for (const auto& [typed, kept] : {std::pair{'5', true}, {',', true}, {'.', true}, {'-', true}, {' ', false},
                                       {'e', false}, {'+', false}}) {
         QChar key = QLatin1Char(typed);
         rohrben->Edit1KeyPress(rohrben->Edit1, key);
@@ -488,7 +489,9 @@ void TestCatalogue2014Windows::special_pipe_refused_at_the_click()
     HMkatalog->BitBtn2->Click();
     QVERIFY(!QFile::exists(pipe_list()));
     QCOMPARE(host_->messages().size(), size_t(2));
-    QCOMPARE(host_->messages()[0].text, lookup_catalogue_text(732, 0));
+    QCOMPARE(host_->messages()[0].text,
+             QStringLiteral("Wanddicke: -5 mm liegt au\u00DFerhalb des erlaubten Bereichs. Erlaubt: 0 bis 10.000 mm. "
+                            "Der bisherige Wert bleibt."));
     rohrben->Edit3->setText("Rohr");
 }
 

@@ -1,12 +1,13 @@
 #include "UserDefinedSettings.h"
 
 #include "NumberRoutines.h"
+#include "NumberRule.h"
 #include "SysUtils.h"
 
 std::optional<double> sprinkler_factor_from_text(const QString& text)
 {
-    const double factor = parse_number(text);
-    if (factor < min_sprinkler_factor)
+    double factor = 0;
+    if (!read_typed_number(text, factor) || factor < min_sprinkler_factor || factor > max_sprinkler_factor)
         return std::nullopt;
     return factor;
 }

@@ -2,6 +2,7 @@
 
 #include "ElementKind.h"
 #include "NumberRoutines.h"
+#include "NumberRule.h"
 #include "PointLoad.h"
 #include "SysUtils.h"
 
@@ -64,11 +65,15 @@ MomentRowKind moment_row_kind(const MomentInput& in)
     return MomentRowKind::None;
 }
 
-double typed_value(const QString& text)
+std::optional<double> typed_value(const QString& text)
 {
-    if (text.isEmpty() || text == QLatin1String("-") || text == QLatin1String("+"))
-        return 0;
-    return parse_number(text);
+    const QString t = text.trimmed();
+    if (t.isEmpty() || t == QLatin1String("-") || t == QLatin1String("+"))
+        return 0.0;
+    double v = 0;
+    if (!read_typed_number(t, v))
+        return std::nullopt;
+    return v;
 }
 
 double moment_of(double P, double a)

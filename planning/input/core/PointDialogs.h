@@ -46,8 +46,11 @@ struct MomentInput {
 // The row the canvas click appends after the moment dialog.
 enum class MomentRowKind { None, Moment, EccentricMoment, HorizontalForce };
 MomentRowKind moment_row_kind(const MomentInput& in);
-// Text form of a typed number: empty, "-" and "+" count as 0.
-double typed_value(const QString& text);
+// A number being typed into the moment dialog, read as the dialog's check
+// reads it: empty, "-" and "+" (typing has only begun) count as 0; nullopt
+// for a text that is no number ("1,2,3", "12a"), on which the field that
+// follows the others is left as it stands.
+std::optional<double> typed_value(const QString& text);
 // M from P and a; P from M and a (0 when a is 0).
 double moment_of(double P, double a);
 double force_of(double M, double a);

@@ -5,6 +5,7 @@
 // English.
 #include "JourneyViewer.h"
 
+#include "HMkatalog.h"
 #include "KatalogStart.h"
 #include "Katalogtexte.h"
 
@@ -313,6 +314,157 @@ private slots:
             j.settle(500);
             j.check(j.messages().size() == 1, QStringLiteral("%1 messages").arg(j.messages().size()));
         });
+    }
+    /// The special pipe's diameter and the special beam's Wy take a number
+    /// in the user's format or nothing: a text that is no number, a value
+    /// outside the field's range, an empty field are refused with the shared
+    /// message and the previous value comes back; a key the field drops is
+    /// named at the field. What the list stores is what the field shows.
+    void special_numbers_as_typed()
+    {
+        const QString name = QStringLiteral("special_numbers");
+        if (!journey::in_program_folder()) {
+            journey::Installation inst;
+            QVERIFY(inst.run(QStringLiteral("viewer2014"), name, QStringLiteral("de_DE.UTF-8")));
+            return;
+        }
+        if (journey::part() != name)
+            QSKIP("runs in its own program");
+        struct Typed {
+            const char* text;
+            const char* shown;     // the field after leaving it
+            const char* message;   // the refusal, "" for none
+            bool keyHint;          // the field named the keys it drops
+            const char* stored;    // the list's diameter (the file writes "."), "" for nothing stored
+        };
+        const QString range = QStringLiteral("Erlaubt: 0 bis 10.000 mm. Der bisherige Wert bleibt.");
+        const Typed kTyped[] = {
+            {"114,3", "114,3", "", false, "114.30"},
+            {"1.200", "1200", "", false, "1200.00"},
+            {"1,2,3", "100", "Rohrdurchmesser: \u201E1,2,3\u201C ist keine Zahl. ", false, "100.00"},
+            {"--5", "100", "Rohrdurchmesser: \u201E--5\u201C ist keine Zahl. ", false, "100.00"},
+            {"", "100", "Rohrdurchmesser: Das Feld ist leer. ", false, "100.00"},
+            {"-1", "100", "Rohrdurchmesser: -1 mm liegt au\u00DFerhalb des erlaubten Bereichs. ", false, "100.00"},
+            {"99999999999", "100", "Rohrdurchmesser: 99999999999 mm liegt au\u00DFerhalb des erlaubten Bereichs. ", false,
+             "100.00"},
+            {"12a", "12", "", true, "12.00"},
+            {"1e3", "13", "", true, "13.00"},
+            {"0", "0", "", false, ""},
+        };
+        journey::Journey j(QStringLiteral("viewer2014_") + name);
+        QStringList wrong;
+        JOURNEY_RUN(j, {
+            journey::start_viewer_as_main(j, "Lumdo2014", start_catalogue_program);
+            QWidget* main = j.find(QStringLiteral("HMkatalog"));
+            j.check(main && main->isVisible(), QStringLiteral("the main window is not shown"));
+            auto list = [](bool pipes) {
+                QFile in(HMkatalog->special_list_write_path(pipes));
+                in.open(QIODevice::ReadOnly);
+                return QString::fromLatin1(in.readAll()).split(QRegularExpression(QStringLiteral("\r\n|\n|\r")),
+                                                               Qt::SkipEmptyParts);
+            };
+            // The stored field of the record named `designation`, "" for none.
+            auto stored = [&](bool pipes, const QString& designation, int designationField, int field) {
+                for (const QString& line : list(pipes))
+                    if (line.section(QLatin1Char(';'), designationField, designationField) == designation)
+                        return line.section(QLatin1Char(';'), field, field);
+                return QString();
+            };
+
+            choose_page(j, main, 3);
+            j.click(QStringLiteral("SpeedButton18"), main);
+            j.settle(100);
+            // A dialog hidden while it held the focus is not activated when
+            // shown again on a desktop without a window manager: the focus
+            // goes back to the main window first, as a window manager hands it.
+            auto focus_main = [&] {
+                main->activateWindow();
+                j.wait_for([main] { return main->isActiveWindow(); }, QStringLiteral("the main window to take the focus"));
+            };
+            int row = 0;
+            for (const Typed& t : kTyped) {
+                focus_main();
+                const QString typed = QString::fromUtf8(t.text);
+                const QString designation = QStringLiteral("Probe%1").arg(++row);
+                j.step(QStringLiteral("the pipe's diameter \"%1\"").arg(typed));
+                QString said, shown, hint;
+                j.answer_window(QStringLiteral("rohrben"), [&](QWidget* w) {
+                    j.type(QStringLiteral("Edit2"), QStringLiteral("5"), Qt::Key_Tab, w);
+                    j.type(QStringLiteral("Edit3"), designation, Qt::Key_Tab, w);
+                    j.type(QStringLiteral("Edit1"), QStringLiteral("100"), Qt::Key_Tab, w);
+                    if (*t.message)
+                        j.answer_message(QMessageBox::Ok, &said);
+                    j.type(QStringLiteral("Edit1"), typed, Qt::Key_Tab, w);
+                    if (*t.message)
+                        j.wait_for([&] { return !said.isEmpty(); }, QStringLiteral("the refusal"));
+                    auto* edit = dynamic_cast<TEdit*>(j.find(QStringLiteral("Edit1"), w));
+                    shown = edit->text();
+                    hint = edit->shownRefusedKeysHint();
+                    j.shot(QStringLiteral("pipe_%1").arg(row), w);
+                    if (*t.stored) {
+                        j.wait_for([&] { return j.find(QStringLiteral("Button1"), w)->isEnabled(); },
+                                   QStringLiteral("the dialog to take the values"));
+                        j.click(QStringLiteral("Button1"), w);
+                    } else {
+                        j.wait_for_ticks([&] { return !j.read(QStringLiteral("Panel1"), w).isEmpty(); },
+                                         QStringLiteral("the error text"));
+                        j.check(!j.find(QStringLiteral("Button1"), w)->isEnabled(), QStringLiteral("Übernehmen is enabled"));
+                        j.click(QStringLiteral("BitBtn2"), w);
+                    }
+                });
+                j.click(QStringLiteral("BitBtn2"), main);
+                j.wait_for([&] {
+                    QWidget* dialog = j.find(QStringLiteral("rohrben"));
+                    return dialog && !dialog->isVisible() && !j.answers_pending();
+                }, QStringLiteral("the pipe dialog to close"));
+                j.check_answered();
+                const QString expected = *t.message ? QString::fromUtf8(t.message) + range : QString();
+                if (said != expected)
+                    wrong << QStringLiteral("\"%1\": the message reads \"%2\"").arg(typed, said);
+                if (shown != QLatin1String(t.shown))
+                    wrong << QStringLiteral("\"%1\": the field shows \"%2\"").arg(typed, shown);
+                const QString keyHint = lookup_catalogue_text(1661, 0);
+                if ((hint == keyHint) != t.keyHint)
+                    wrong << QStringLiteral("\"%1\": the field's hint reads \"%2\"").arg(typed, hint);
+                const QString diameter = stored(true, designation, 3, 1);
+                if (diameter != QLatin1String(t.stored))
+                    wrong << QStringLiteral("\"%1\": the list stores \"%2\"").arg(typed, diameter);
+            }
+
+            j.step(QStringLiteral("the special beam's Wy \"1,2,3\""));
+            focus_main();
+            choose_page(j, main, 2);
+            j.click(QStringLiteral("SpeedButton5"), main);
+            j.settle(100);
+            QString said, shown;
+            j.answer_window(QStringLiteral("Sondertraeger"), [&](QWidget* w) {
+                j.type(QStringLiteral("Edit1"), QStringLiteral("ProbeT"), Qt::Key_Tab, w);
+                for (const char* e : {"Edit4", "Edit5", "Edit6"})
+                    j.type(QString::fromLatin1(e), QStringLiteral("12,5"), Qt::Key_Tab, w);
+                j.type(QStringLiteral("Edit3"), QStringLiteral("40"), Qt::Key_Tab, w);
+                j.answer_message(QMessageBox::Ok, &said);
+                j.type(QStringLiteral("Edit3"), QStringLiteral("1,2,3"), Qt::Key_Tab, w);
+                j.wait_for([&] { return !said.isEmpty(); }, QStringLiteral("the refusal"));
+                shown = j.read(QStringLiteral("Edit3"), w);
+                j.wait_for([&] { return j.find(QStringLiteral("BitBtn1"), w)->isEnabled(); },
+                           QStringLiteral("the dialog to take the values"));
+                j.click(QStringLiteral("BitBtn1"), w);
+            });
+            j.click(QStringLiteral("BitBtn2"), main);
+            j.wait_for([&] {
+                QWidget* dialog = j.find(QStringLiteral("Sondertraeger"));
+                return dialog && !dialog->isVisible() && !j.answers_pending();
+            }, QStringLiteral("the beam dialog to close"));
+            j.check_answered();
+            if (said != QStringLiteral("Wy: \u201E1,2,3\u201C ist keine Zahl. Erlaubt: 0 bis 1.000.000 cm^3. Der bisherige Wert bleibt."))
+                wrong << QStringLiteral("Wy \"1,2,3\": the message reads \"%1\"").arg(said);
+            if (shown != QLatin1String("40"))
+                wrong << QStringLiteral("Wy \"1,2,3\": the field shows \"%1\"").arg(shown);
+            const QString wy = stored(false, QStringLiteral("ProbeT"), 1, 4);
+            if (wy != QLatin1String("40.00"))
+                wrong << QStringLiteral("Wy \"1,2,3\": the list stores \"%1\"").arg(wy);
+        });
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1Char('\n'))));
     }
 };
 

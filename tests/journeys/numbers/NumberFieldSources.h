@@ -74,6 +74,11 @@ inline SourceFields number_fields_in_sources(const QString& root, const QStringL
         // The text handed to a calculation's input as text (`in.span_text =
         // Edit26->text()`): the calculation reads it as a number.
         QRegularExpression(QStringLiteral(R"(\.\w+_text\s*=\s*)") + edit + QStringLiteral(R"(\s*->\s*text\s*\(\s*\))")),
+        // The text handed to one of the program's own readers of a typed
+        // number (the sprinkler factor, the moment's force, arm and moment,
+        // the mounting angle's position).
+        QRegularExpression(QStringLiteral(R"(\b(?:sprinkler_factor_from_text|typed_value|mounting_angle_mm)\s*\(\s*)")
+                           + edit + QStringLiteral(R"(\s*->\s*(?:text|Text)\s*\(\s*\))")),
         // A field the shared check guards, keeps or judges (a hint on
         // refused keys alone is no sign of a number: text fields with a
         // length limit give one too).

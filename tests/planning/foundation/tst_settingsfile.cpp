@@ -115,7 +115,12 @@ private slots:
         QTest::addColumn<bool>("accepted");
         QTest::addColumn<QString>("stored");
         QTest::newRow("decimals kept") << "1,25" << true << "1,25";
-        QTest::newRow("point typed") << "1.5" << true << "1,5";
+        // Read as every typed number: the point groups thousands in German.
+        QTest::newRow("point typed") << "1.5" << false << "";
+        QTest::newRow("second separator") << "1,2,3" << false << "";
+        QTest::newRow("letter") << "1,5a" << false << "";
+        QTest::newRow("ten") << "10" << true << "10,0";
+        QTest::newRow("above ten") << "10,5" << false << "";
         QTest::newRow("whole number") << "2" << true << "2,0";
         QTest::newRow("one") << "1" << true << "1,0";
         QTest::newRow("below one") << "0,9" << false << "";

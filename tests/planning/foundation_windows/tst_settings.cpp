@@ -344,8 +344,16 @@ private slots:
         QTest::addColumn<QString>("message");
         QTest::newRow("decimals kept") << "1,25" << "1,25" << "Sicherheitsfaktor neu 1,25";
         QTest::newRow("whole") << "2" << "2,0" << "Sicherheitsfaktor neu 2";
-        QTest::newRow("below one refused") << "0,5" << "1,0" << "Wert außerhalb des zulässigen Bereichs (>= 1,0)";
-        QTest::newRow("unreadable refused") << "abc" << "1,0" << "Wert außerhalb des zulässigen Bereichs (>= 1,0)";
+        QTest::newRow("below one refused")
+            << "0,5" << "1,0"
+            << "Sicherheitsfaktor neu: 0,5 liegt außerhalb des erlaubten Bereichs. Erlaubt: 1 bis 10. Der bisherige Wert bleibt.";
+        QTest::newRow("unreadable refused")
+            << "abc" << "1,0"
+            << "Sicherheitsfaktor neu: „abc“ ist keine Zahl. Erlaubt: 1 bis 10. Der bisherige Wert bleibt.";
+        // A reader that dropped the second comma stored 1,23.
+        QTest::newRow("second separator refused")
+            << "1,2,3" << "1,0"
+            << "Sicherheitsfaktor neu: „1,2,3“ ist keine Zahl. Erlaubt: 1 bis 10. Der bisherige Wert bleibt.";
     }
     void sprinkler_factor()
     {
@@ -364,6 +372,9 @@ private slots:
         QCOMPARE(host.messages()[0].text, message);
         // A refused value keeps the form open for a correction.
         QCOMPARE(benutzerdefinierteES->isVisible(), stored == "1,0" && typed != "1,0");
+        // ... and shows the previous factor again.
+        if (benutzerdefinierteES->isVisible())
+            QCOMPARE(benutzerdefinierteES->Edit2->text(), QStringLiteral("1,0"));
         benutzerdefinierteES->Hide();
     }
 

@@ -424,7 +424,14 @@ private slots:
         QCOMPARE(FormatFloat("0.000", moment_of(-2, 500)), QStringLiteral("-1,000"));
         QCOMPARE(FormatFloat("0.000", force_of(1.5, 500)), QStringLiteral("3,000"));
         QCOMPARE(force_of(3, 0), 0.0);
-        QCOMPARE(typed_value("-"), 0.0);
+        // Typing has only begun: 0; a text that is no number: none, so the
+        // field that follows keeps what it shows.
+        QCOMPARE(typed_value("-"), std::optional<double>(0.0));
+        QCOMPARE(typed_value(""), std::optional<double>(0.0));
+        QCOMPARE(typed_value("1,25"), std::optional<double>(1.25));
+        QCOMPARE(typed_value("1.200"), std::optional<double>(1200));
+        for (const char* no : {"1,2,3", "--5", "12a", "1e3"})
+            QVERIFY2(!typed_value(no), no);
     }
 
     void distributed_load_data()

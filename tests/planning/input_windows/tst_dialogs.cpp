@@ -649,6 +649,18 @@ void TestInputDialogs::moment_change()
     moment->Edit2KeyUp(nullptr, key, 0);
     QCOMPARE(moment->Edit3->text(), QStringLiteral("1,000"));
     QVERIFY(!moment->Edit3->isEnabled());
+    // A force or arm that is no number computes nothing: a reader that
+    // dropped characters showed the moment of 1,23 kN for "1,2,3" and of
+    // 13 kN for "1e3", which the check then took.
+    for (const char* typed : {"1,2,3", "1e3", "--5"}) {
+        moment->Edit1->setText(typed);
+        moment->Edit1KeyUp(nullptr, key, 0);
+        QCOMPARE(moment->Edit3->text(), QStringLiteral("1,000"));
+    }
+    moment->Edit1->setText("2,5");
+    moment->Edit2->setText("4,0,0");
+    moment->Edit2KeyUp(nullptr, key, 0);
+    QCOMPARE(moment->Edit3->text(), QStringLiteral("1,000"));
 }
 
 void TestInputDialogs::distributed_load_refusal_stands()

@@ -93,3 +93,15 @@ double passing_value(const NumberLimits& limits)
         return limits.min;
     return std::min(std::floor(limits.min) + 1, limits.max);
 }
+
+QString number_refusal_text(const std::function<QString(int)>& text, const QString& field, const QString& typed,
+                            const NumberJudgement& j, const NumberLimits& limits)
+{
+    const QString unit = limits.unit.isEmpty() ? QString() : QLatin1Char(' ') + limits.unit;
+    const QString range = text(limits.minIncluded ? 1583 : 1584).arg(limit_text(limits.min), limit_text(limits.max), unit);
+    switch (j.verdict) {
+    case NumberVerdict::Empty: return text(1581).arg(field, range);
+    case NumberVerdict::NoNumber: return text(1580).arg(field, typed.trimmed(), range);
+    default: return text(1582).arg(field, typed.trimmed() + unit, range);
+    }
+}

@@ -6,6 +6,8 @@
 // settings of the run-time (a decimal comma in German).
 #include <QString>
 
+#include <functional>
+
 struct NumberLimits {
     double min = 0;
     double max = 0;
@@ -47,3 +49,12 @@ QString limit_text(double bound);
 // includes it, otherwise the next whole number above it, at most the upper
 // bound.
 double passing_value(const NumberLimits& limits);
+
+// The message that refuses `typed` in the field `field`, composed from the
+// program's text store, which `text` reads by number: text 1580 for a text
+// that is no number, 1581 for an empty field, 1582 for a number outside the
+// range, the range written with 1583 or 1584 and the unit. The planning
+// program and the catalogue viewers share the store's numbering, so every
+// number field of the three says the same.
+QString number_refusal_text(const std::function<QString(int)>& text, const QString& field, const QString& typed,
+                            const NumberJudgement& j, const NumberLimits& limits);
