@@ -687,6 +687,20 @@ bool TZelPlan::open_construction()
         else
             paint();
     }
+    // The rows switch the fire case on as they are painted, through an
+    // element placed in the fire case (the member). A fire-case file saved
+    // without such an element (its member deleted) is still a fire case:
+    // its header set the fire choice and the fire factors. Without the
+    // flag the painting hid the fire choice, the calculation set the
+    // factors outside the fire case (the construction marked changed,
+    // though nothing was edited) and a save wrote the file without it.
+    if (!portal && feuer->tag() == 0 && fire_application(fire).fireCase) {
+        Statik1->LabelFWD->setEnabled(true);
+        Statik1->RG_brand->setVisible(true);
+        Statik1->Image_brand->setVisible(true);
+        feuer->setTag(1);
+        Graph01->SpeedButtonbrand->setVisible(true);
+    }
     if (feuer->tag() == 1 && fire.letter != QLatin1Char('E') && fire.letter != QLatin1Char('S'))
         Statik1->RG_brandClick(Statik1);
     if (konstruktionsauswahl && (konstruktionsauswahl->SP_UP_DE->down() || konstruktionsauswahl->SP_UP_FB->down())

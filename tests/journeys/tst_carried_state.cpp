@@ -582,6 +582,80 @@ private slots:
                                         .arg(diff.join(QLatin1Char('\n'))));
         });
     }
+
+    /// A fire-case file saved without the member its fire case was placed
+    /// with (the fire sample with its rail deleted) opened without the fire
+    /// case: the painting turns it on only for an element placed in it, so
+    /// the fire choice was hidden, "Speichern als PDF" (refused, as the
+    /// construction has no member) set the partial factors outside the fire
+    /// case and marked the construction changed though nothing was edited,
+    /// and a save wrote it without its fire case (30 min, γF 1,00 became
+    /// none, γF 1,35).
+    void fire_case_file_without_its_member_stays_a_fire_case()
+    {
+        if (!journey::in_program_folder()) {
+            journey::Installation inst;
+            QVERIFY(inst.run(QStringLiteral("carried_state"), QStringLiteral("fire_without_member")));
+            return;
+        }
+        if (journey::part() != QLatin1String("fire_without_member"))
+            QSKIP("runs in its own program");
+        Journey j(QStringLiteral("carried_fire_without_member"));
+        JOURNEY_RUN(j, {
+            journey::start_program_as_main(j);
+            const QString fixture = QDir(qEnvironmentVariable("PONTIX_SOURCE_DIR"))
+                                        .filePath(QStringLiteral("tests/data/carried_state/fire_case_without_member.st2"));
+            const QString file = journey::work_folder() + QStringLiteral("/fire_case_without_member.st2");
+            j.check(QFile::copy(fixture, file), QStringLiteral("cannot copy %1").arg(fixture));
+            QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner);
+            const auto header = [&j](const QString& path) {
+                QFile f(path);
+                j.check(f.open(QIODevice::ReadOnly), QStringLiteral("cannot read %1").arg(path));
+                return QString::fromUtf8(f.readLine()).trimmed();
+            };
+            const QString saved = header(file);
+            open_file(j, file);
+            j.check(status_panel(j, 0)->text().isEmpty(), QStringLiteral("the opened file is marked \"%1\"").arg(status_panel(j, 0)->text()));
+            QWidget* duration = j.find(QStringLiteral("SpeedButtonbrand"), j.find(QStringLiteral("Graph01")));
+            const QString fireChoice = duration && duration->isVisible() ? journey::shown_text(duration) : QStringLiteral("not shown");
+            // Every message the refused report gives is answered "OK".
+            j.step(QStringLiteral("Speichern als PDF"));
+            QStringList said;
+            j.answer_modals_by([&](QWidget* w) {
+                if (w->objectName() == QLatin1String("Drucken")) {
+                    j.wait_for([&] { QWidget* b = j.find(QStringLiteral("Button4"), w); return b && b->isVisible(); },
+                               QStringLiteral("\"weiter\" in the print dialog"));
+                    j.click(QStringLiteral("Button4"), w);
+                    return true;
+                }
+                if (auto* box = qobject_cast<QMessageBox*>(w)) {
+                    said << box->text().simplified();
+                    QAbstractButton* b = box->button(QMessageBox::Ok);
+                    QTest::mouseClick(b ? b : box->buttons().value(0), Qt::LeftButton);
+                    return true;
+                }
+                return false;
+            });
+            j.choose_menu(file_menu(236));
+            const QString required = lookup_text(965);
+            j.wait_for([&] { return QApplication::activeModalWidget() == nullptr && said.join(QLatin1Char('|')).contains(required); },
+                       QStringLiteral("the refusal of the PDF"));
+            j.answer_modals_by({});
+            j.settle(500);
+            j.check(status_panel(j, 0)->text().isEmpty(),
+                    QStringLiteral("after the refused PDF the construction is marked \"%1\", though nothing was edited").arg(status_panel(j, 0)->text()));
+            j.step(QStringLiteral("File > Save as"));
+            const QString again = journey::work_folder() + QStringLiteral("/saved_again.st2");
+            j.answer_file(again);
+            j.choose_menu(file_menu(329));
+            j.wait_for([&] { return !j.answers_pending(); }, QStringLiteral("the save dialog"));
+            j.settle(500);
+            j.check_answered();
+            j.check(header(again) == saved, QStringLiteral("saved again, the header reads \"%1\", not \"%2\" (fire case %3)")
+                                               .arg(header(again), saved, fireChoice));
+            j.check(fireChoice.endsWith(QStringLiteral("30")), QStringLiteral("the editor's fire duration reads \"%1\" for the file's 30 min").arg(fireChoice));
+        });
+    }
 };
 
 PONTIX_TEST_MAIN(TestCarriedState)
