@@ -888,6 +888,12 @@ bool TZelPlan::new_construction()
     // frame parts of a construction between two walls were drawn and
     // loaded.
     Statik1->restore_frame_page();
+    // The portal window kept the last portal's span, post height and
+    // levels, and the portal set up next took them over.
+    if (auto* portal = PU_TX_DE_FB.existing())
+        portal->restore_start_values();
+    else
+        Statik1->restore_level_boxes();
     // The buckling check shows or hides its utilisation line and leaves it
     // so; a construction whose run ends before that check showed the last
     // one's choice.
@@ -1034,6 +1040,11 @@ bool TZelPlan::new_construction()
         texts->Close();
     if (DBTeile)
         DBTeile->Close();
+    // The kinds' tool sets read the construction from the list's grid (a
+    // floor there or not): emptied with the construction, or a portal on
+    // the floor started next found the last one's floor and placed none.
+    if (TDBTeile* list = DBTeile.existing())
+        list->FormActivate(list);
 
     // The workbench offers the building elements of an empty construction
     // at once, not two seconds later on its timer: a kind chosen sooner

@@ -354,6 +354,20 @@ void TPU_TX_DE_FB::Button4Click(TObject*)
     Button4->setTag(0);
 }
 
+void TPU_TX_DE_FB::restore_start_values()
+{
+    Edit_EB3->setText(QStringLiteral("1500"));
+    Edit_EB2->setText(QStringLiteral("1000"));
+    Edit_EB1->setText(QStringLiteral("500"));
+    Edit4->setText(QStringLiteral("1800"));
+    Edit5->setText(QStringLiteral("1000"));
+    Edit4->setColor(clWindow);
+    if (Statik1)
+        Statik1->restore_level_boxes();
+    // The first portal set up after this clears levels 2 and 3 again.
+    Button4->setTag(0);
+}
+
 void TPU_TX_DE_FB::Button2Click(TObject*)
 {
     Close();

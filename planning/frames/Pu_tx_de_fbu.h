@@ -62,6 +62,10 @@ public:
     void Edit5Exit(TObject* Sender);
     void Edit_EB3Exit(TObject* Sender);
     void PaintBox1Paint(TObject* Sender);
+    // The window's values and the workbench's level boxes as the program
+    // starts, set without showing the window: the next portal begins as in
+    // a fresh program, with level 1 only and the start span and post height.
+    void restore_start_values();
 
 private:
     void reset_results_page();

@@ -339,6 +339,10 @@ public:
     // is built from its own window), writes its parts list and sets its
     // profile series, which the next construction's frame parts read.
     void restore_frame_page();
+    // The portal level boxes as the program starts (level 1 ticked, level 2
+    // clear, level 3 clear and greyed), set without their clicks, which
+    // show the portal window.
+    void restore_level_boxes();
     // Results kept from a calculation of a construction that has changed
     // since, with no recalculation to follow: cleared, as the results page
     // shows before any calculation.

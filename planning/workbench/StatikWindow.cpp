@@ -149,6 +149,19 @@ void TStatik1::restore_frame_page()
         restore(level, {frame_parts::kProfile80, frame_parts::kProfile8030, frame_parts::kRailSingle});
 }
 
+void TStatik1::restore_level_boxes()
+{
+    const auto quietly = [](TCheckBox* box, bool checked, bool enabled) {
+        const TNotifyEvent click = std::exchange(box->OnClick, TNotifyEvent{});
+        box->setChecked(checked);
+        box->OnClick = click;
+        box->setEnabled(enabled);
+    };
+    quietly(CheckBoxEB1, true, true);
+    quietly(CheckBoxEB2, false, true);
+    quietly(CheckBoxEB3, false, false);
+}
+
 void TStatik1::PageControl1Change(TObject*)
 {
     if (ZelPlan) {

@@ -413,16 +413,23 @@ inline QString open_reference(Journey& j, Answers& a, const Reference& ref)
     if (ref.fixed_point()) {
         a.open.clear();
         a.own.clear();
-        show_page(j, "TabSheet6");
-        // The samples page lays its buttons out a moment after it shows; on
-        // a busy machine that moment is longer, and taking it for the
-        // customer edition's page would start a new construction the row
-        // did not ask for.
         auto offered = [&] {
             QWidget* b = j.find(QString::fromLatin1(ref.sampleButton), j.main_window());
             return b && b->isVisible() && b->isEnabled();
         };
-        if (!Journey::comes_within(15000, offered)) {
+        // The samples page shows once the click on its tab has been taken,
+        // on a busy machine a while after it: it stands when the L-bend's
+        // sample, which both editions offer, shows. Only then does a missing
+        // button say that the page is the customer edition's.
+        auto samples_page = [&] {
+            show_page(j, "TabSheet6");
+            j.wait_for([&] {
+                QWidget* b = j.find(QStringLiteral("SpeedButton47"), j.main_window());
+                return b && b->isVisible();
+            }, QStringLiteral("the samples page"));
+        };
+        samples_page();
+        if (!offered()) {
             // While a construction of the customer edition is open the
             // samples page offers that edition's samples only: File > New
             // brings the standard edition back.
@@ -433,7 +440,7 @@ inline QString open_reference(Journey& j, Answers& a, const Reference& ref)
                 j.press_key(kinds, Qt::Key_Escape, QStringLiteral("the choice of kinds"));
                 j.settle(300);
             }
-            show_page(j, "TabSheet6");
+            samples_page();
         }
         j.wait_for(offered, QStringLiteral("the sample's button %1").arg(QLatin1String(ref.sampleButton)));
         j.click(QString::fromLatin1(ref.sampleButton), j.main_window());

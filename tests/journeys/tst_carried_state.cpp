@@ -14,8 +14,10 @@
 
 #include "Buttons.h"
 #include "ComCtrls.h"
+#include "StdCtrls.h"
 #include "TextLookup.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -315,6 +317,36 @@ QStringList wall_to_wall_frame_page(Journey& j, const QString& what)
     const QStringList shown = QStringList{QStringLiteral("status once the wall stands: ") + atOnce} + frame_page(j);
     j.shot(what, j.main_window());
     return shown;
+}
+
+// A new portal standing on the floor, as File > New offers it: the
+// workbench's level boxes, the portal window before anything is typed, and
+// the members its "Übernehmen" writes.
+QStringList new_portal(Journey& j, const QString& what)
+{
+    j.step(QStringLiteral("File > New, a portal on the floor (%1)").arg(what));
+    j.answer_every_message(QMessageBox::No);
+    journey::new_of_kind(j, QStringLiteral("SpeedButton6"));
+    j.answer_every_message(QMessageBox::NoButton);
+    QWidget* statics = j.find(QStringLiteral("Statik1"));
+    QWidget* portal = j.find(QStringLiteral("PU_TX_DE_FB"));
+    j.check(portal && portal->isVisible(), QStringLiteral("the portal window did not open"));
+    QStringList out;
+    for (const char* level : {"CheckBoxEB1", "CheckBoxEB2", "CheckBoxEB3"}) {
+        auto* box = dynamic_cast<TCheckBox*>(j.find(QLatin1String(level), statics));
+        j.check(box != nullptr, QStringLiteral("the workbench has no %1").arg(QLatin1String(level)));
+        out << QStringLiteral("%1: %2 %3").arg(QLatin1String(level), box->checked() ? QStringLiteral("ticked") : QStringLiteral("clear"),
+                                              box->isEnabled() ? QStringLiteral("offered") : QStringLiteral("greyed"));
+    }
+    for (const QString& l : face_lines(journey::window_face(portal)))
+        out << QStringLiteral("portal window: ") + l;
+    j.shot(QStringLiteral("new_portal_") + what, portal);
+    j.step(QStringLiteral("Übernehmen (%1)").arg(what));
+    journey::take_portal_over(j, portal);
+    for (const QString& row : journey::element_rows(j))
+        out << QStringLiteral("element: ") + row.section(QLatin1Char('|'), 0, -2);
+    j.shot(QStringLiteral("portal_") + what, j.main_window());
+    return out;
 }
 
 }  // namespace carried_state
@@ -654,6 +686,74 @@ private slots:
             j.check(header(again) == saved, QStringLiteral("saved again, the header reads \"%1\", not \"%2\" (fire case %3)")
                                                .arg(header(again), saved, fireChoice));
             j.check(fireChoice.endsWith(QStringLiteral("30")), QStringLiteral("the editor's fire duration reads \"%1\" for the file's 30 min").arg(fireChoice));
+        });
+    }
+
+    /// A portal started after File > New began with what the portal before
+    /// it left: its levels 2 and 3 ticked, its span and post height; a fresh
+    /// program starts every portal with level 1 only and the window's own
+    /// values.
+    void new_portal_starts_as_in_a_fresh_program()
+    {
+        if (!journey::in_program_folder()) {
+            journey::Installation inst;
+            QVERIFY(inst.run(QStringLiteral("carried_state"), QStringLiteral("portal_fresh")));
+            QStringList failed;
+            for (const char* part : {"portal_after_built", "portal_after_opened"})
+                if (!inst.run(QStringLiteral("carried_state"), QLatin1String(part)))
+                    failed << QLatin1String(part);
+            QVERIFY2(failed.isEmpty(), qPrintable(failed.join(QStringLiteral(", "))));
+            return;
+        }
+        const QString part = journey::part();
+        if (part != QLatin1String("portal_fresh") && part != QLatin1String("portal_after_built")
+            && part != QLatin1String("portal_after_opened"))
+            QSKIP("runs in its own program");
+        Journey j(QStringLiteral("carried_") + part);
+        JOURNEY_RUN(j, {
+            journey::start_program_as_main(j);
+            if (part == QLatin1String("portal_fresh")) {
+                const QStringList fresh = new_portal(j, QStringLiteral("fresh"));
+                qInfo("in a fresh program:\n  %s", qPrintable(fresh.join(QStringLiteral("\n  "))));
+                journey::keep_for_next_run(j, QStringLiteral("new_portal"), fresh);
+                return;
+            }
+            if (part == QLatin1String("portal_after_built")) {
+                j.step(QStringLiteral("File > New, a portal on the floor with three levels, 2000 mm wide, posts of 2400 mm"));
+                j.answer_every_message(QMessageBox::No);
+                journey::new_of_kind(j, QStringLiteral("SpeedButton6"));
+                j.answer_every_message(QMessageBox::NoButton);
+                QWidget* statics = j.find(QStringLiteral("Statik1"));
+                QWidget* portal = j.find(QStringLiteral("PU_TX_DE_FB"));
+                j.check(portal && portal->isVisible(), QStringLiteral("the portal window did not open"));
+                for (const char* level : {"CategoryPanel20", "CategoryPanel21"}) {
+                    journey::wait_offered(j, QLatin1String(level), statics);
+                    QWidget* group = j.usable(QLatin1String(level), statics);
+                    j.click_point(group, QPoint(group->width() / 2, 12));
+                    j.settle(200);
+                    j.click(QLatin1String(level) == QLatin1String("CategoryPanel20") ? QStringLiteral("CheckBoxEB2") : QStringLiteral("CheckBoxEB3"),
+                            statics);
+                    j.settle(300);
+                }
+                j.type(QStringLiteral("Edit5"), QStringLiteral("2000"), Qt::Key_Tab, portal);
+                j.type(QStringLiteral("Edit4"), QStringLiteral("2400"), Qt::Key_Tab, portal);
+                j.check_modals();
+                journey::take_portal_over(j, portal);
+                const QStringList members = journey::element_rows(j);
+                j.check(members.filter(QStringLiteral("TP_E3")).size() == 1,
+                        QStringLiteral("the portal has no level 3:\n  %1").arg(members.join(QStringLiteral("\n  "))));
+            } else {
+                const QString file = journey::work_folder() + QStringLiteral("/portal_three_levels.stk");
+                QFile::remove(file);
+                j.check(QFile::copy(QDir(qEnvironmentVariable("PONTIX_SOURCE_DIR")).filePath(QStringLiteral("tests/data/same_answer/portal_three_levels.stk")), file),
+                        QStringLiteral("the saved portal could not be copied"));
+                open_file(j, file);
+                j.check(journey::element_rows(j).filter(QStringLiteral("TP_E3")).size() == 1,
+                        QStringLiteral("the opened portal has no level 3"));
+            }
+            const QStringList after = new_portal(j, part);
+            const QStringList diff = differences(journey::kept_from_last_run(j, QStringLiteral("new_portal")), after);
+            j.check(diff.isEmpty(), QStringLiteral("after a portal with three levels a new portal shows:\n%1").arg(diff.join(QLatin1Char('\n'))));
         });
     }
 };

@@ -140,12 +140,22 @@ enum class Mark { Clean, Changed, Either };
 using Disk = std::map<QString, QByteArray>;
 
 // The elements the list shows without their running number (a placed
-// element gets a new one), in order: two lists that hold the same elements
-// hold the same construction.
+// element gets a new one) and without their load number, in order: two
+// lists that hold the same elements hold the same construction. The load
+// number is the drawing's to give: the member of the construction's kind is
+// "01", and a number once given stays. So a cantilever bracket "02" under a
+// ceiling becomes "01" when the ceiling is deleted (without a building
+// element the construction stands between walls, where the bracket is the
+// member), and stays "01" when the ceiling comes back.
 QStringList comparable(QStringList rows)
 {
-    for (QString& r : rows)
-        r = r.section(QLatin1Char('|'), 0, -2);
+    for (QString& r : rows) {
+        QStringList cells = r.split(QLatin1Char('|'));
+        cells.removeLast();
+        if (cells.size() > 2)
+            cells[2].clear();
+        r = cells.join(QLatin1Char('|'));
+    }
     std::sort(rows.begin(), rows.end());
     return rows;
 }
