@@ -291,7 +291,13 @@ void TDatenmodul_GW::Panel4Click(TObject*)
         curx->setText(FormatFloat(QStringLiteral("0"), parse_number(Edit1->text()) * scale / 100 + 20));
         Edit1->setText(FormatFloat(QStringLiteral("0"), (parse_number(curx->text()) * 100 - 2000) / scale));
     } else {
-        curx->setText(FormatFloat(QStringLiteral("0"), parse_number(Edit1->text()) * scale / 100 + 20));
+        // A typed x the number check would refuse (no number, outside the
+        // drawing) gives no preview: its place would lie beyond what an int
+        // of the sketch holds, and "Übernehmen" refuses the x anyway.
+        const NumberJudgement typed = judge_number(Edit1->text(), drawing_millimetres());
+        if (typed.verdict != NumberVerdict::Good)
+            return;
+        curx->setText(FormatFloat(QStringLiteral("0"), typed.value * scale / 100 + 20));
     }
     const int cx = int(parse_number(curx->text()));
     TPaintBox* box = Graph01->PaintBox3;

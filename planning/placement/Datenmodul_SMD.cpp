@@ -330,7 +330,13 @@ void TDatenmodul_SMD::Panel4Click(TObject*)
         Edit1->setText(QString::number(std::lround((cx - 20) / s)) + QStringLiteral("00"));
         curx->setText(QString::number(std::lround(px(parse_number(Edit1->text())) + 20)));
     } else {
-        curx->setText(QString::number(std::lround(px(parse_number(Edit1->text())) + 20)));
+        // A typed x the number check would refuse (no number, outside the
+        // drawing) gives no preview: its place would lie beyond what an int
+        // of the sketch holds, and "Übernehmen" refuses the x anyway.
+        const NumberJudgement typed = judge_number(Edit1->text(), drawing_millimetres());
+        if (typed.verdict != NumberVerdict::Good)
+            return;
+        curx->setText(QString::number(std::lround(px(typed.value) + 20)));
     }
     const int cx = int(parse_number(curx->text()));
     const double u = cx + p - 20;

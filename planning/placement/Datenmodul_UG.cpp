@@ -265,7 +265,13 @@ void TDatenmodul_UG::Panel4Click(TObject*)
     connection_element_index = checked_connection();
     if (Edit1->tag() == 0 && placement::follow_pointer() && BitBtn1->isVisible())
         Edit1->setText(FloatToStr(parse_number(Graph01->Edit1->text()) * 1000));
-    const double x = parse_number(Edit1->text());
+    // A typed x the number check would refuse (no number, outside the
+    // drawing) gives no preview: its place would lie beyond what an int of
+    // the sketch holds, and "Übernehmen" refuses the x anyway.
+    const NumberJudgement typed = judge_number(Edit1->text(), drawing_millimetres());
+    if (typed.verdict != NumberVerdict::Good)
+        return;
+    const double x = typed.value;
     curx->setText(FormatFloat(QStringLiteral("0"), x * sc.scale / 100 + 20));
     const JointPreview v =
         joint_preview(sc, Lage->tag(), x, int(parse_number(curx->text())), parse_number(Panel7->caption()));
