@@ -1036,6 +1036,12 @@ bool TZelPlan::new_construction()
         zelmorbild->ToolButton1Click(zelmorbild);
     Graph01->Panel5->setWidth(16);
     Graph01->Panel2a->setHeight(305);
+    // The layout of a fresh start, the wall kinds': a ceiling, floor or
+    // portal construction hid the height strip and showed its side view's
+    // bar, which the empty construction must not keep.
+    Graph01->Panel7->setVisible(false);
+    Graph01->PaintBox5->setVisible(false);
+    Graph01->Panel2a->setVisible(true);
     if (auto* texts = PU_TX_DE_FB.existing())
         texts->Close();
     if (DBTeile)

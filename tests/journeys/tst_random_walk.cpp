@@ -1231,11 +1231,30 @@ private:
         Journey::settle_after_calculation();
         wait_quiet();
         check_loads_named();
-        j_.click(QStringLiteral("SpeedButton7"), main_);
         QWidget* statics = j_.find(QStringLiteral("Statik1"));
-        j_.wait_for([&] { QWidget* w = j_.find(QStringLiteral("maxBS"), statics); return w && w->isVisible(); },
-                    QStringLiteral("the results page"), 10000);
-        const QStringList values = journey::results_page_values(j_) + QStringList{j_.read(QStringLiteral("Panel16nn")).trimmed()};
+        // A portal's results come in a sequence of their own after the
+        // calculation, on a results page of their own (the rail's read-outs
+        // stay hidden there).
+        QWidget* progress = statics ? j_.find(QStringLiteral("ProgressBar2"), statics) : nullptr;
+        if (progress && progress->isVisible())
+            j_.wait_for([&] { return !progress->isVisible(); }, QStringLiteral("the portal's results"), 60000);
+        const bool portal = std::any_of(rows_.cbegin(), rows_.cend(), [](const QString& r) {
+            return r.contains(QLatin1String("TP_"));
+        });
+        j_.click(QStringLiteral("SpeedButton7"), main_);
+        if (!portal)
+            j_.wait_for([&] { QWidget* w = j_.find(QStringLiteral("maxBS"), statics); return w && w->isVisible(); },
+                        QStringLiteral("the results page"), 10000);
+        wait_quiet();
+        QStringList values;
+        if (portal) {
+            // The portal's page as shown: its sections' read-outs.
+            const QMap<QString, QString> face = journey::window_face(statics);
+            for (auto it = face.cbegin(); it != face.cend(); ++it)
+                values << it.key() + QLatin1Char('=') + it.value();
+        } else {
+            values = journey::results_page_values(j_) + QStringList{j_.read(QStringLiteral("Panel16nn")).trimmed()};
+        }
         lastResults_ = values;
         calcGeneration_ = generation_;
         if (mark_ == Mark::Clean && !contentFile_.isEmpty())
