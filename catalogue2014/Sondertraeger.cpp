@@ -6,7 +6,7 @@
 #include "ExtCtrls.h"
 #include "HMkatalog.h"
 #include "Katalogtexte.h"
-#include "SpecialNumbers.h"
+#include "OwnListNumbers.h"
 #include "UserLists.h"
 #include "StdCtrls.h"
 #include "rohrben.h"
@@ -73,17 +73,17 @@ TSondertraeger::TSondertraeger()
     Button2->OnClick = [this](TObject* s) { Button2Click(s); };
     for (TEdit* e : {Edit3, Edit4, Edit5, Edit6})
         e->OnKeyPress = [this](TObject* s, QChar& k) { Edit6KeyPress(s, k); };
-    for (const SpecialNumber& f : numbers())
-        bind_special_number(f);
+    for (const OwnListNumber& f : numbers())
+        bind_own_list_number(f);
     Timer1->setEnabled(true);
     // The values shown follow the edits from the first moment, not only from
     // the timer's next tick.
     OnShow = [this](TObject* s) { Timer1Timer(s); };
 }
 
-std::vector<SpecialNumber> TSondertraeger::numbers() const
+std::vector<OwnListNumber> TSondertraeger::numbers() const
 {
-    auto name = [](const TLabel* label) { return [label] { return special_number_name(label->caption()); }; };
+    auto name = [](const TLabel* label) { return [label] { return own_list_number_name(label->caption()); }; };
     return {{Edit6, name(Label10), {0, 10000, true, false, QStringLiteral("kg/m")}},
             {Edit5, name(Label8), {0, 1000000, true, false, QStringLiteral("cm^3")}},
             {Edit3, name(Label4), {0, 1000000, true, false, QStringLiteral("cm^3")}},
@@ -105,11 +105,11 @@ SpecialBeamRecord TSondertraeger::record_of_edits() const
     const int i = RadioGroup1->itemIndex() >= 0 ? RadioGroup1->itemIndex() : 0;
     const SpecialBeamMaterial& m = special_beam_materials()[i];
     return {Edit1->text(),
-            special_number_value(Edit6),
+            own_list_number_value(Edit6),
             QLatin1String(m.name),
-            special_number_value(Edit3),
-            special_number_value(Edit5),
-            special_number_value(Edit4),
+            own_list_number_value(Edit3),
+            own_list_number_value(Edit5),
+            own_list_number_value(Edit4),
             m.fy,
             m.E};
 }
@@ -121,8 +121,8 @@ void TSondertraeger::Timer1Timer(TObject*)
 
 void TSondertraeger::BitBtn1Click(TObject*)
 {
-    for (const SpecialNumber& f : numbers())
-        if (!accept_special_number(f))
+    for (const OwnListNumber& f : numbers())
+        if (!accept_own_list_number(f))
             return;
     // Checked at the click: the timer's state may be up to a second old.
     Timer1Timer(this);

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-struct SpecialNumber;
+struct OwnListNumber;
 
 struct SpecialBeamRecord;
 
@@ -43,7 +43,7 @@ public:
     bool values_usable() const;
     SpecialBeamRecord record_of_edits() const;
     // Weight, Wpl,y, Wy and Iy, as the check reads them.
-    std::vector<SpecialNumber> numbers() const;
+    std::vector<OwnListNumber> numbers() const;
 };
 
 extern TSondertraeger* Sondertraeger;

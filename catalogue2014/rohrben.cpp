@@ -7,7 +7,7 @@
 #include "HMkatalog.h"
 #include "Katalogtexte.h"
 #include "PipeValues.h"
-#include "SpecialNumbers.h"
+#include "OwnListNumbers.h"
 #include "UserLists.h"
 #include "StdCtrls.h"
 #include "SysUtils.h"
@@ -107,25 +107,25 @@ Trohrben::Trohrben()
     Button2->OnClick = [this](TObject* s) { Button2Click(s); };
     Edit1->OnKeyPress = [this](TObject* s, QChar& k) { Edit1KeyPress(s, k); };
     Edit2->OnKeyPress = [this](TObject* s, QChar& k) { Edit1KeyPress(s, k); };
-    for (const SpecialNumber& f : numbers())
-        bind_special_number(f);
+    for (const OwnListNumber& f : numbers())
+        bind_own_list_number(f);
     Timer1->setEnabled(true);
     // The values shown follow the edits from the first moment, not only from
     // the timer's next tick.
     OnShow = [this](TObject* s) { Timer1Timer(s); };
 }
 
-std::vector<SpecialNumber> Trohrben::numbers() const
+std::vector<OwnListNumber> Trohrben::numbers() const
 {
     const NumberLimits mm{0, 10000, true, false, QStringLiteral("mm")};
-    return {{Edit1, [this] { return special_number_name(Label1->caption()); }, mm},
-            {Edit2, [this] { return special_number_name(Label2->caption()); }, mm}};
+    return {{Edit1, [this] { return own_list_number_name(Label1->caption()); }, mm},
+            {Edit2, [this] { return own_list_number_name(Label2->caption()); }, mm}};
 }
 
 void Trohrben::Timer1Timer(TObject*)
 {
-    const double D = special_number_value(Edit1);
-    const double s = special_number_value(Edit2);
+    const double D = own_list_number_value(Edit1);
+    const double s = own_list_number_value(Edit2);
     const SpecialPipeValues v = special_pipe_values(D, s, RadioGroup1->itemIndex());
     Panel1->setCaption(v.refused ? lookup_catalogue_text(732, 0) : QString());
     const QString f = QStringLiteral("0.00");
@@ -140,8 +140,8 @@ void Trohrben::Button1Click(TObject*)
 {
     // The values are taken at the click, so the stored section values and
     // weights always belong to the stored diameter and wall.
-    for (const SpecialNumber& f : numbers())
-        if (!accept_special_number(f))
+    for (const OwnListNumber& f : numbers())
+        if (!accept_own_list_number(f))
             return;
     Timer1Timer(this);
     if (!Panel1->caption().isEmpty()) {
@@ -152,8 +152,8 @@ void Trohrben::Button1Click(TObject*)
         Application->MessageBox(lookup_catalogue_text(1253, 0), caption(), MB_OK | MB_ICONERROR);
         return;
     }
-    const double D = special_number_value(Edit1);
-    const double s = special_number_value(Edit2);
+    const double D = own_list_number_value(Edit1);
+    const double s = own_list_number_value(Edit2);
     const int material = RadioGroup1->itemIndex();
     const SpecialPipeValues v = special_pipe_values(D, s, material);
     // Stored as shown: two decimals.

@@ -6,7 +6,7 @@
 
 #include <vector>
 
-struct SpecialNumber;
+struct OwnListNumber;
 
 class TBitBtn;
 class TButton;
@@ -41,7 +41,7 @@ public:
     void Button2Click(TObject* Sender);
 
     // Diameter and wall thickness, as the check reads them.
-    std::vector<SpecialNumber> numbers() const;
+    std::vector<OwnListNumber> numbers() const;
 };
 
 extern Trohrben* rohrben;

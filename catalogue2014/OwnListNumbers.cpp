@@ -1,4 +1,4 @@
-#include "SpecialNumbers.h"
+#include "OwnListNumbers.h"
 
 #include "Dialogs.h"
 #include "Forms.h"
@@ -11,7 +11,7 @@
 
 namespace {
 
-const char* const kPrevious = "specialPreviousNumber";
+const char* const kPrevious = "ownListPreviousNumber";
 
 void remember(TEdit* edit)
 {
@@ -22,7 +22,7 @@ void remember(TEdit* edit)
 
 }  // namespace
 
-void bind_special_number(const SpecialNumber& field)
+void bind_own_list_number(const OwnListNumber& field)
 {
     TEdit* edit = field.edit;
     // The check sees all that was typed: a length limit would cut
@@ -41,12 +41,12 @@ void bind_special_number(const SpecialNumber& field)
         // A dialog being hidden was not typed into.
         if (!field.edit->isVisible())
             return;
-        if (accept_special_number(field) && left)
+        if (accept_own_list_number(field) && left)
             left(s);
     };
 }
 
-bool accept_special_number(const SpecialNumber& field)
+bool accept_own_list_number(const OwnListNumber& field)
 {
     TEdit* edit = field.edit;
     const QString typed = edit->text();
@@ -68,7 +68,7 @@ bool accept_special_number(const SpecialNumber& field)
     return false;
 }
 
-double special_number_value(const TEdit* edit)
+double own_list_number_value(const TEdit* edit)
 {
     double v = 0;
     if (read_typed_number(edit->text(), v))
@@ -78,7 +78,7 @@ double special_number_value(const TEdit* edit)
     return 0;
 }
 
-QString special_number_name(const QString& caption)
+QString own_list_number_name(const QString& caption)
 {
     QString name = caption.trimmed();
     if (name.endsWith(QLatin1Char('=')))
