@@ -310,3 +310,7 @@ private:
 };
 
 extern FormRef<TGraph01> Graph01;
+
+// A row marked as part of a fire case (or a fire-case file) switches the
+// statics window's fire-case controls and the fire flag on.
+void show_fire_rows();

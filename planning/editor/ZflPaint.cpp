@@ -251,16 +251,6 @@ void restore_construction_kind(TGraph01* g, const std::vector<EditorRow>& rows)
         set_control_visible(ZelPlan, "Panel16", vorauswahl->tag() == 1);
 }
 
-// A row marked as part of a fire case switches the fire-case controls on.
-void show_fire_rows()
-{
-    Statik1->LabelFWD->setEnabled(true);
-    Statik1->RG_brand->setVisible(true);
-    Statik1->Image_brand->setVisible(true);
-    if (ZelPlan)
-        ZelPlan->feuer->setTag(1);
-}
-
 // The member rows carry load number 01; the attachment list starts with
 // the member's line, and the load auto-correction numbers the brackets,
 // frame connectors and cantilevers of a vertical construction after it.
@@ -297,6 +287,15 @@ void number_elements(TADOQuery* ohne, const std::vector<EditorRow>& rows, const 
         datenformular->WLClick(nullptr);
 }
 }  // namespace
+
+void show_fire_rows()
+{
+    Statik1->LabelFWD->setEnabled(true);
+    Statik1->RG_brand->setVisible(true);
+    Statik1->Image_brand->setVisible(true);
+    if (ZelPlan)
+        ZelPlan->feuer->setTag(1);
+}
 
 void TGraph01::PaintBox1Paint(TObject*)
 {

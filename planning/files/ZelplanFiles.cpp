@@ -695,10 +695,7 @@ bool TZelPlan::open_construction()
     // factors outside the fire case (the construction marked changed,
     // though nothing was edited) and a save wrote the file without it.
     if (!portal && feuer->tag() == 0 && fire_application(fire).fireCase) {
-        Statik1->LabelFWD->setEnabled(true);
-        Statik1->RG_brand->setVisible(true);
-        Statik1->Image_brand->setVisible(true);
-        feuer->setTag(1);
+        show_fire_rows();
         Graph01->SpeedButtonbrand->setVisible(true);
     }
     if (feuer->tag() == 1 && fire.letter != QLatin1Char('E') && fire.letter != QLatin1Char('S'))
