@@ -132,6 +132,7 @@ struct Answers {
     QStringList seen;       // every window, for a failure's text
     QStringList overview;   // the rows of an anchor overview shown as a modal window
     bool overviewShown = false;
+    bool renewed = false;   // a fixed-point module's sample needed File > New first
 };
 
 // The rows an anchor overview's grid shows.
@@ -410,6 +411,9 @@ inline void read_report(Journey& j, Answers& a, Reading& r, const QString& pdf)
 inline QString open_reference(Journey& j, Answers& a, const Reference& ref)
 {
     j.step(QStringLiteral("open the reference %1").arg(QLatin1String(ref.name)));
+    // The reading's PDF goes there also when the first reference opened is
+    // a fixed-point module's sample, which copies no file.
+    QDir().mkpath(reference_folder());
     if (ref.fixed_point()) {
         a.open.clear();
         a.own.clear();
@@ -435,6 +439,7 @@ inline QString open_reference(Journey& j, Answers& a, const Reference& ref)
             // brings the standard edition back.
             show_page(j, "TabSheet1");
             menu(j, {55, 326});
+            a.renewed = true;
             wait_quiet(j);
             if (QWidget* kinds = j.find(QStringLiteral("vorauswahl")); kinds && kinds->isVisible()) {
                 j.press_key(kinds, Qt::Key_Escape, QStringLiteral("the choice of kinds"));

@@ -1703,8 +1703,15 @@ private:
         page("TabSheet1");
         inStatics_ = true;
         j_.settle(300);
-        if (ref.fixed_point())
+        if (ref.fixed_point()) {
+            // A customer-edition construction was thrown away to reach the
+            // module's sample: the walk goes on from File > New.
+            if (a.renewed) {
+                expectedRows_ = shown_rows();
+                rebase(QStringLiteral("made new"), QString(), QString());
+            }
             return;
+        }
         // The walk goes on with the reference as its construction.
         expectedRows_ = shown_rows();
         QString file = copy;
