@@ -968,7 +968,15 @@ private:
     void delete_element()
     {
         TStringGrid* grid = journey::element_grid(j_);
-        const std::vector<int> shown = rows_shown();
+        // A portal on the floor places its floor again as soon as the tool
+        // state next looks (within a second of the drawing's next paint):
+        // deleting that floor changes nothing the walk could hold to.
+        const bool floorPortal = std::any_of(rows_.begin(), rows_.end(), [](const QString& r) {
+            return kind_of_row(r).startsWith(QLatin1String("TP_"));
+        });
+        const std::vector<int> shown = rows_shown([floorPortal](const QString& r) {
+            return !(floorPortal && r.section(QLatin1Char('|'), 10, 10) == QLatin1String("WaF"));
+        });
         if (shown.empty())
             return;
         const int row = any(shown);
