@@ -4,7 +4,8 @@
 // digits-only rule with a limit of three characters made them profiles of
 // 123, 13 and 200 mm), "250,4" is a profile of 250 mm that the field shows;
 // the portal's post height keeps its yellow mark while a text the field
-// refuses stands in it.
+// refuses stands in it. The same on an English desktop, with the decimal
+// point.
 #include "JourneyBuild.h"
 
 #include "StdCtrls.h"
@@ -56,24 +57,39 @@ struct Refusal {
     int message;   // the store's row: 1580 no number, 1581 empty, 1582 out of range
 };
 
+// The journey's rows: a German and an English desktop.
+void languages()
+{
+    QTest::addColumn<QString>("language");
+    QTest::newRow("german") << QStringLiteral("de_DE.UTF-8");
+    QTest::newRow("english") << QStringLiteral("en_GB.UTF-8");
+}
+
 }  // namespace frame_numbers
 
 class TestFrameNumbers : public QObject {
     Q_OBJECT
 private slots:
+    void portal_mark_follows_the_field_data() { frame_numbers::languages(); }
+
     /// The portal's post height took a hexadecimal "$708" as 1800 mm while
     /// it was typed and lost its yellow mark; refused on leaving, the short
     /// post came back unmarked.
     void portal_mark_follows_the_field()
     {
+        QFETCH(QString, language);
+        const QString part = QStringLiteral("portal_") + QString::fromLatin1(QTest::currentDataTag());
         if (!journey::in_program_folder()) {
             journey::Installation inst;
-            QVERIFY(inst.run(QStringLiteral("frame_numbers"), QStringLiteral("portal")));
+            QVERIFY(inst.run(QStringLiteral("frame_numbers"), part, language));
             return;
         }
-        if (journey::part() != QLatin1String("portal"))
+        if (journey::part() != part)
             QSKIP("runs in its own program");
-        journey::Journey j(QStringLiteral("frame_portal_mark"));
+        const bool english = language.startsWith(QLatin1String("en"));
+        // 1800 grouped in the user's format.
+        const QString grouped = english ? QStringLiteral("1,800") : QStringLiteral("1.800");
+        journey::Journey j(QStringLiteral("frame_") + part);
         JOURNEY_RUN(j, {
             journey::start_program_as_main(j);
             j.step(QStringLiteral("choose the kind: frame portal on the floor"));
@@ -91,14 +107,14 @@ private slots:
             j.check(portal->isVisible(), QStringLiteral("the portal window closed on a post too short"));
             j.check(frame_numbers::yellow(frame_numbers::shown_colour(post)), QStringLiteral("the short post is not marked"));
 
-            j.step(QStringLiteral("\"1.800\" typed, not yet left: a post of 1800 mm"));
-            j.type(QStringLiteral("Edit4"), QStringLiteral("1.800"), Qt::Key_End, portal);
+            j.step(QStringLiteral("\"%1\" typed, not yet left: a post of 1800 mm").arg(grouped));
+            j.type(QStringLiteral("Edit4"), grouped, Qt::Key_End, portal);
             j.shot(QStringLiteral("grouped"), portal);
-            j.check(!frame_numbers::yellow(frame_numbers::shown_colour(post)), QStringLiteral("\"1.800\" (1800 mm) keeps the mark of a short post"));
+            j.check(!frame_numbers::yellow(frame_numbers::shown_colour(post)), QStringLiteral("\"%1\" (1800 mm) keeps the mark of a short post").arg(grouped));
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             j.settle(200);
             j.check(j.read(QStringLiteral("Edit4"), portal) == QLatin1String("1800"),
-                    QStringLiteral("the field shows \"%1\" for 1.800").arg(j.read(QStringLiteral("Edit4"), portal)));
+                    QStringLiteral("the field shows \"%1\" for %2").arg(j.read(QStringLiteral("Edit4"), portal), grouped));
 
             j.step(QStringLiteral("back to 1500 and marked"));
             j.type(QStringLiteral("Edit4"), QStringLiteral("1500"), Qt::Key_Tab, portal);
@@ -127,18 +143,23 @@ private slots:
         });
     }
 
+    void end_adapter_length_as_typed_data() { frame_numbers::languages(); }
+
     /// The end adapter's profile length took "1,2,3" as 123 mm, "1e3" as
     /// 13 mm and "2000,5" as 200 mm (a digits-only field of three characters).
     void end_adapter_length_as_typed()
     {
+        QFETCH(QString, language);
+        const QString part = QStringLiteral("lengths_") + QString::fromLatin1(QTest::currentDataTag());
         if (!journey::in_program_folder()) {
             journey::Installation inst;
-            QVERIFY(inst.run(QStringLiteral("frame_numbers"), QStringLiteral("lengths")));
+            QVERIFY(inst.run(QStringLiteral("frame_numbers"), part, language));
             return;
         }
-        if (journey::part() != QLatin1String("lengths"))
+        if (journey::part() != part)
             QSKIP("runs in its own program");
-        journey::Journey j(QStringLiteral("frame_lengths"));
+        const bool english = language.startsWith(QLatin1String("en"));
+        journey::Journey j(QStringLiteral("frame_") + part);
         JOURNEY_RUN(j, {
             journey::start_program_as_main(j);
             j.step(QStringLiteral("choose the kind: on the floor"));
@@ -179,8 +200,9 @@ private slots:
             const QString name = j.read(QStringLiteral("Panel9"), form).trimmed().remove(QLatin1Char('=')).trimmed();
             const QStringList before = frame_numbers::listed(j);
 
+            // "2000,5": a number outside the range in German, no number in English.
             const frame_numbers::Refusal refusals[] = {{"1,2,3", 1580}, {"--5", 1580}, {"12a", 1580},     {"1e3", 1580},
-                                        {"", 1581},      {"0", 1582},   {"-1", 1582},      {"2000,5", 1582},
+                                        {"", 1581},      {"0", 1582},   {"-1", 1582},      {"2000,5", english ? 1580 : 1582},
                                         {"1000", 1582},  {"99999999999", 1582}};
             for (const frame_numbers::Refusal& r : refusals) {
                 const QString typed = QString::fromUtf8(r.typed);
@@ -196,7 +218,7 @@ private slots:
                 picture.replace(QRegularExpression(QStringLiteral("[^0-9A-Za-z]")), QStringLiteral("_"));
                 j.shot(QStringLiteral("refused_%1").arg(picture), form);
                 j.check(frame_numbers::says(said, r.message) && said.contains(typed) && said.contains(name)
-                            && said.contains(QStringLiteral("1 bis 500 mm")),
+                            && said.contains(english ? QStringLiteral("1 to 500 mm") : QStringLiteral("1 bis 500 mm")),
                         QStringLiteral("typed \"%1\": the message was \"%2\"").arg(typed, said));
                 j.check(j.read(QStringLiteral("Edit4"), form) == kept,
                         QStringLiteral("typed \"%1\": the field shows \"%2\", not \"%3\"")
@@ -206,11 +228,12 @@ private slots:
             }
             j.check(frame_numbers::listed(j) == before, QStringLiteral("a refused length placed a part"));
 
-            j.step(QStringLiteral("the profile length \"250,4\""));
-            j.type(QStringLiteral("Edit4"), QStringLiteral("250,4"), Qt::Key_Tab, form);
+            const QString decimals = english ? QStringLiteral("250.4") : QStringLiteral("250,4");
+            j.step(QStringLiteral("the profile length \"%1\"").arg(decimals));
+            j.type(QStringLiteral("Edit4"), decimals, Qt::Key_Tab, form);
             j.shot(QStringLiteral("rounded"), form);
             j.check(j.read(QStringLiteral("Edit4"), form) == QLatin1String("250"),
-                    QStringLiteral("the field shows \"%1\" for 250,4 in whole millimetres").arg(j.read(QStringLiteral("Edit4"), form)));
+                    QStringLiteral("the field shows \"%1\" for %2 in whole millimetres").arg(j.read(QStringLiteral("Edit4"), form), decimals));
             j.click(QStringLiteral("BitBtn1"), form);
             j.settle(500);
             j.check_modals();
