@@ -52,6 +52,22 @@ QString framepart_designation(int kind)
     }
 }
 
+// The rail's and the profile's length, named as the user reads them beside
+// the fields ("Montageschiene L").
+std::vector<DialogNumber> length_numbers(TdatenmodulTrastel* f)
+{
+    const auto name = [](TPanel* label) {
+        return [label] {
+            QString n = label->caption().trimmed();
+            if (n.endsWith(QLatin1Char('=')))
+                n.chop(1);
+            return n.trimmed();
+        };
+    };
+    return {{f->Edit3, name(f->Panel8), frame_part_length_limits()},
+            {f->Edit4, name(f->Panel9), frame_part_length_limits()}};
+}
+
 FramePartCatalogueRow framepart_of_current(TDataSet* q)
 {
     FramePartCatalogueRow r;
@@ -120,7 +136,11 @@ TdatenmodulTrastel::TdatenmodulTrastel()
     Panel4->setCaption(QString());
     Panel8 = make_control<TPanel>(Panel4, "Panel8", 0, 2, 150, 22);
     Panel8->setCaption(QStringLiteral("Montageschiene L="));
-    Edit3 = framepart_edit(Panel4, "Edit3", "500", 152, 2, 50, 3);
+    // The lengths take the whole typed text, as the positions below do: a
+    // digits-only rule and a limit of three characters made "1,2,3" a rail
+    // of 123 mm and "1000" one of 100 mm. The check on leaving the field
+    // reads what was typed and refuses what is no length of 1 to 500 mm.
+    Edit3 = framepart_edit(Panel4, "Edit3", "500", 152, 2, 50, 0);
     ComboBox2 = make_control<TComboBox>(Panel4, "ComboBox2", 206, 2, 106, 22);
     ComboBox2->items().Add(fp::kRailSingle);
     ComboBox2->items().Add(fp::kRailDouble);
@@ -129,7 +149,7 @@ TdatenmodulTrastel::TdatenmodulTrastel()
     Panel2->setCaption(QString());
     Panel9 = make_control<TPanel>(Panel2, "Panel9", 0, 2, 150, 22);
     Panel9->setCaption(QStringLiteral("Trastel Trägerprofil L="));
-    Edit4 = framepart_edit(Panel2, "Edit4", "500", 152, 2, 50, 3);
+    Edit4 = framepart_edit(Panel2, "Edit4", "500", 152, 2, 50, 0);
     ComboBox1 = make_control<TComboBox>(Panel2, "ComboBox1", 206, 2, 106, 22);
     ComboBox1->items().Add(fp::kProfile80);
     ComboBox1->setItemIndex(0);
@@ -163,6 +183,8 @@ TdatenmodulTrastel::TdatenmodulTrastel()
     OnActivate = [this](TObject* s) { FormActivate(s); };
     OnClose = [this](TObject* s, TCloseAction&) { FormClose(s); };
     remember_on_entry(position_numbers(Edit1, Edit2));
+    for (const DialogNumber& f : length_numbers(this))
+        guard_number_field(f.edit, f.name, f.limits);
 }
 
 void TdatenmodulTrastel::FormActivate(TObject*)
@@ -290,9 +312,13 @@ void TdatenmodulTrastel::BitBtn1Click(TObject*)
     // The part it was opened to change is gone: said, nothing written.
     if (element_change::gone(this))
         return;
-    // The position as the shared check refuses it; the lengths keep the
-    // frame part's own ranges below.
-    if (!accept_numbers(position_numbers(Edit1, Edit2)))
+    // The position and the length the kind shows as the shared check
+    // refuses them; the profile's least length of 100 mm for a new part is
+    // the frame part's own rule below.
+    std::vector<DialogNumber> numbers = position_numbers(Edit1, Edit2);
+    for (const DialogNumber& f : length_numbers(this))
+        numbers.push_back(f);
+    if (!accept_numbers(numbers))
         return;
     TADOQuery& ohne = input::ohne();
     const int c = input::konstruk();

@@ -115,12 +115,21 @@ int frame_place_conflict(const std::vector<PlacedPart>& rows, int c, int x, int 
     return -1;
 }
 
+NumberLimits frame_part_length_limits()
+{
+    return {1, 500, true, true, QStringLiteral("mm")};
+}
+
 FramePartLengths frame_part_lengths(const QString& rail, const QString& profile)
 {
     FramePartLengths l;
-    int v = 0;
-    l.railValid = place_whole(rail, 0, v) && v >= 1 && v <= 500;
-    l.profileValid = place_whole(profile, 0, v) && v >= 1 && v <= 500;
+    const NumberLimits limits = frame_part_length_limits();
+    const NumberJudgement r = judge_number(rail, limits);
+    const NumberJudgement p = judge_number(profile, limits);
+    l.railValid = r.verdict == NumberVerdict::Good;
+    l.profileValid = p.verdict == NumberVerdict::Good;
+    l.rail = l.railValid ? int(r.value) : 0;
+    l.profile = l.profileValid ? int(p.value) : 0;
     return l;
 }
 
@@ -152,11 +161,13 @@ FramePartDecision decide_frame_part(const FramePartInput& in, const FramePartCat
         d.refusal = FramePartRefusal::BadPosition;
         return d;
     }
-    if (!frame_part_lengths(in.railLength, in.profileLength).buttonEnabled()
-        || !place_whole(in.railLength, 100, rail) || !place_whole(in.profileLength, 100, profile)) {
+    const FramePartLengths lengths = frame_part_lengths(in.railLength, in.profileLength);
+    if (!lengths.buttonEnabled()) {
         d.refusal = FramePartRefusal::BadLength;
         return d;
     }
+    rail = lengths.rail;
+    profile = lengths.profile;
     if (!in.change) {
         d.blocking = frame_place_conflict(rows, env.c, xi, yi, in.orientation, holderKind2);
         if (d.blocking >= 0) {

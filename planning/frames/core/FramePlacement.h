@@ -6,6 +6,7 @@
 //
 // Lengths in mm (XL1 of a frame profile in m), forces in kN.
 #include "ElementRow.h"
+#include "NumberRule.h"
 
 #include <QString>
 #include <QStringList>
@@ -31,10 +32,16 @@ int frame_place_conflict(const std::vector<PlacedPart>& rows, int c, int x, int 
                          const QString& holderKind2);
 
 // Length edits of the frame part form: the rail (Edit3) and the profile
-// (Edit4), each valid from 1 to 500 mm (empty counts 0). "Übernehmen" is
-// enabled only while both are.
+// (Edit4), each a whole number of millimetres from 1 to 500. Each is read as
+// its field's check reads a typed number (the user's number format; a
+// decimal rounded half away from zero to whole millimetres), so the length
+// written is the one the field accepted: an empty text, "1,2,3", "1e3" or a
+// hexadecimal "$1F4" is no valid length. "Übernehmen" is enabled only while
+// both are valid.
+NumberLimits frame_part_length_limits();
 struct FramePartLengths {
     bool railValid = false, profileValid = false;
+    int rail = 0, profile = 0;   // mm, as read; 0 when not valid
     bool buttonEnabled() const { return railValid && profileValid; }
 };
 FramePartLengths frame_part_lengths(const QString& rail, const QString& profile);

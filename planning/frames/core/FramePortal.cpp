@@ -1,25 +1,34 @@
 #include "FramePortal.h"
 
 #include "FrameParts.h"
+#include "NumberRule.h"
 #include "SysUtils.h"
+
+#include <limits>
 
 namespace fp = frame_parts;
 
 namespace {
 
-// A whole number of an edit; empty gives `empty`. False for other text.
+// A whole number of an edit; empty gives `empty`. Read as the portal's
+// fields take a typed number (the user's number format, grouped thousands,
+// a decimal rounded half away from zero to whole millimetres), so a mark or
+// check judges the number the field takes when the user leaves it. False
+// for any other text ("1,2,3", "1e3", a hexadecimal "$5DC") and for a
+// number beyond the range of a whole number.
 bool portal_whole(const QString& text, int empty, int& out)
 {
     if (text.trimmed().isEmpty()) {
         out = empty;
         return true;
     }
-    try {
-        out = StrToInt(text);
-        return true;
-    } catch (const EConvertError&) {
+    const NumberLimits whole{double(std::numeric_limits<int>::min()), double(std::numeric_limits<int>::max()), true, true,
+                             QString()};
+    const NumberJudgement j = judge_number(text, whole);
+    if (j.verdict != NumberVerdict::Good)
         return false;
-    }
+    out = int(j.value);
+    return true;
 }
 
 RangeCheck portal_range(const QString& postSeries, const QString& text, int deflt, int lo)

@@ -47,7 +47,11 @@ struct PortalCheck {
 PortalCheck check_portal(const PortalDimensions& d, PortalVariant v, bool level2, bool level3);
 
 // Whether the post-height edit loses its yellow mark: the same comparison as
-// the check, so the mark goes exactly when the check passes.
+// the check, so the mark goes exactly when the check passes. Here and in
+// the checks below, an edit's text is read as the field reads a typed
+// number: the user's number format (German "1.800" is 1800), a decimal
+// rounded half away from zero to whole millimetres; "1e3", "1,2,3" or a
+// hexadecimal "$708" is no number.
 bool post_height_passes(const QString& postHeight, const QString& eb1, PortalVariant v);
 
 // Range of the span or of the level-1 height for a post series. An empty

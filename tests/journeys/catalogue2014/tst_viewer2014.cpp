@@ -315,17 +315,30 @@ private slots:
             j.check(j.messages().size() == 1, QStringLiteral("%1 messages").arg(j.messages().size()));
         });
     }
+
+    void special_numbers_as_typed_data()
+    {
+        QTest::addColumn<QString>("part");
+        QTest::addColumn<QString>("language");
+        QTest::newRow("german") << QStringLiteral("special_numbers") << QStringLiteral("de_DE.UTF-8");
+        QTest::newRow("english") << QStringLiteral("special_numbers_english") << QStringLiteral("en_GB.UTF-8");
+    }
+
     /// The special pipe's diameter and the special beam's Wy take a number
     /// in the user's format or nothing: a text that is no number, a value
     /// outside the field's range, an empty field are refused with the shared
     /// message and the previous value comes back; a key the field drops is
-    /// named at the field. What the list stores is what the field shows.
+    /// named at the field. What the list stores is what the field shows. In
+    /// German with the decimal comma, in English with the decimal point:
+    /// "2000,5" is no number on an English desktop, "1,200" is 1200 there.
     void special_numbers_as_typed()
     {
-        const QString name = QStringLiteral("special_numbers");
+        QFETCH(QString, part);
+        QFETCH(QString, language);
+        const QString name = part;
         if (!journey::in_program_folder()) {
             journey::Installation inst;
-            QVERIFY(inst.run(QStringLiteral("viewer2014"), name, QStringLiteral("de_DE.UTF-8")));
+            QVERIFY(inst.run(QStringLiteral("viewer2014"), name, language));
             return;
         }
         if (journey::part() != name)
@@ -337,20 +350,37 @@ private slots:
             bool keyHint;          // the field named the keys it drops
             const char* stored;    // the list's diameter (the file writes "."), "" for nothing stored
         };
-        const QString range = QStringLiteral("Erlaubt: 0 bis 10.000 mm. Der bisherige Wert bleibt.");
-        const Typed kTyped[] = {
-            {"114,3", "114,3", "", false, "114.30"},
-            {"1.200", "1200", "", false, "1200.00"},
-            {"1,2,3", "100", "Rohrdurchmesser: \u201E1,2,3\u201C ist keine Zahl. ", false, "100.00"},
-            {"--5", "100", "Rohrdurchmesser: \u201E--5\u201C ist keine Zahl. ", false, "100.00"},
-            {"", "100", "Rohrdurchmesser: Das Feld ist leer. ", false, "100.00"},
-            {"-1", "100", "Rohrdurchmesser: -1 mm liegt au\u00DFerhalb des erlaubten Bereichs. ", false, "100.00"},
-            {"99999999999", "100", "Rohrdurchmesser: 99999999999 mm liegt au\u00DFerhalb des erlaubten Bereichs. ", false,
-             "100.00"},
-            {"12a", "12", "", true, "12.00"},
-            {"1e3", "13", "", true, "13.00"},
-            {"0", "0", "", false, ""},
-        };
+        const bool english = language.startsWith(QLatin1String("en"));
+        const QString range = english ? QStringLiteral("Allowed: 0 to 10,000 mm. The previous value stays.")
+                                      : QStringLiteral("Erlaubt: 0 bis 10.000 mm. Der bisherige Wert bleibt.");
+        const std::vector<Typed> kTyped = english
+            ? std::vector<Typed>{
+                {"114.3", "114.3", "", false, "114.30"},
+                {"1,200", "1200", "", false, "1200.00"},
+                {"1,2,3", "100", "Pipe diameter: \"1,2,3\" is not a number. ", false, "100.00"},
+                {"1.2.3", "100", "Pipe diameter: \"1.2.3\" is not a number. ", false, "100.00"},
+                {"2000,5", "100", "Pipe diameter: \"2000,5\" is not a number. ", false, "100.00"},
+                {"--5", "100", "Pipe diameter: \"--5\" is not a number. ", false, "100.00"},
+                {"", "100", "Pipe diameter: the field is empty. ", false, "100.00"},
+                {"-1", "100", "Pipe diameter: -1 mm lies outside the allowed range. ", false, "100.00"},
+                {"99999999999", "100", "Pipe diameter: 99999999999 mm lies outside the allowed range. ", false, "100.00"},
+                {"12a", "12", "", true, "12.00"},
+                {"1e3", "13", "", true, "13.00"},
+                {"0", "0", "", false, ""},
+            }
+            : std::vector<Typed>{
+                {"114,3", "114,3", "", false, "114.30"},
+                {"1.200", "1200", "", false, "1200.00"},
+                {"1,2,3", "100", "Rohrdurchmesser: \u201E1,2,3\u201C ist keine Zahl. ", false, "100.00"},
+                {"--5", "100", "Rohrdurchmesser: \u201E--5\u201C ist keine Zahl. ", false, "100.00"},
+                {"", "100", "Rohrdurchmesser: Das Feld ist leer. ", false, "100.00"},
+                {"-1", "100", "Rohrdurchmesser: -1 mm liegt au\u00DFerhalb des erlaubten Bereichs. ", false, "100.00"},
+                {"99999999999", "100", "Rohrdurchmesser: 99999999999 mm liegt au\u00DFerhalb des erlaubten Bereichs. ", false,
+                 "100.00"},
+                {"12a", "12", "", true, "12.00"},
+                {"1e3", "13", "", true, "13.00"},
+                {"0", "0", "", false, ""},
+            };
         journey::Journey j(QStringLiteral("viewer2014_") + name);
         QStringList wrong;
         JOURNEY_RUN(j, {
@@ -440,7 +470,7 @@ private slots:
             j.answer_window(QStringLiteral("Sondertraeger"), [&](QWidget* w) {
                 j.type(QStringLiteral("Edit1"), QStringLiteral("ProbeT"), Qt::Key_Tab, w);
                 for (const char* e : {"Edit4", "Edit5", "Edit6"})
-                    j.type(QString::fromLatin1(e), QStringLiteral("12,5"), Qt::Key_Tab, w);
+                    j.type(QString::fromLatin1(e), english ? QStringLiteral("12.5") : QStringLiteral("12,5"), Qt::Key_Tab, w);
                 j.type(QStringLiteral("Edit3"), QStringLiteral("40"), Qt::Key_Tab, w);
                 j.answer_message(QMessageBox::Ok, &said);
                 j.type(QStringLiteral("Edit3"), QStringLiteral("1,2,3"), Qt::Key_Tab, w);
@@ -456,7 +486,10 @@ private slots:
                 return dialog && !dialog->isVisible() && !j.answers_pending();
             }, QStringLiteral("the beam dialog to close"));
             j.check_answered();
-            if (said != QStringLiteral("Wy: \u201E1,2,3\u201C ist keine Zahl. Erlaubt: 0 bis 1.000.000 cm^3. Der bisherige Wert bleibt."))
+            const QString wyRefusal =
+                english ? QStringLiteral("Wy: \"1,2,3\" is not a number. Allowed: 0 to 1,000,000 cm^3. The previous value stays.")
+                        : QStringLiteral("Wy: \u201E1,2,3\u201C ist keine Zahl. Erlaubt: 0 bis 1.000.000 cm^3. Der bisherige Wert bleibt.");
+            if (said != wyRefusal)
                 wrong << QStringLiteral("Wy \"1,2,3\": the message reads \"%1\"").arg(said);
             if (shown != QLatin1String("40"))
                 wrong << QStringLiteral("Wy \"1,2,3\": the field shows \"%1\"").arg(shown);

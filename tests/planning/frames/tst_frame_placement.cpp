@@ -73,6 +73,18 @@ private slots:
         QTest::newRow("rail 501") << "501" << "500" << false;
         QTest::newRow("rail 999") << "999" << "300" << false;
         QTest::newRow("profile 1") << "500" << "1" << true;
+        // Read as the field's check reads a typed number (German format).
+        QTest::newRow("rail 250,4") << "250,4" << "500" << true;
+        QTest::newRow("profile 0,5 rounds to 1") << "500" << "0,5" << true;
+        QTest::newRow("profile 0,4 rounds to 0") << "500" << "0,4" << false;
+        QTest::newRow("rail hexadecimal") << "$1F4" << "500" << false;
+        QTest::newRow("profile hexadecimal") << "500" << "0x64" << false;
+        QTest::newRow("rail 1,2,3") << "1,2,3" << "500" << false;
+        QTest::newRow("profile 1e2") << "500" << "1e2" << false;
+        QTest::newRow("profile --5") << "500" << "--5" << false;
+        QTest::newRow("profile 12a") << "500" << "12a" << false;
+        QTest::newRow("profile 2000,5") << "500" << "2000,5" << false;
+        QTest::newRow("profile 99999999999") << "500" << "99999999999" << false;
     }
     void lengths()
     {
@@ -80,6 +92,28 @@ private slots:
         QFETCH(QString, profile);
         QFETCH(bool, enabled);
         QCOMPARE(frame_part_lengths(rail, profile).buttonEnabled(), enabled);
+    }
+
+    /// The length written is the one the field's check took: "250,4" in the
+    /// profile field is a profile of 250 mm, "350,5" one of 351 mm.
+    void frame_part_row_takes_the_length_the_check_took()
+    {
+        FramePartInput in;
+        in.kind = fpkEndAdapterE;
+        in.x = QStringLiteral("500");
+        in.y = QStringLiteral("0");
+        in.railLength = QStringLiteral("500");
+        in.orientation = 1;
+        for (const auto& [typed, length] : {std::pair{"250,4", 250}, std::pair{"350,5", 351}, std::pair{" 1.0 ", 0}}) {
+            in.profileLength = QString::fromLatin1(typed);
+            const FramePartDecision d = decide_frame_part(in, placement_catalogue_row(), placement_wall_env(), {}, QString());
+            if (length == 0) {
+                QCOMPARE(d.refusal, FramePartRefusal::BadLength);
+                continue;
+            }
+            QCOMPARE(d.refusal, FramePartRefusal::None);
+            QCOMPARE(placement_value(d.row, "XL3").toInt(), length);
+        }
     }
 
     void frame_part_row()

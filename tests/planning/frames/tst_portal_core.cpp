@@ -112,6 +112,32 @@ private slots:
         }
     }
 
+    /// The mark judges the number the field takes when the user leaves it:
+    /// German "1.800" is 1800 and "1555,4" rounds to 1555, while the
+    /// hexadecimal "$708" (1800), which the field refuses, took the mark
+    /// away.
+    void post_height_mark_reads_as_the_field()
+    {
+        const auto floor = PortalVariant::Floor;
+        const struct {
+            const char* post;
+            const char* level;
+            bool passes;
+        } rows[] = {
+            {"1.800", "1500", true},  {"1555,4", "1500", true}, {"1554,5", "1500", true}, {"1554,4", "1500", false},
+            {"1800", "1.500", true},  {"$708", "1500", false},  {"0x708", "1500", false}, {"1e4", "1500", false},
+            {"1,8,0,0", "1500", false}, {"--1800", "1500", false}, {"1800a", "1500", false},
+            {"99999999999", "1500", false}, {"1800", "12a", false},
+        };
+        for (const auto& r : rows) {
+            const QString post = QString::fromLatin1(r.post), level = QString::fromLatin1(r.level);
+            QVERIFY2(post_height_passes(post, level, floor) == r.passes, r.post);
+            QVERIFY2(check_portal({post, {}, level, {}, {}}, floor, false, false).ok() == r.passes, r.post);
+        }
+        QVERIFY(!check_level1(QStringLiteral("80"), QStringLiteral("1.500")).reset);
+        QVERIFY(check_level1(QStringLiteral("80"), QStringLiteral("$5DC")).reset);
+    }
+
     void ranges()
     {
         QVERIFY(!check_span(QStringLiteral("80"), QStringLiteral("3000")).reset);
