@@ -271,6 +271,30 @@ inline QString save_statics_pdf(Journey& j, const QString& construction, const Q
     return pdf_text(pdf);
 }
 
+// Every fixed part of the store's message row `row` stands in the message
+// `said` (the row's placeholders stand for what the message names).
+inline bool says(const QString& said, int row)
+{
+    for (const QString& part : lookup_text(row).split(QRegularExpression(QStringLiteral("%\\d")), Qt::SkipEmptyParts))
+        if (!said.contains(part.trimmed()))
+            return false;
+    return true;
+}
+
+// The element list's rows, the list shown first as the user shows it
+// ("Datenbank") where a placement closed it.
+inline QStringList listed(Journey& j)
+{
+    QWidget* list = j.find(QStringLiteral("DBTeile"));
+    if (!list || !list->isVisible()) {
+        j.click(QStringLiteral("SpeedButton23"), j.main_window());
+        j.wait_for([&] { QWidget* l = j.find(QStringLiteral("DBTeile")); return l && l->isVisible(); },
+                   QStringLiteral("the element list"));
+        j.settle(300);
+    }
+    return element_rows(j);
+}
+
 // The number after "label =" in a PDF's text ("Mb,max = 408,2 Nm").
 inline QString pdf_number_after(const QString& text, const QString& label)
 {

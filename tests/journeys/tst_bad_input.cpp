@@ -37,14 +37,7 @@ struct FieldRows {
     QList<BadInput> bad;
 };
 
-// Every fixed part of the store's message row stands in the message.
-bool says(const QString& said, int row)
-{
-    for (const QString& part : lookup_text(row).split(QRegularExpression(QStringLiteral("%\\d")), Qt::SkipEmptyParts))
-        if (!said.contains(part.trimmed()))
-            return false;
-    return true;
-}
+using journey::says;
 
 // Types each bad input into its field of the shown dialog and presses the
 // dialog's accept button: each is refused with the field's message, once,

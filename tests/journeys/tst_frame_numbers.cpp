@@ -18,27 +18,8 @@ namespace frame_numbers {
 
 using journey::Journey;
 
-// Every fixed part of the store's message row stands in the message.
-bool says(const QString& said, int row)
-{
-    for (const QString& part : lookup_text(row).split(QRegularExpression(QStringLiteral("%\\d")), Qt::SkipEmptyParts))
-        if (!said.contains(part.trimmed()))
-            return false;
-    return true;
-}
-
-// The element list's rows, the list shown first where a placement closed it.
-QStringList listed(Journey& j)
-{
-    QWidget* list = j.find(QStringLiteral("DBTeile"));
-    if (!list || !list->isVisible()) {
-        j.click(QStringLiteral("SpeedButton23"), j.main_window());
-        j.wait_for([&] { QWidget* l = j.find(QStringLiteral("DBTeile")); return l && l->isVisible(); },
-                   QStringLiteral("the element list"));
-        j.settle(300);
-    }
-    return journey::element_rows(j);
-}
+using journey::listed;
+using journey::says;
 
 // The colour the field is painted in, read on the screen beside its text
 // (the numbers stand at the right).

@@ -16,28 +16,8 @@ namespace typed_numbers {
 
 using journey::Journey;
 
-// Every fixed part of the store's message row stands in the message.
-bool says(const QString& said, int row)
-{
-    for (const QString& part : lookup_text(row).split(QRegularExpression(QStringLiteral("%\\d")), Qt::SkipEmptyParts))
-        if (!said.contains(part.trimmed()))
-            return false;
-    return true;
-}
-
-// The element list's rows, the list shown first as the user shows it
-// ("Datenbank") where a placement closed it.
-QStringList listed(Journey& j)
-{
-    QWidget* list = j.find(QStringLiteral("DBTeile"));
-    if (!list || !list->isVisible()) {
-        j.click(QStringLiteral("SpeedButton23"), j.main_window());
-        j.wait_for([&] { QWidget* l = j.find(QStringLiteral("DBTeile")); return l && l->isVisible(); },
-                   QStringLiteral("the element list"));
-        j.settle(300);
-    }
-    return journey::element_rows(j);
-}
+using journey::listed;
+using journey::says;
 
 QString x_of(const QString& row) { return row.section(QLatin1Char('|'), 0, 0); }
 QString kind_of(const QString& row) { return row.section(QLatin1Char('|'), 7, 7); }
