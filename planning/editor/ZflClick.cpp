@@ -871,7 +871,8 @@ void TGraph01::place_special_beam()
     d->ShowModal();
     if (Kurzzeichen->tag() == 5)
         return;
-    const double length = parse_number(d->StringGrid1->cells(1, 2));
+    // The length its "Übernehmen" checked and took.
+    const double length = d->taken_length();
     TStringGrid* list = d->StringGrid2;
     const int r = list->row();
     auto cell = [&](int c) { return list->cells(c, r); };

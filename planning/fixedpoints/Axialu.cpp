@@ -287,7 +287,7 @@ AxialInput TAxial::axial_input() const
     in.mu = parse_number(Panel53->caption());
     in.filled = CheckBox2a->checked();
     const int medium = DF_RL_Axial ? DF_RL_Axial->SpeedButton1->tag() : 0;
-    in.rhoMedium = medium == 1 ? 0 : medium == 2 ? parse_number(DF_RL_Axial->Edit41->text()) : 1;
+    in.rhoMedium = medium == 1 ? 0 : medium == 2 ? typed_number(DF_RL_Axial->Edit41) : 1;
     if (DF_RL_Axial && CheckBox1->checked())
         in.insulationWeight = insulation_weight(in.D, insulation_of_dialog(DF_RL_Axial, true)).weight;
     return in;

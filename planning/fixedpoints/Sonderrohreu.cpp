@@ -10,6 +10,7 @@
 #include "NumberField.h"
 #include "NumberRoutines.h"
 #include "PaintControls.h"
+#include "PipeLineWeight.h"
 #include "CustomPipe.h"
 #include "StdCtrls.h"
 #include "DesignNumbers.h"
@@ -103,6 +104,11 @@ Tsonderrohre::Tsonderrohre()
     Edit41->setEnabled(false);
     Edit41->setColor(clBtnFace);
     make_control<TLabel>(this, "LabelRho", 476, 184, 60, 17, QStringLiteral("kg/dm^3"));
+    // A typed density is taken through the shared check when the field is
+    // left: a text that is no number in the user's format, or a density
+    // below 0 or above any filling, is refused and the last good one comes back.
+    guard_number_field(Edit41, [this] { return lookup_text(747) + QLatin1Char(' ') + SpeedButton1->caption(); },
+                       NumberLimits{0, kMediumDensityMax, true, false, QStringLiteral("kg/dm^3")});
     SpeedButton2 = make_control<TSpeedButton>(this, "SpeedButton2", 318, 208, 100, 24, QStringLiteral("Isoliert"));
     SpeedButton2->setTag(1);
 
@@ -318,7 +324,12 @@ void Tsonderrohre::update_weight()
     in.D = parse_number(Edit1->text());
     in.s = parse_number(Edit3->text());
     in.material = RadioGroup2->itemIndex();
-    in.rhoMedium = parse_number(Edit41->text());
+    // Only a density the check reads counts, and reaches the L-bend.
+    double density = 0;
+    const bool typed = read_typed_number(Edit41->text(), density);
+    if (typed)
+        density_ = density;
+    in.rhoMedium = density_;
     in.insulated = SpeedButton2->tag() == 1;
     in.thicknessInMm = RadioGroup1->itemIndex() == 1;
     in.thickness = parse_number(ComboBox2->text());
@@ -327,7 +338,7 @@ void Tsonderrohre::update_weight()
     const CustomPipeResult r = custom_pipe_weight(in);
     Panel9->setCaption(FormatFloat(QStringLiteral("0.00 kg/m"), r.weight));
     Panel10->setCaption(FormatFloat(QStringLiteral("0.0"), r.t));
-    if (ToolButton1->enabled() && LBogen)
+    if (ToolButton1->enabled() && LBogen && typed)
         LBogen->E_Medium->setText(Edit41->text());
 }
 

@@ -68,6 +68,9 @@ public:
     void update_weight();
 
 private:
+    // The density the weight was last computed with: while a typed density
+    // is no number yet ("1,"), the weight keeps it.
+    double density_ = 1;
     void set_medium_state();
     void field_key(TEdit* edit, int& Key, const std::function<void()>& taken);
     void fill_materials();

@@ -198,6 +198,11 @@ TDF_RL_LBogen::TDF_RL_LBogen(const char* name, const QStringList& tables, const 
     Edit41->setEnabled(false);
     Edit41->setColor(clBtnFace);
     Edit41->OnChange = [this](TObject*) { update_weight(); };
+    // A typed density is taken through the shared check when the field is
+    // left: a text that is no number in the user's format, or a density
+    // below 0 or above any filling, is refused and the last good one comes back.
+    guard_number_field(Edit41, [this] { return lookup_text(747) + QLatin1Char(' ') + SpeedButton1->caption(); },
+                       NumberLimits{0, kMediumDensityMax, true, false, QStringLiteral("kg/dm^3")});
     Panel20 = make_control<TPanel>(this, "Panel20", 478, 289, 56, 21, QStringLiteral("kg/dm^3"));
     Panel20->setBevelOuter(bvNone);
     Button1 = make_control<TButton>(this, "Button1", 556, 286, 84, 28, QStringLiteral("Übernehmen"));
@@ -408,8 +413,14 @@ void TDF_RL_LBogen::update_weight()
         Edit5->setText(StringGrid1->cells(5, R));
     }
     in.wallDensity = wall_density(ComboBox1->itemIndex());
-    in.mediumDensity = parse_number(Edit41->text());
-    if (TEdit* m = module_medium())
+    // The weight follows each keystroke, but only a density the check
+    // reads reaches the module.
+    double density = 0;
+    const bool typed = read_typed_number(Edit41->text(), density);
+    if (typed)
+        density_ = density;
+    in.mediumDensity = density_;
+    if (TEdit* m = module_medium(); m && typed)
         m->setText(Edit41->text());
     medium_density_changed(in.mediumDensity);
     in.thickness = parse_number(ComboBox2->text());   // "100 % EnEV" holds 100

@@ -107,6 +107,9 @@ private:
     void show_medium(bool fromModule);
     void show_insulation();
     QStringList tables_;
+    // The density the weight was last computed with: while a typed density
+    // is no number yet ("1,"), the weight keeps it.
+    double density_ = 1;
 };
 
 extern FormRef<TDF_RL_LBogen> DF_RL_LBogen;

@@ -6,9 +6,12 @@
 #include "Grids.h"
 #include "InputCommon.h"
 #include "Kurzzeichen.h"
+#include "NumberField.h"
 #include "RailsData.h"
 #include "UserBeamList.h"
 #include "StdCtrls.h"
+#include "SysUtils.h"
+#include "TextLookup.h"
 #include "Folders.h"
 #include "Werbungu.h"
 
@@ -84,7 +87,10 @@ TDatenmodul_So::TDatenmodul_So()
     BitBtn2->setBounds(445, 320, 110, 28);
 
     OnActivate = [this](TObject* s) { FormActivate(s); };
-    OnShow = [this](TObject*) { takenOver_ = false; };
+    OnShow = [this](TObject*) {
+        takenOver_ = false;
+        lengthBefore_ = StringGrid1->cells(1, 2);
+    };
     // Closing without "Übernehmen" cancels the placement.
     OnClose = [this](TObject*, TCloseAction&) {
         if (!takenOver_ && Kurzzeichen)
@@ -152,10 +158,40 @@ void TDatenmodul_So::BitBtn1Click(TObject*)
         input::message(text_of(235) + " " + text_of(607), 360);
         return;
     }
+    if (!take_length())
+        return;
     takenOver_ = true;
     setModalResult(mrOk);
     Close();
     input::mark_changed();
+}
+
+namespace {
+
+// The beam spans between the walls: a length above 0 inside the drawing.
+NumberLimits beam_length_limits()
+{
+    return {0, 100000, false, false, QStringLiteral("mm")};
+}
+
+}  // namespace
+
+bool TDatenmodul_So::take_length()
+{
+    // What the user typed into the cell counts even while its editor is open.
+    StringGrid1->setEditorMode(false);
+    const QString typed = StringGrid1->cells(1, 2);
+    const NumberJudgement j = judge_number(typed, beam_length_limits());
+    if (j.verdict == NumberVerdict::Good) {
+        takenLength_ = j.value;
+        StringGrid1->setCells(1, 2, FloatToStr(j.value));
+        lengthBefore_ = StringGrid1->cells(1, 2);
+        return true;
+    }
+    StringGrid1->setCells(1, 2, lengthBefore_);
+    Application->MessageBox(number_refusal(QStringLiteral("L"), typed, j, beam_length_limits()), lookup_text(284),
+                            MB_OK | MB_ICONWARNING);
+    return false;
 }
 
 void TDatenmodul_So::BitBtn2Click(TObject*)

@@ -35,9 +35,17 @@ public:
     QString list_path() const;
     // The beam of the current grid row; nothing while the list is empty.
     std::optional<SpecialBeam> chosen_beam() const;
+    // The length L in mm that "Übernehmen" took, as its check read it.
+    double taken_length() const { return takenLength_; }
 
 private:
+    // The typed length judged by the shared check: refused with its message
+    // and the length the dialog showed before put back, or taken.
+    bool take_length();
+
     bool takenOver_ = false;
+    double takenLength_ = 0;
+    QString lengthBefore_;   // the L shown when the dialog opened, or last taken
 };
 
 extern FormRef<TDatenmodul_So> Datenmodul_So;

@@ -931,11 +931,30 @@ void TStringGrid::start_editor(const QString& initial, bool replace)
     if (!replace)
         ed->selectAll();
     QObject::connect(ed, &QLineEdit::returnPressed, ed, [this] { end_editor(true); });
+    // Leaving the cell for another control keeps what was typed, as Enter
+    // does; the focus stays where the user put it.
+    QObject::connect(ed, &QLineEdit::editingFinished, ed, [this, ed] {
+        if (view_->editor == ed && !ed->hasFocus())
+            end_editor(true, false);
+    });
     ed->show();
     ed->setFocus();
 }
 
-void TStringGrid::end_editor(bool commit)
+bool TStringGrid::editorMode() const
+{
+    return view_->editor != nullptr;
+}
+
+void TStringGrid::setEditorMode(bool on)
+{
+    if (on && (options_ & goEditing))
+        start_editor(cells(col_, row_), false);
+    else if (!on)
+        end_editor(true, false);
+}
+
+void TStringGrid::end_editor(bool commit, bool refocus)
 {
     QLineEdit* ed = view_->editor;
     if (!ed)
@@ -945,5 +964,6 @@ void TStringGrid::end_editor(bool commit)
         setCells(editCol_, editRow_, ed->text());
     ed->hide();
     ed->deleteLater();
-    view_->setFocus();
+    if (refocus)
+        view_->setFocus();
 }

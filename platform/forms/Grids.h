@@ -130,6 +130,11 @@ public:
     TCanvas* Canvas() { return canvas_.get(); }
     // Client rectangle of a cell (empty when it is scrolled out or hidden).
     TRect CellRect(int col, int row) const;
+    // Whether the current cell is being edited; ended, the cell keeps what
+    // was typed into it (a button that takes no focus from the editor ends
+    // it so before it reads the cell).
+    bool editorMode() const;
+    void setEditorMode(bool on);
     // Cell under a client point; -1 where there is none.
     void MouseToCell(int x, int y, int& col, int& row) const;
 
@@ -158,7 +163,9 @@ private:
     void mouse_press(int x, int y, Qt::MouseButton button, Qt::KeyboardModifiers mods);
     void key_press(int key, Qt::KeyboardModifiers mods);
     void start_editor(const QString& initial, bool replace);
-    void end_editor(bool commit);
+    // Closes the in-place editor, its text kept when `commit`; the grid
+    // takes the focus back when `refocus`.
+    void end_editor(bool commit, bool refocus = true);
 
     // What the scroll bars and the view were last laid out for: a layout
     // asked for again by an unchanged grid (a count set to what it is, a

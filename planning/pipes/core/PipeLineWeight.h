@@ -12,6 +12,10 @@ double insulation_material_density(int index);
 // sheet, 2 plastic, 3 none); steel for any other position.
 double jacket_density(int index);
 
+// The density of an other medium that a pipe-line dialog takes, kg/dm³:
+// from 0 up to 25, above any filling a pipe carries (mercury 13,6).
+inline constexpr double kMediumDensityMax = 25;
+
 struct PipeLineInput {
     double D = 0;               // outside diameter, mm
     double s = 0;               // wall thickness, mm

@@ -7,6 +7,7 @@
 #include "JourneyBuild.h"
 
 #include "Buttons.h"
+#include "CategoryPanels.h"
 #include "ComCtrls.h"
 #include "Forms.h"
 #include "StdCtrls.h"
@@ -57,36 +58,105 @@ inline bool show_page_by_button(journey::Journey& j, TPageControl* pc, TTabSheet
 // of their own kind: the walks build that construction as a user does (File
 // > New and the kind's picture in the design pre-selection, the pipe clamp
 // with its option on) and type into the page's fields there.
-// A field the workbench enables only in a construction of another
-// orientation (the section of the levels page: a ceiling's construction) is
-// typed into there too.
+// A field a window enables or shows only in a construction of another
+// kind (the section of the levels page: a ceiling's construction; the
+// portal's heights of levels 2 and 3: a portal's) is typed into there too.
 struct PageConstruction {
-    const char* page;      // the page's name, or the field's where `enables`
+    const char* page;      // the page's name, or where `enables` the fields as "window.field ..."
     const char* kind;      // the kind's picture in the design pre-selection
     bool pipeClampOption;  // the option "RS" on first
-    bool enables = false;  // the construction enables the field `page` names
+    bool enables = false;  // the construction enables or shows the fields `page` names
 };
 inline const PageConstruction kPageConstructions[] = {
     {"TabSheet8", "SpeedButton3", false},      // "Rohrleitungen": the pipe run
     {"RS_DE", "SpeedButton8", true},           // the pipe clamp
-    {"Edit4", "SpeedButton37", false, true},   // the levels page's section: a ceiling
+    {"Statik1.Edit4", "SpeedButton37", false, true},   // a ceiling
+    {"PU_TX_DE_FB.Edit_EB2 PU_TX_DE_FB.Edit_EB3", "SpeedButton6", false, true},   // a portal on the floor
 };
 
 // The construction whose page holds the field, while that page is not the
-// one shown, or that enables the disabled field; null for any other field.
+// one shown, or that enables the disabled (or hidden) field; null for any
+// other field.
 inline const PageConstruction* construction_for(const TControl* e)
 {
-    for (const PageConstruction& c : kPageConstructions)
-        if (c.enables && e->objectName() == QLatin1String(c.page) && !e->isEnabled())
-            for (QWidget* p = e->parentWidget(); p; p = p->parentWidget())
-                if (p->objectName() == QLatin1String("Statik1"))
-                    return &c;
+    if (!e->isEnabled() || e->isHidden())
+        for (QWidget* p = e->parentWidget(); p; p = p->parentWidget())
+            if (dynamic_cast<TForm*>(p)) {
+                const QString key = p->objectName() + QLatin1Char('.') + e->objectName();
+                for (const PageConstruction& c : kPageConstructions)
+                    if (c.enables && QString::fromLatin1(c.page).split(QLatin1Char(' ')).contains(key))
+                        return &c;
+            }
     for (QWidget* p = e->parentWidget(); p; p = p->parentWidget())
         if (auto* sheet = dynamic_cast<TTabSheet*>(p))
             for (const PageConstruction& c : kPageConstructions)
                 if (!c.enables && sheet->objectName() == QLatin1String(c.page))
                     return sheet->pageControl() && sheet->pageControl()->activePage() == sheet ? nullptr : &c;
     return nullptr;
+}
+
+// A level of the portal ticked on the frame page of the workbench, as a
+// user ticks it: the level's group opened at its header, then its box.
+inline bool tick_portal_level(journey::Journey& j, const char* group, const char* box, QString* why)
+{
+    QWidget* statik = j.find(QStringLiteral("Statik1"));
+    auto* panel = statik ? dynamic_cast<TCategoryPanel*>(j.find(QString::fromLatin1(group), statik)) : nullptr;
+    auto* tick = statik ? dynamic_cast<TCheckBox*>(j.find(QString::fromLatin1(box), statik)) : nullptr;
+    if (!panel || !tick || !panel->isVisible() || !panel->isEnabled()) {
+        *why = QStringLiteral("the workbench does not offer %1 (no portal)").arg(QLatin1String(box));
+        return false;
+    }
+    if (tick->checked())
+        return true;
+    if (panel->collapsed())
+        j.click_point(panel, QPoint(panel->width() / 2, 12));   // opens the level's group
+    if (!tick->isVisible() || !tick->isEnabled()) {
+        *why = QStringLiteral("%1 cannot be ticked").arg(QLatin1String(box));
+        return false;
+    }
+    j.click(QString::fromLatin1(box), statik);
+    return tick->checked();
+}
+
+// Puts the window in the state in which a user can type into the field
+// that it shows disabled or hides until he chooses so in the window or on
+// the workbench: the medium "other" for a pipe dialog's density, levels 2
+// and 3 of the portal for their heights. False, with why, where the field
+// is of no such kind, or the construction offers no such choice.
+inline bool choose_state_for(journey::Journey& j, TForm* form, TControl* e, QString* why)
+{
+    const QString field = e->objectName();
+    if (field == QLatin1String("Edit41")) {
+        // The medium button goes round water, gas and the other medium:
+        // only the other medium's density is typed.
+        for (int i = 0; i < 3 && !e->isEnabled(); ++i) {
+            TSpeedButton* medium = nullptr;
+            for (auto* b : form->findChildren<TSpeedButton*>(QStringLiteral("SpeedButton1")))
+                if (b->isVisible() && b->isEnabled())
+                    medium = b;
+            if (!medium) {
+                *why = QStringLiteral("the window offers no medium button");
+                return false;
+            }
+            j.click(medium, QStringLiteral("SpeedButton1"));
+        }
+        if (!e->isEnabled())
+            *why = QStringLiteral("no medium enables the density");
+        return e->isEnabled();
+    }
+    if (form->objectName() == QLatin1String("PU_TX_DE_FB")
+        && (field == QLatin1String("Edit_EB2") || field == QLatin1String("Edit_EB3"))) {
+        // Both levels at once: once the portal is taken over, the
+        // workbench no longer offers its levels, and the portal window
+        // shows the heights of the levels ticked before.
+        if (!tick_portal_level(j, "CategoryPanel20", "CheckBoxEB2", why)
+            || !tick_portal_level(j, "CategoryPanel21", "CheckBoxEB3", why))
+            return false;
+        // The portal window shows a level's height as it paints the level.
+        j.wait_for([e] { return e->isVisible(); }, QStringLiteral("the height of %1 in the portal window").arg(field), 3000);
+        return true;
+    }
+    return false;
 }
 
 inline void build_construction(journey::Journey& j, const PageConstruction& c)
@@ -147,6 +217,7 @@ private:
 inline bool bring_into_view(journey::Journey& j, TForm* form, TControl* e, QString* why,
                             const std::function<void()>& open = {})
 {
+    QString notChosen;   // why the state that shows the field could not be chosen
     try {
         if (!form->isVisible()) {
             // A window hidden while it held the focus keeps it on a
@@ -173,6 +244,8 @@ inline bool bring_into_view(journey::Journey& j, TForm* form, TControl* e, QStri
                     }
                     j.click_tab(pc->objectName(), journey::plain(sheet->caption()).trimmed(), form);
                 }
+        if (form->isVisible() && (!e->isEnabled() || e->isHidden()))
+            choose_state_for(j, form, e, &notChosen);
     } catch (const journey::StepFailed& f) {
         *why = f.what;
         return false;
@@ -187,6 +260,8 @@ inline bool bring_into_view(journey::Journey& j, TForm* form, TControl* e, QStri
         *why = QStringLiteral("the field has no line to type into");
     else if (edit && edit->readOnly())
         *why = QStringLiteral("the field is read-only");
+    if (!why->isEmpty() && !notChosen.isEmpty())
+        *why += QStringLiteral(" (") + notChosen + QLatin1Char(')');
     return why->isEmpty();
 }
 

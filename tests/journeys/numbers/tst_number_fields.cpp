@@ -13,8 +13,13 @@
 #include "WorkbenchPages.h"
 #include "RefusedKeys.h"
 
+#include "DatenSO.h"
 #include "FormCreation.h"
+#include "Folders.h"
+#include "Grids.h"
 #include "TextLookup.h"
+#include "UserBeamList.h"
+#include "Werbungu.h"
 
 #include <QMessageBox>
 #include <QToolTip>
@@ -83,15 +88,32 @@ const OwnRefusal kOwnRefusals[] = {
 // Windows a user opens with a button of the workbench that first readies
 // them for what they place (the building element's dialog takes its kind
 // from the button): the walk opens them so, never out of their flow.
+// A button the workbench offers only under a ceiling is reached after the
+// walk has placed one as a user does (in English no typed text of the
+// ceiling's own walk places one).
 struct OpenedBy {
     const char* window;
     const char* button;   // of the workbench, on one of its pages
     const char* fields;   // the fields the window shows when so opened
+    bool underCeiling = false;
 };
 const OpenedBy kOpenedBy[] = {
     {"Datenmodul_Wand", "SpeedButton30", "Edit2"},               // "Decke": the ceiling's y
     {"Datenmodul_Wand", "wand_r", "Edit1"},                      // "Wand rechts": the wall's x
-    {"Datenmodul_Wand", "SpeedButton26", "Edit3 Edit4"},         // "Sockel -Decke-" (under a ceiling): B, H
+    {"Datenmodul_Wand", "SpeedButton26", "Edit3 Edit4", true},   // "Sockel -Decke-" (under a ceiling): B, H
+};
+
+// Number fields a user can never type into: the window shows in them, greyed,
+// a value of the construction that it reads itself. The walk names them
+// apart from the fields it could not reach.
+struct ShownOnly {
+    const char* window;
+    const char* field;
+    const char* shows;
+};
+const ShownOnly kShownOnly[] = {
+    {"Eingabe02", "Edit2", "the force's y: the level of the rail it acts on"},
+    {"Datenmodul_WK", "Edit2", "the angle bracket's y: the level of the rail or the place on the wall"},
 };
 
 // Fields that fail on the present code, marked so that the walk stays
@@ -126,6 +148,14 @@ const CountField kCounts[] = {
 // The journey's parts: the windows with number fields are dealt round
 // these groups in the order of the window table.
 constexpr int kGroups = 4;
+
+// The part that also types into the one grid cell a user types a number
+// into: the special beam's length L (its dialog has no edit).
+constexpr int kSpecialBeamGroup = 3;
+
+// A special beam of the user's own list, as the older catalogue program
+// writes it: the beam dialog places nothing without one.
+const char* const kSpecialBeamLine = "1;Journey beam;12.50;S235JR;100.00;115.00;500.00;;235;210000;";
 
 // What the typed text means in the user's number format, read here
 // independently of the program: an optional sign, digits (grouped by the
@@ -241,6 +271,8 @@ public:
             fields.sort();
             walk_window(form, fields);
         }
+        if (group == kSpecialBeamGroup)
+            walk_special_beam_length();
         // The fields of pages only a construction of their own kind shows
         // (the menus of File > New drop down meanwhile).
         deferred_.walk(j_, &building_, [this](TForm* form, const QStringList& fields) { walk_window(form, fields); });
@@ -250,6 +282,7 @@ public:
     const QList<Row>& rows() const { return rows_; }
     const QStringList& walked() const { return walked_; }
     const QStringList& unreached() const { return unreached_; }
+    const QStringList& shown_only() const { return shownOnly_; }
     const QStringList& developer_views() const { return developerViews_; }
 
 private:
@@ -295,7 +328,9 @@ private:
                 if (!e)
                     why = QStringLiteral("the window or the field is gone");
                 if (!e || !number_journey::bring_into_view(j_, form, e, &why, opener(name, field))) {
-                    if (!e || !deferred_.defer(form, e, field))
+                    if (const ShownOnly* o = shown_only(name, field); o && e && !e->isEnabled())
+                        shownOnly_ << QStringLiteral("%1 %2: %3").arg(name, field, QLatin1String(o->shows));
+                    else if (!e || !deferred_.defer(form, e, field))
                         unreached_ << QStringLiteral("%1 %2: %3").arg(name, field, why);
                     reached = false;
                     break;
@@ -311,16 +346,165 @@ private:
         Journey::settle();
     }
 
+    // The length L of a special beam, typed into its cell of the beam
+    // dialog's coordinates grid: the dialog opens modally at a click on the
+    // drawing after the palette's "Sonderträger"; "Übernehmen" takes it.
+    void walk_special_beam_length()
+    {
+        const QString window = QStringLiteral("Datenmodul_So");
+        const QString field = QStringLiteral("StringGrid1 L");
+        j_.step(QStringLiteral("a special beam in the user's own list"));
+        const QString list = user_file(WERBUNG ? WERBUNG->Edit1->text() : QString(),
+                                       QStringLiteral("Individuelle Daten/") + special_beam_file, UserFileAccess::Write);
+        if (!QFileInfo::exists(list)) {
+            QFile f(list);
+            j_.check(f.open(QIODevice::WriteOnly), QStringLiteral("the user's beam list %1 cannot be written").arg(list));
+            f.write(QByteArray(kSpecialBeamLine) + "\r\n");
+        }
+        auto* statik = dynamic_cast<TForm*>(j_.find(QStringLiteral("Statik1")));
+        const auto named = statik ? statik->findChildren<TSpeedButton*>(QStringLiteral("SpeedButton28")) : QList<TSpeedButton*>();
+        TSpeedButton* palette = named.isEmpty() ? nullptr : named.front();
+        QStringList typed;
+        for (const char* t : kTyped)
+            typed << QString::fromLatin1(t);
+        for (const QString& t : std::as_const(typed)) {
+            j_.step(QStringLiteral("%1, %2: \"%3\"").arg(window, field, t));
+            if (lastChanged_)
+                j_.settle_after_calculation();
+            QString why;
+            if (!palette || !number_journey::bring_into_view(j_, statik, palette, &why)) {
+                unreached_ << QStringLiteral("%1 %2: the palette's \"Sonderträger\" cannot be clicked: %3").arg(window, field, why);
+                break;
+            }
+            const QStringList rowsBefore = element_rows();
+            const QImage drawnBefore = drawing();
+            said_.clear();
+            QString previous, shown, after;
+            bool opened = false;
+            j_.answer_modals_by([&](QWidget* w) {
+                if (auto* box = qobject_cast<QMessageBox*>(w)) {
+                    said_ << box->text();
+                    number_journey::acknowledge(box);
+                    return true;
+                }
+                if (w->objectName() != window) {
+                    leave_window(w);
+                    return true;
+                }
+                opened = true;
+                type_beam_length(w, t, &previous, &shown, &after);
+                return true;
+            });
+            QTest::mouseClick(palette, Qt::LeftButton, Qt::NoModifier, palette->rect().center());
+            Journey::settle();
+            typingBeam_ = true;
+            const bool clicked = click_free_canvas();
+            if (clicked)
+                j_.wait_for([] { return !QApplication::activeModalWidget(); }, QStringLiteral("the beam dialog and its messages"));
+            typingBeam_ = false;
+            answer_everything();
+            if (!clicked) {
+                unreached_ << QStringLiteral("%1 %2: no place of the drawing is free to click").arg(window, field);
+                break;
+            }
+            Journey::settle(100);
+            if (!opened) {
+                unreached_ << QStringLiteral("%1 %2: the click on the drawing did not open the dialog").arg(window, field);
+                break;
+            }
+            Row r;
+            r.window = QStringLiteral("%1 \"%2\"").arg(window, Datenmodul_So ? Datenmodul_So->caption() : QString());
+            r.field = field;
+            r.typed = t;
+            r.message = said_.join(QStringLiteral(" / "));
+            const QStringList rowsAfter = element_rows();
+            const bool changed = rowsAfter != rowsBefore || drawing() != drawnBefore;
+            lastChanged_ = changed;
+            r.why = judge(t, shown, QString(), previous, after, changed, rowsBefore, rowsAfter, window, field, &r.used);
+            if (!r.why.isEmpty()) {
+                rows_ << r;
+                j_.shot(QStringLiteral("%1_L_%2").arg(window).arg(rows_.size()), j_.main_window());
+            }
+            if (&t == &typed.back())
+                walked_ << window + QLatin1Char(' ') + field;
+        }
+    }
+
+    // In the open beam dialog: the cell L chosen, its text replaced by
+    // `typed` as a user types over it (F2, Backspace), "Übernehmen"; a
+    // dialog that refused the length is left with its "Abbruch".
+    void type_beam_length(QWidget* dialog, const QString& typed, QString* previous, QString* shown, QString* after)
+    {
+        auto* grid = dynamic_cast<TStringGrid*>(j_.find(QStringLiteral("StringGrid1"), dialog));
+        QWidget* take = j_.find(QStringLiteral("BitBtn1"), dialog);
+        QWidget* cancel = j_.find(QStringLiteral("BitBtn2"), dialog);
+        if (!grid || !take || !cancel) {
+            j_.cannot_answer(dialog, QStringLiteral("the beam dialog has no length cell or buttons"));
+            return;
+        }
+        QPointer<QWidget> guard = dialog;
+        *previous = grid->cells(1, 2);
+        dialog->window()->raise();
+        dialog->window()->activateWindow();
+        if (!QTest::qWaitForWindowActive(dialog->window(), Journey::kDesktopDeadlineMs)) {
+            j_.cannot_answer(dialog, QStringLiteral("the beam dialog does not become active"));
+            return;
+        }
+        const TRect cell = grid->CellRect(1, 2);
+        j_.click_point(grid, QPoint((cell.Left + cell.Right) / 2, (cell.Top + cell.Bottom) / 2));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
+        QLineEdit* editor = nullptr;
+        for (auto* e : grid->findChildren<QLineEdit*>())
+            if (e->isVisible())
+                editor = e;
+        if (!editor) {
+            j_.cannot_answer(dialog, QStringLiteral("the length cell does not open for typing"));
+            return;
+        }
+        QTest::keyClick(editor, Qt::Key_Backspace);
+        QTest::keyClicks(editor, typed);
+        *shown = editor->text();
+        QTest::mouseClick(take, Qt::LeftButton, Qt::NoModifier, take->rect().center());
+        Journey::settle(200);
+        j_.wait_for([&] { return !guard || QApplication::activeModalWidget() == guard.data() || !guard->isVisible(); },
+                    QStringLiteral("the beam dialog's answer"));
+        *after = grid->cells(1, 2);
+        if (guard && guard->isVisible())
+            QTest::mouseClick(cancel, Qt::LeftButton, Qt::NoModifier, cancel->rect().center());
+    }
+
+    // A click on the drawing where no window stands over it; false where
+    // there is no such place.
+    bool click_free_canvas()
+    {
+        QWidget* canvas = j_.find(QStringLiteral("PaintBox1"), j_.find(QStringLiteral("Graph01")));
+        if (!canvas || !canvas->isVisible())
+            return false;
+        for (int fy : {2, 1, 3})
+            for (int fx : {2, 1, 3}) {
+                const QPoint at(canvas->width() * fx / 4, canvas->height() * fy / 4);
+                QWidget* there = QApplication::widgetAt(canvas->mapToGlobal(at));
+                if (there != canvas && !canvas->isAncestorOf(there))
+                    continue;
+                QTest::mouseMove(canvas, at);
+                QTest::mouseClick(canvas, Qt::LeftButton, Qt::NoModifier, at);
+                return true;
+            }
+        return false;
+    }
+
     // How a user opens the window, where it is not simply shown.
     std::function<void()> opener(const QString& window, const QString& field)
     {
         for (const OpenedBy& o : kOpenedBy)
             if (window == QLatin1String(o.window)
                 && QString::fromLatin1(o.fields).split(QLatin1Char(' ')).contains(field))
-                return [this, button = QString::fromLatin1(o.button)] {
+                return [this, button = QString::fromLatin1(o.button), underCeiling = o.underCeiling] {
                     auto* statik = dynamic_cast<TForm*>(j_.find(QStringLiteral("Statik1")));
                     const auto named = statik ? statik->findChildren<TSpeedButton*>(button) : QList<TSpeedButton*>();
                     TSpeedButton* b = named.isEmpty() ? nullptr : named.front();
+                    if (b && underCeiling && !b->isEnabled())
+                        place_ceiling(statik, b);
                     QString why = QStringLiteral("it is not there");
                     const bool usable = b && (why.clear(), number_journey::bring_into_view(j_, statik, b, &why));
                     j_.check(usable, QStringLiteral("the workbench's %1 cannot be clicked: %2").arg(button, why));
@@ -328,6 +512,45 @@ private:
                     Journey::settle();
                 };
         return {};
+    }
+
+    // A ceiling at 2500 mm, placed as a user places one: "Decke", its y,
+    // "Übernehmen"; the workbench then offers `waiting`.
+    void place_ceiling(TForm* statik, TSpeedButton* waiting)
+    {
+        j_.step(QStringLiteral("a ceiling at 2500 mm, under which %1 is offered").arg(waiting->objectName()));
+        const auto named = statik->findChildren<TSpeedButton*>(QStringLiteral("SpeedButton30"));
+        TSpeedButton* decke = named.isEmpty() ? nullptr : named.front();
+        QString why = QStringLiteral("it is not there");
+        j_.check(decke && (why.clear(), number_journey::bring_into_view(j_, statik, decke, &why)),
+                 QStringLiteral("the workbench's \"Decke\" cannot be clicked: %1").arg(why));
+        QTest::mouseClick(decke, Qt::LeftButton, Qt::NoModifier, decke->rect().center());
+        Journey::settle();
+        QWidget* form = j_.find(QStringLiteral("Datenmodul_Wand"));
+        j_.check(form && form->isVisible(), QStringLiteral("the ceiling's window did not open"));
+        // The form lays itself out for the ceiling a moment after it opens.
+        j_.wait_for([&] { return !j_.find(QStringLiteral("PanelE1"), form)->isVisible(); },
+                    QStringLiteral("the ceiling form's layout"), 3000);
+        j_.type(QStringLiteral("Edit2"), QStringLiteral("2500"), Qt::Key_Tab, form);
+        j_.click(QStringLiteral("BitBtn1"), form);
+        if (form->isVisible())
+            dynamic_cast<TForm*>(form)->Close();
+        // The window hidden with the focus would not be activated at its
+        // next showing: the main window takes the focus back first.
+        if (QWidget* main = j_.main_window(); main && !main->isActiveWindow()) {
+            main->activateWindow();
+            j_.wait_for([main] { return main->isActiveWindow(); }, QStringLiteral("the main window to take the focus back"));
+        }
+        j_.wait_for([waiting] { return waiting->isEnabled(); },
+                    QStringLiteral("%1 to be offered under the ceiling").arg(waiting->objectName()), 5000);
+    }
+
+    static const ShownOnly* shown_only(const QString& window, const QString& field)
+    {
+        for (const ShownOnly& o : kShownOnly)
+            if (window == QLatin1String(o.window) && field == QLatin1String(o.field))
+                return &o;
+        return nullptr;
     }
 
     static QString opener_button(const QString& window, const QString& field)
@@ -396,7 +619,9 @@ private:
 
     void close_hidden_modals()
     {
-        if (leaving_ || building_)
+        // The beam dialog stays under its refusal's message till the walk
+        // has read it.
+        if (leaving_ || building_ || typingBeam_)
             return;
         // A menu that drops down runs a loop of its own: closed as Escape closes it.
         if (QWidget* popup = QApplication::activePopupWidget()) {
@@ -662,9 +887,11 @@ private:
     QList<Row> rows_;
     QStringList walked_;
     QStringList unreached_;
+    QStringList shownOnly_;
     QStringList developerViews_;
     bool leaving_ = false;
     bool building_ = false;
+    bool typingBeam_ = false;
     bool lastChanged_ = false;
     QString openedBy_;   // the button that opened the window walked
     number_journey::DeferredFields<QString> deferred_;
@@ -728,6 +955,8 @@ class TestNumberFields : public QObject {
         qInfo().noquote() << "walked:" << w.walked().join(QStringLiteral(", "));
         for (const CountField& c : kCounts)
             qInfo().noquote() << "counts" << c.counts << "(a refused separator may leave the digits):" << c.window << c.field;
+        if (!w.shown_only().isEmpty())
+            qInfo().noquote() << "shown, never typed into:\n " << w.shown_only().join(QStringLiteral("\n  "));
         if (!w.unreached().isEmpty())
             qInfo().noquote() << "not reached:\n " << w.unreached().join(QStringLiteral("\n  "));
         qInfo().noquote() << "failures:\n" << table(w.rows());

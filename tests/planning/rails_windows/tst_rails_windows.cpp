@@ -738,6 +738,8 @@ void TestRailsWindows::special_beam_from_the_list()
     QVERIFY(QFile::copy(pontix_test::source_dir() + "/tests/planning/rails_windows/" + special_beam_file, list));
     ScriptedDialogHost host;
     Kurzzeichen->setTag(1);
+    // The click on the drawing fills the length as the span between the walls.
+    Datenmodul_So->StringGrid1->setCells(1, 2, QStringLiteral("3000"));
     host.onShowModal([](QWidget*) {
         Datenmodul_So->FormActivate(nullptr);
         Datenmodul_So->StringGrid2->setRow(2);
@@ -746,6 +748,7 @@ void TestRailsWindows::special_beam_from_the_list()
     });
     Datenmodul_So->ShowModal();
     QCOMPARE(Kurzzeichen->tag(), 1);
+    QCOMPARE(Datenmodul_So->taken_length(), 3000.0);
     QCOMPARE(Datenmodul_So->StringGrid2->rowCount(), 3);
     QCOMPARE(Datenmodul_So->StringGrid2->cells(1, 1), QStringLiteral("HEA 100 S"));
     QCOMPARE(Datenmodul_So->StringGrid2->cells(2, 1), QStringLiteral("S235JR"));

@@ -2,6 +2,8 @@
 #include "screenshot.h"
 #include "testmain.h"
 
+#include <QApplication>
+#include <QLineEdit>
 #include <QScrollBar>
 
 #include <random>
@@ -26,6 +28,7 @@ private slots:
     void mouse_to_cell();
     void current_cell_from_code_and_by_mouse();
     void select_cell_can_refuse();
+    void typed_cell_text_is_kept_when_editing_ends();
     void scrolled_grid_keeps_fixed_rows();
     void screenshot();
 
@@ -607,6 +610,59 @@ void TestGrids::current_cell_from_code_and_by_mouse()
     // Arrow down moves on.
     QTest::keyClick(view, Qt::Key_Down);
     QCOMPARE(g.row(), 2);
+}
+
+// Text typed into an editable cell belongs to the cell whether the user
+// ends with Enter, leaves the cell for another control, or a button that
+// takes no focus ends the editing before it reads the cell.
+void TestGrids::typed_cell_text_is_kept_when_editing_ends()
+{
+    QWidget form;
+    form.resize(300, 200);
+    TStringGrid g(&form);
+    g.setBounds(5, 5, 125, 62);
+    g.setColCount(2);
+    g.setRowCount(3);
+    g.setFixedCols(0);
+    g.setFixedRows(2);
+    g.setDefaultRowHeight(18);
+    g.setColWidths(0, 40);
+    g.setColWidths(1, 80);
+    g.setOptions(g.options() | goEditing);
+    g.setCells(1, 2, QStringLiteral("3000"));
+    QLineEdit other(&form);
+    other.move(5, 100);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form, 60000));
+
+    const auto type_over = [&](const QString& typed) {
+        const TRect cell = g.CellRect(1, 2);
+        QWidget* view = g.childAt(cell.Left + 5, cell.Top + 5);
+        QTest::mouseClick(view, Qt::LeftButton, {}, QPoint(cell.Left + 5, cell.Top + 5));
+        QTest::keyClick(view, Qt::Key_F2);
+        QVERIFY(g.editorMode());
+        QLineEdit* editor = nullptr;
+        for (auto* e : g.findChildren<QLineEdit*>())
+            if (e->isVisible())
+                editor = e;
+        QVERIFY(editor);
+        QTest::keyClick(editor, Qt::Key_Backspace);
+        QTest::keyClicks(editor, typed);
+    };
+    type_over(QStringLiteral("2000,5"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCOMPARE(g.cells(1, 2), QStringLiteral("2000,5"));
+
+    type_over(QStringLiteral("1,2,3"));
+    other.setFocus(Qt::MouseFocusReason);
+    QTRY_COMPARE(g.cells(1, 2), QStringLiteral("1,2,3"));
+    QVERIFY(!g.editorMode());
+    QVERIFY(other.hasFocus());
+
+    type_over(QStringLiteral("12a"));
+    g.setEditorMode(false);
+    QCOMPARE(g.cells(1, 2), QStringLiteral("12a"));
+    QVERIFY(!g.editorMode());
 }
 
 void TestGrids::select_cell_can_refuse()
