@@ -112,13 +112,16 @@ namespace {
 // The pipe's position and the support span it must bridge, as typed; the
 // height it is shifted to counts where the user may type it (without a
 // member to sit on), not where the window writes it from the construction.
+// That height is stored as the field reads, in whole millimetres: a
+// decimal is rounded and shown, never kept as the user's text.
 std::vector<DialogNumber> pipe_numbers(TDatenmodulR* f, bool withShift)
 {
     std::vector<DialogNumber> fields{
         {f->Edit1, [f] { return f->Label1->caption().trimmed() + QStringLiteral(" x"); }, drawing_millimetres()},
         {f->Edit3, [f] { return f->Label2->caption().trimmed(); }, {0, 100000, false, true, QStringLiteral("mm")}}};
     if (withShift)
-        fields.push_back({f->Edit6, [f] { return f->Label1->caption().trimmed() + QStringLiteral(" y"); }, drawing_millimetres()});
+        fields.push_back({f->Edit6, [f] { return f->Label1->caption().trimmed() + QStringLiteral(" y"); },
+                          drawing_millimetres(true)});
     return fields;
 }
 }  // namespace
