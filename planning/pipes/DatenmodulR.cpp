@@ -109,12 +109,20 @@ void dmr_set_number(TADOQuery* q, const char* field, double value)
 }  // namespace
 
 namespace {
-// The pipe's position and the support span it must bridge, as typed.
-std::vector<DialogNumber> pipe_numbers(TDatenmodulR* f)
+// The pipe's position and the support span it must bridge, as typed; the
+// height it is shifted to counts where the user may type it (without a
+// member to sit on), not where the window writes it from the construction.
+// That height is stored as the field reads, in whole millimetres: a
+// decimal is rounded and shown, never kept as the user's text.
+std::vector<DialogNumber> pipe_numbers(TDatenmodulR* f, bool withShift)
 {
-    return {{f->Edit1, [f] { return f->Label1->caption().trimmed() + QStringLiteral(" x"); },
-             drawing_millimetres()},
-            {f->Edit3, [f] { return f->Label2->caption().trimmed(); }, {0, 100000, false, true, QStringLiteral("mm")}}};
+    std::vector<DialogNumber> fields{
+        {f->Edit1, [f] { return f->Label1->caption().trimmed() + QStringLiteral(" x"); }, drawing_millimetres()},
+        {f->Edit3, [f] { return f->Label2->caption().trimmed(); }, {0, 100000, false, true, QStringLiteral("mm")}}};
+    if (withShift)
+        fields.push_back({f->Edit6, [f] { return f->Label1->caption().trimmed() + QStringLiteral(" y"); },
+                          drawing_millimetres(true)});
+    return fields;
 }
 }  // namespace
 
@@ -302,7 +310,7 @@ TDatenmodulR::TDatenmodulR()
     Button1->OnClick = [this](TObject* s) { Button1Click(s); };
     Button2->OnClick = [this](TObject* s) { Button2Click(s); };
     OnActivate = [this](TObject* s) { FormActivate(s); };
-    remember_on_entry(pipe_numbers(this));
+    remember_on_entry(pipe_numbers(this, true));
     OnDeactivate = [this](TObject* s) { FormDeactivate(s); };
     OnClose = [this](TObject* s, TCloseAction& a) { FormClose(s, a); };
 }
@@ -855,7 +863,7 @@ void TDatenmodulR::Button1Click(TObject*)
 {
     if (!DataModule1)
         return;
-    if (!accept_numbers(pipe_numbers(this)))
+    if (!accept_numbers(pipe_numbers(this, Edit6->isEnabled())))
         return;
     // The sizes of the chosen row (hidden diameter, wall) and the load
     // read-out follow the grid a tick after a choice: taken over before it,

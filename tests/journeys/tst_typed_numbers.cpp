@@ -4,7 +4,9 @@
 // "--5", "1e3" and "99999999999" place nothing and leave the field as it
 // was, a ceiling below its least y is refused with its range, the line-load
 // dialog offers q and F again after a cancel and refuses a load of no
-// width, and a key a fixed-point field drops is said at the field.
+// width, a key a fixed-point field drops is said at the field, and a pipe
+// beside a rail hung from the ceiling stands at the y typed, rounded to
+// whole millimetres (German and English desktop).
 #include "JourneyBuild.h"
 
 #include "StdCtrls.h"
@@ -59,6 +61,14 @@ QStringList rows_of_kind(Journey& j, const QString& kind)
         if (kind_of(r) == kind)
             out << r;
     return out;
+}
+
+// The journey's rows: a German and an English desktop.
+void languages()
+{
+    QTest::addColumn<QString>("language");
+    QTest::newRow("german") << QStringLiteral("de_DE.UTF-8");
+    QTest::newRow("english") << QStringLiteral("en_GB.UTF-8");
 }
 
 }  // namespace typed_numbers
@@ -276,6 +286,103 @@ private slots:
             });
             j.check(rows_of_kind(j, QStringLiteral("QK")).isEmpty(),
                     QStringLiteral("a line load is listed: %1").arg(rows_of_kind(j, QStringLiteral("QK")).join(QStringLiteral("; "))));
+        });
+    }
+
+    void pipe_height_as_typed_data() { typed_numbers::languages(); }
+
+    /// Hung from the ceiling, a pipe clamped to the side of the rail stands
+    /// at the height typed into the pipe dialog's y: "2000,5" put it at
+    /// 20005 mm, "1,2,3" at 123 and "12a" at 12, the dropped keys said by a
+    /// hint only.
+    void pipe_height_as_typed()
+    {
+        QFETCH(QString, language);
+        const QString part = QStringLiteral("pipe_") + QString::fromLatin1(QTest::currentDataTag());
+        if (!journey::in_program_folder()) {
+            journey::Installation inst;
+            QVERIFY(inst.run(QStringLiteral("typed_numbers"), part, language));
+            return;
+        }
+        if (journey::part() != part)
+            QSKIP("runs in its own program");
+        const bool english = language.startsWith(QLatin1String("en"));
+        Journey j(QStringLiteral("typed_") + part);
+        JOURNEY_RUN(j, {
+            journey::start_program_as_main(j);
+            QWidget* main = j.main_window();
+            j.step(QStringLiteral("choose the kind: upright, hung from the ceiling"));
+            journey::choose_kind(j, QStringLiteral("SpeedButton37"));
+
+            j.step(QStringLiteral("the ceiling at 3000 mm"));
+            QWidget* ceiling = journey::open_placement_form(j, QStringLiteral("SpeedButton18"), QStringLiteral("SpeedButton30"),
+                                                            QStringLiteral("Datenmodul_Wand"));
+            j.type(QStringLiteral("Edit2"), QStringLiteral("3000"), Qt::Key_Tab, ceiling);
+            j.click(QStringLiteral("BitBtn1"), ceiling);
+            j.settle(500);
+            j.check_modals();
+
+            j.step(QStringLiteral("hang the rail 41/41/2,0 of 2000 mm from the ceiling"));
+            QWidget* rail = journey::open_placement_form(j, QStringLiteral("SpeedButton19"), QStringLiteral("SpeedButton52"),
+                                                         QStringLiteral("Datenmodul_NC"));
+            journey::pick_list_row(j, QStringLiteral("DBGrid1"), rail, 3, QStringLiteral("210007"));
+            j.type(QStringLiteral("Edit6"), QStringLiteral("2000"), Qt::Key_Tab, rail);
+            j.click(QStringLiteral("BitBtn1"), rail);
+            j.settle(500);
+            j.check_modals();
+            j.check(rows_of_kind(j, QStringLiteral("NC7")).size() == 1,
+                    QStringLiteral("the rail is not listed:\n  %1").arg(listed(j).join(QStringLiteral("\n  "))));
+
+            j.step(QStringLiteral("the pipe dialog, the pointer over the drawing"));
+            j.click(QStringLiteral("SpeedButton20"), main);
+            j.click(QStringLiteral("Rohre_R"), main);
+            QWidget* pipe = j.find(QStringLiteral("DatenmodulR"));
+            j.check(pipe && pipe->isVisible(), QStringLiteral("the pipe dialog did not open"));
+            // The dialog follows the pointer over the drawing: here without a
+            // member level it offers the height to type.
+            QWidget* canvas = j.usable(QStringLiteral("PaintBox1"), j.find(QStringLiteral("Graph01")));
+            for (int i = 0; i < 5; ++i) {
+                QTest::mouseMove(canvas, QPoint(canvas->width() / 3 + 10 * i, canvas->height() / 2));
+                j.settle(30);
+            }
+            j.wait_for([&] { return j.find(QStringLiteral("Edit6"), pipe)->isEnabled(); },
+                       QStringLiteral("the pipe's y to be offered"), 5000);
+            j.step(QStringLiteral("clamped to the side of the rail"));
+            // The orientation button's third picture: the pipe beside the
+            // rail, at the height typed (on a bracket it takes the bracket's).
+            j.click(QStringLiteral("Lage"), pipe);
+            j.click(QStringLiteral("Lage"), pipe);
+            j.type(QStringLiteral("Edit1"), QStringLiteral("1200"), Qt::Key_Tab, pipe);
+            j.type(QStringLiteral("Edit6"), QStringLiteral("1500"), Qt::Key_Tab, pipe);
+            j.shot(QStringLiteral("pipe_dialog"), pipe);
+            const QString y = j.read(QStringLiteral("Label1"), pipe).trimmed() + QStringLiteral(" y");
+            for (const char* typed : {"1,2,3", "--5", "12a", "1e3"})
+                refused(j, pipe, QStringLiteral("Edit6"), QString::fromLatin1(typed), "Button1", 1580, y);
+            refused(j, pipe, QStringLiteral("Edit6"), QStringLiteral("99999999999"), "Button1", 1582,
+                    QStringLiteral("99999999999 mm"));
+            // On an English desktop the comma groups thousands: a German
+            // decimal is no number there.
+            if (english)
+                refused(j, pipe, QStringLiteral("Edit6"), QStringLiteral("2000,5"), "Button1", 1580, y);
+            j.check(rows_of_kind(j, QStringLiteral("RR")).isEmpty(),
+                    QStringLiteral("a refused height placed a pipe: %1").arg(rows_of_kind(j, QStringLiteral("RR")).join(QStringLiteral("; "))));
+
+            // A decimal in the user's format, in a field of whole millimetres.
+            const QString decimal = english ? QStringLiteral("2000.5") : QStringLiteral("2000,5");
+            j.step(QStringLiteral("the pipe at y \"%1\"").arg(decimal));
+            j.type(QStringLiteral("Edit6"), decimal, Qt::Key_Tab, pipe);
+            j.click(QStringLiteral("Button1"), pipe);
+            j.settle(500);
+            j.check_modals();
+            j.shot(QStringLiteral("pipe_rounded"), pipe);
+            j.check(j.read(QStringLiteral("Edit6"), pipe) == QLatin1String("2001"),
+                    QStringLiteral("the field shows \"%1\" for %2 in whole millimetres").arg(j.read(QStringLiteral("Edit6"), pipe), decimal));
+            const QStringList pipes = rows_of_kind(j, QStringLiteral("RR"));
+            j.shot(QStringLiteral("pipe_placed"), main);
+            j.check(pipes.size() == 1 && x_of(pipes.first()) == QLatin1String("1200")
+                        && pipes.first().section(QLatin1Char('|'), 1, 1) == QLatin1String("2001"),
+                    QStringLiteral("the pipes listed:\n  %1").arg(pipes.join(QStringLiteral("\n  "))));
+            journey::leave(j, pipe, nullptr);
         });
     }
 
