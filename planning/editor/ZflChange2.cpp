@@ -340,14 +340,17 @@ void change_mounting_rail(const ChangeTarget& t)
     if (t.C == 0) {
         d->Lage->setTag(R - 1);
         d->LageClick(d);
-    } else {
-        d->Edit1->setText(datenformular->lagex0->text());
-        if (R == 0 || R == 1) {
-            d->Lage->setTag(R == 0 ? 0 : -1);
-            d->LageClick(d);
-        }
+    } else if (R == 0 || R == 1) {
+        d->Lage->setTag(R == 0 ? 0 : -1);
+        d->LageClick(d);
     }
-    d->Edit2a->setText(datenformular->lage0->text());
+    // The change writes the rail at the place its form shows, which the
+    // user cannot edit here: the rail's own place. What the form held
+    // before (the pointer's place, the rail of another construction, the
+    // member level where a hanger hangs from the ceiling) moved a rail
+    // taken over unchanged.
+    d->Edit1->setText(t.text("X1"));
+    d->Edit2a->setText(t.text("Y1"));
     d->Edit6->setText(FloatToStr(row.num(F::XL1) * 1000));
     d->Edit1->setEnabled(false);
     d->Edit1->setColor(clSilver);

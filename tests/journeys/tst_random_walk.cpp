@@ -1076,7 +1076,8 @@ private:
         bool pressed = false;
         const auto take_over = [&](const QStringList& before, const QString& what) {
             auto* field = cw.x ? dynamic_cast<TEdit*>(j_.find(QString::fromLatin1(cw.x), window)) : nullptr;
-            if (field && field->isVisible() && field->isEnabled() && !field->readOnly()) {
+            const bool xTyped = field && field->isVisible() && field->isEnabled() && !field->readOnly();
+            if (xTyped) {
                 const QString x = QString::number(200 + 100 * rng_.bounded(19));
                 j_.type(QString::fromLatin1(cw.x), x, Qt::Key_Tab, window);
             }
@@ -1111,6 +1112,13 @@ private:
                     j_.check(cell(gone.first(), n) == cell(came.first(), n),
                              QStringLiteral("the change window %1 (%2), given only a new x, made\n  %3\nof\n  %4 (%5)")
                                  .arg(QLatin1String(cw.window), what, came.first(), gone.first(), seen_text()));
+                // Given nothing new (a window whose place the user cannot
+                // edit), the element stays where it stands.
+                if (!xTyped)
+                    for (const int n : {0, 1})
+                        j_.check(cell(gone.first(), n) == cell(came.first(), n),
+                                 QStringLiteral("the change window %1 (%2), given nothing new, moved\n  %3\nto\n  %4 (%5)")
+                                     .arg(QLatin1String(cw.window), what, gone.first(), came.first(), seen_text()));
             }
             return rows;
         };
