@@ -314,7 +314,10 @@ void change_rail_cantilever(const ChangeTarget& t)
     scan_rail(DataModule1->ADOQuery_SK_MS05, rail_material(row.LK, row.trunc(F::W01)), t.gridBauteil);
     if (row.trunc(F::Richtung) == 1)
         show_orientation(d->Lage, 1);
-    d->Edit2->setText(datenformular->lage0->text());
+    // The rail's own place, as the mounting rail's change shows it: the
+    // x field is not the user's to edit here and was never filled.
+    d->Edit1->setText(t.text("X1"));
+    d->Edit2->setText(t.text("Y1"));
     d->Edit6->setText(FloatToStr(row.num(F::XL1) * 1000));
     d->Edit1->setEnabled(false);
     d->Edit1->setColor(clSilver);

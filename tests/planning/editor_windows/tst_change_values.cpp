@@ -328,6 +328,9 @@ void TestChangeValues::dialog_values_data()
     QTest::newRow("mounting rail, hung at its own place")
         << "NC7" << "27/42 ALU" << QStringList{"X1=1000", "Y1=2500", "XL1=1.2", "W01=3", "Richtung=0"}
         << "Datenmodul_NC" << false << QStringList{"Edit1=1000", "Edit2a=2500", "Edit6=1200"};
+    QTest::newRow("rail of an older file, hung at its own place")
+        << "NC" << "41/41/2,0" << QStringList{"X1=1000", "Y1=2500", "XL1=1.2", "Richtung=0"}
+        << "Datenmodul_MS" << false << QStringList{"Edit1=1000", "Edit2=2500", "Edit6=1200"};
     QTest::newRow("firm's beam, length in millimetres")
         << "STF" << "STF 120" << QStringList{"X1=0", "Y1=2000", "XL1=1.001", "Richtung=1"} << "DF_Zelmor_Traeger"
         << false
