@@ -28,9 +28,10 @@
 //   customer-edition samples, opened through File > Open, included).
 // - no change window adds an element: the element count changes only by
 //   placing, deleting, undo and opening; given only a new x, it leaves the
-//   element's designation, load and kind as they were; a change window
-//   pressed again after an element was deleted in the list changes its own
-//   element or says it is gone;
+//   element's designation, load and kind as they were, and given nothing
+//   new (a rail's window, whose place is not the user's to edit) its place
+//   as well; a change window pressed again after an element was deleted
+//   in the list changes its own element or says it is gone;
 // - undo takes back the last placement, change or deletion (one element a
 //   command), and says so where there is nothing to undo.
 // - a reference construction (JourneyOracle.h) opened at any moment,
