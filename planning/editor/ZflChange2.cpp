@@ -314,7 +314,10 @@ void change_rail_cantilever(const ChangeTarget& t)
     scan_rail(DataModule1->ADOQuery_SK_MS05, rail_material(row.LK, row.trunc(F::W01)), t.gridBauteil);
     if (row.trunc(F::Richtung) == 1)
         show_orientation(d->Lage, 1);
-    d->Edit2->setText(datenformular->lage0->text());
+    // The rail's own place, as the mounting rail's change shows it: the
+    // x field is not the user's to edit here and was never filled.
+    d->Edit1->setText(t.text("X1"));
+    d->Edit2->setText(t.text("Y1"));
     d->Edit6->setText(FloatToStr(row.num(F::XL1) * 1000));
     d->Edit1->setEnabled(false);
     d->Edit1->setColor(clSilver);
@@ -340,14 +343,17 @@ void change_mounting_rail(const ChangeTarget& t)
     if (t.C == 0) {
         d->Lage->setTag(R - 1);
         d->LageClick(d);
-    } else {
-        d->Edit1->setText(datenformular->lagex0->text());
-        if (R == 0 || R == 1) {
-            d->Lage->setTag(R == 0 ? 0 : -1);
-            d->LageClick(d);
-        }
+    } else if (R == 0 || R == 1) {
+        d->Lage->setTag(R == 0 ? 0 : -1);
+        d->LageClick(d);
     }
-    d->Edit2a->setText(datenformular->lage0->text());
+    // The change writes the rail at the place its form shows, which the
+    // user cannot edit here: the rail's own place. What the form held
+    // before (the pointer's place, the rail of another construction, the
+    // member level where a hanger hangs from the ceiling) moved a rail
+    // taken over unchanged.
+    d->Edit1->setText(t.text("X1"));
+    d->Edit2a->setText(t.text("Y1"));
     d->Edit6->setText(FloatToStr(row.num(F::XL1) * 1000));
     d->Edit1->setEnabled(false);
     d->Edit1->setColor(clSilver);

@@ -565,6 +565,65 @@ private slots:
         });
     }
 
+    /// The rail's change window, taken over as it stands in a construction
+    /// between walls, moved the rail to the x its form last held: the x of
+    /// the ceiling rail whose change window was opened before (KV11, 1000),
+    /// so KH01's rail stood at 1000 in the list and the file, and the pipes
+    /// left of it on the rail.
+    void rail_taken_over_unchanged_stays_where_it_is()
+    {
+        if (!journey::in_program_folder()) {
+            journey::Installation inst;
+            QVERIFY(inst.run(QStringLiteral("change_dialogs"), QStringLiteral("rail")));
+            return;
+        }
+        if (journey::part() != QLatin1String("rail"))
+            QSKIP("runs in its own program");
+        Journey j(QStringLiteral("change_rail"));
+        JOURNEY_RUN(j, {
+            journey::start_program_as_main(j);
+            QWidget* main = j.main_window();
+            auto* bar = dynamic_cast<TStatusBar*>(j.find(QStringLiteral("StatusBar1"), j.find(QStringLiteral("Graph01"))));
+            j.check(bar != nullptr, QStringLiteral("the editor shows no status line"));
+            const auto changeMark = [bar] { return bar->Panels(0)->text().trimmed(); };
+            // The rail's change window, taken over as it shows; the list as
+            // it shows afterwards.
+            const auto take_rail_over = [&](const QString& sample) {
+                j.click(QStringLiteral("SpeedButton23"), main);
+                j.settle(300);
+                open_change(j, list_row(j, QStringLiteral("NC7"), QString()));
+                QWidget* window = nullptr;
+                j.wait_for([&] {
+                    window = j.find(QStringLiteral("Datenmodul_NC"));
+                    return window && window->isVisible();
+                }, QStringLiteral("the rail's change window of %1").arg(sample));
+                j.shot(QStringLiteral("rail_") + sample, window);
+                j.click(QStringLiteral("BitBtn2"), window);
+                j.settle(500);
+                j.check_modals();
+                if (window->isVisible())
+                    window->close();
+                j.click(QStringLiteral("SpeedButton23"), main);
+                j.settle(300);
+                return journey::element_rows(j);
+            };
+            for (const auto& [button, sample] : {std::pair{"SpeedButton39", "KV11"}, std::pair{"SpeedButton14", "KH01"}}) {
+                j.step(QStringLiteral("open %1 and take its rail over unchanged").arg(QLatin1String(sample)));
+                journey::open_sample(j, QLatin1String(button));
+                j.settle_after_calculation();
+                j.check_modals();
+                j.click(QStringLiteral("SpeedButton23"), main);
+                j.settle(300);
+                const QStringList rows = journey::element_rows(j);
+                const QStringList after = take_rail_over(QLatin1String(sample));
+                j.check(after == rows, QStringLiteral("taking the rail of %1 over unchanged made the list\n  %2\nof\n  %3")
+                                           .arg(QLatin1String(sample), after.join(QStringLiteral("\n  ")), rows.join(QStringLiteral("\n  "))));
+                j.check(changeMark().isEmpty(), QStringLiteral("after taking the rail of %1 over unchanged the status line reads \"%2\"")
+                                                    .arg(QLatin1String(sample), changeMark()));
+            }
+        });
+    }
+
     /// A force or pipe marked in the element list shows its label direction
     /// and changes nothing: the direction shown was written into the row
     /// (an empty field as 0), so the construction just opened or saved was

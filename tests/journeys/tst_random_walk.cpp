@@ -28,9 +28,10 @@
 //   customer-edition samples, opened through File > Open, included).
 // - no change window adds an element: the element count changes only by
 //   placing, deleting, undo and opening; given only a new x, it leaves the
-//   element's designation, load and kind as they were; a change window
-//   pressed again after an element was deleted in the list changes its own
-//   element or says it is gone;
+//   element's designation, load and kind as they were, and given nothing
+//   new (a rail's window, whose place is not the user's to edit) its place
+//   as well; a change window pressed again after an element was deleted
+//   in the list changes its own element or says it is gone;
 // - undo takes back the last placement, change or deletion (one element a
 //   command), and says so where there is nothing to undo.
 // - a reference construction (JourneyOracle.h) opened at any moment,
@@ -1084,7 +1085,8 @@ private:
         bool pressed = false;
         const auto take_over = [&](const QStringList& before, const QString& what) {
             auto* field = cw.x ? dynamic_cast<TEdit*>(j_.find(QString::fromLatin1(cw.x), window)) : nullptr;
-            if (field && field->isVisible() && field->isEnabled() && !field->readOnly()) {
+            const bool xTyped = field && field->isVisible() && field->isEnabled() && !field->readOnly();
+            if (xTyped) {
                 const QString x = QString::number(200 + 100 * rng_.bounded(19));
                 j_.type(QString::fromLatin1(cw.x), x, Qt::Key_Tab, window);
             }
@@ -1119,6 +1121,13 @@ private:
                     j_.check(cell(gone.first(), n) == cell(came.first(), n),
                              QStringLiteral("the change window %1 (%2), given only a new x, made\n  %3\nof\n  %4 (%5)")
                                  .arg(QLatin1String(cw.window), what, came.first(), gone.first(), seen_text()));
+                // Given nothing new (a window whose place the user cannot
+                // edit), the element stays where it stands.
+                if (!xTyped)
+                    for (const int n : {0, 1})
+                        j_.check(cell(gone.first(), n) == cell(came.first(), n),
+                                 QStringLiteral("the change window %1 (%2), given nothing new, moved\n  %3\nto\n  %4 (%5)")
+                                     .arg(QLatin1String(cw.window), what, gone.first(), came.first(), seen_text()));
             }
             return rows;
         };

@@ -480,9 +480,9 @@ void TestChange::kind_opens_its_dialog_data()
                        "#Lage=3", "@=Änderung Montagewinkel"}
         << "";
     QTest::newRow("rail as cantilever")
-        << "NC" << "41/41/2,5" << "" << QStringList{"X1=0", "Richtung=1", "XL1=1.2", "W01=0", "Text01=N"} << 0
+        << "NC" << "41/41/2,5" << "" << QStringList{"X1=0", "Y1=2000", "Richtung=1", "XL1=1.2", "W01=0", "Text01=N"} << 0
         << "Datenmodul_MS" << int(NonModal)
-        << QStringList{"#=1", "Edit2=2000", "Edit6=1200", "Edit3T=N", "#Lage=1", "!Edit1", "+BitBtn2", "!BitBtn1",
+        << QStringList{"#=1", "Edit1=0", "Edit2=2000", "Edit6=1200", "Edit3T=N", "#Lage=1", "!Edit1", "+BitBtn2", "!BitBtn1",
                        "@=Änderung Montageschiene"}
         << "MS05|Montageschiene|41/41/2,5";
     QTest::newRow("insulated gas-free pipe")

@@ -319,10 +319,18 @@ void TestChangeValues::dialog_values_data()
                        "*SpeedButton5", "*SpeedButton4", "#=1", "#Button4=1", "Button4=Ändern",
                        "?SK_FDS.Artikelnr=210007", "?SK_FDS.Montageschiene=41/41/2,0"};
     QTest::newRow("mounting rail, length in millimetres")
-        << "NC7" << "27/42 ALU" << QStringList{"X1=0", "XL1=2.345", "W01=3", "Richtung=1", "Text01=N"}
+        << "NC7" << "27/42 ALU" << QStringList{"X1=0", "Y1=2000", "XL1=2.345", "W01=3", "Richtung=1", "Text01=N"}
         << "Datenmodul_NC" << false
-        << QStringList{"Edit6=2345", "Edit2a=2000", "Edit3T=N", "#=1", "?SK_NC.Material=Aluminium",
+        << QStringList{"Edit6=2345", "Edit1=0", "Edit2a=2000", "Edit3T=N", "#=1", "?SK_NC.Material=Aluminium",
                        "?SK_NC.Montageschiene=27/42 ALU"};
+    // A rail hung from the ceiling by itself, away from the member's level
+    // and section: the change shows (and writes back) its own place.
+    QTest::newRow("mounting rail, hung at its own place")
+        << "NC7" << "27/42 ALU" << QStringList{"X1=1000", "Y1=2500", "XL1=1.2", "W01=3", "Richtung=0"}
+        << "Datenmodul_NC" << false << QStringList{"Edit1=1000", "Edit2a=2500", "Edit6=1200"};
+    QTest::newRow("rail of an older file, hung at its own place")
+        << "NC" << "41/41/2,0" << QStringList{"X1=1000", "Y1=2500", "XL1=1.2", "Richtung=0"}
+        << "Datenmodul_MS" << false << QStringList{"Edit1=1000", "Edit2=2500", "Edit6=1200"};
     QTest::newRow("firm's beam, length in millimetres")
         << "STF" << "STF 120" << QStringList{"X1=0", "Y1=2000", "XL1=1.001", "Richtung=1"} << "DF_Zelmor_Traeger"
         << false
