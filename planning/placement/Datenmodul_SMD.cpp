@@ -23,6 +23,7 @@
 #include "datenforu.h"
 #include "datenmodul1.h"
 
+#include <algorithm>
 #include <cmath>
 
 FormRef<TDatenmodul_SMD> Datenmodul_SMD;
@@ -320,10 +321,16 @@ void TDatenmodul_SMD::Panel4Click(TObject*)
         else
             Edit2->setText(FloatToStr(k == 1 ? ceiling - parse_number(Edit8->text()) : parse_number(Edit8->text())));
     }
-    // The sketch follows the distance as the check takes it (whole
-    // millimetres); a text it will refuse is sketched as far as it reads.
-    const NumberJudgement typedDistance = judge_number(Edit6->text(), distance_limits());
-    const double d = typedDistance.verdict == NumberVerdict::Good ? typedDistance.value : parse_number(Edit6->text());
+    // The sketch follows a number as the check takes it (the distance in
+    // whole millimetres); a text it will refuse is sketched as far as it
+    // reads, within the field's range: a place beyond it would lie outside
+    // what the sketch's integers hold.
+    const auto sketched = [](const TEdit* e, const NumberLimits& limits) {
+        const NumberJudgement typed = judge_number(e->text(), limits);
+        return typed.verdict == NumberVerdict::Good ? typed.value
+                                                    : std::clamp(parse_number(e->text()), limits.min, limits.max);
+    };
+    const double d = sketched(Edit6, distance_limits());
     const double g = parse_number(DBTeile->Panel2->caption());
     if (Edit1->tag() == 0) {
         const double cx = parse_number(curx->text());
@@ -375,7 +382,7 @@ void TDatenmodul_SMD::Panel4Click(TObject*)
         int top = box->top();
         if (lage0 > 0)
             top = int(std::trunc(T0 - s / 2));
-        double L = Edit1->tag() == 1 ? parse_number(Edit8->text()) : parse_number(Graph01->Edit1->text()) * 1000;
+        double L = Edit1->tag() == 1 ? sketched(Edit8, length_limits()) : parse_number(Graph01->Edit1->text()) * 1000;
         if (Edit1->tag() == 0 && L < 50)
             L = 50;
         box->setBounds(20 - p, top, int(std::trunc(px(L))), int(std::trunc(s)));
