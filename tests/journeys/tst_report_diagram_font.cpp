@@ -122,7 +122,6 @@ private slots:
         journey::Journey j(QStringLiteral("report_diagram_font_session"));
         JOURNEY_RUN(j, {
             journey::start_program_as_main(j);
-            QWidget* main = j.main_window();
             const QString work = journey::work_folder();
 
             j.step(QStringLiteral("KH01's report first"));
