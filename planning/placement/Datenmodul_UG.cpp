@@ -301,15 +301,17 @@ void TDatenmodul_UG::show_y_field(bool pointer)
     // part: shown, never typed (a typed one was replaced at the next key,
     // and the joint placed at the ceiling's y all the same).
     const std::optional<double> buildingY = joint_building_y(sc, Lage->tag());
-    if (placement::env("lage0") > 0) {
-        Edit2->setEnabled(false);
+    const bool fixed = placement::env("lage0") > 0 || buildingY;
+    if (placement::env("lage0") > 0)
         Edit2->setText(datenformular->lage0->text());
-    } else if (buildingY) {
-        Edit2->setEnabled(false);
+    else if (buildingY)
         Edit2->setText(FloatToStr(*buildingY));
-    } else if (pointer) {
-        Edit2->setEnabled(true);
+    else if (pointer)
         Edit2->setText(FloatToStr(parse_number(Graph01->Edit7->text()) * 1000));
+    if (fixed || pointer) {
+        Edit2->setEnabled(!fixed);
+        // A y the user cannot type looks so, as the strut's length does.
+        Edit2->setColor(fixed ? clBtnFace : clWindow);
     }
 }
 
