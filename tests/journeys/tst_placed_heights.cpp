@@ -6,7 +6,9 @@
 // where the construction fixes the y (a joint's end on the ceiling or the
 // floor), the field shows that y and takes no typing. The universal joint's
 // field took "1500", showed the ceiling's 2500 at the next key and placed
-// the joint there.
+// the joint there. An x the element stores in whole millimetres refuses
+// "1,2,3" and shows and places "1600,5" as 1601 (the field kept 1600,5 and
+// the element stood at 1600).
 #include "JourneyBuild.h"
 
 #include "TextLookup.h"
@@ -57,15 +59,17 @@ void build(Journey& j, const Upright& u)
 // the form's y (a support element on an upright rail lists the y of its end
 // at the ceiling or the floor; its field's y, the place on the rail, takes
 // no typing there).
+// `wholeX`: the element's x is stored in whole millimetres.
 struct PlacementForm {
     const char* button;
     const char* form;
     bool listsY;
+    bool wholeX;
 };
-const PlacementForm kForms[] = {{"SpeedButton3", "Datenmodul_SK", true},
-                                {"SpeedButton55", "Datenmodul_SMD", false},
-                                {"SpeedButton5", "Datenmodul_GW", true},
-                                {"SpeedButton56", "Datenmodul_UG", true}};
+const PlacementForm kForms[] = {{"SpeedButton3", "Datenmodul_SK", true, false},
+                                {"SpeedButton55", "Datenmodul_SMD", false, true},
+                                {"SpeedButton5", "Datenmodul_GW", true, false},
+                                {"SpeedButton56", "Datenmodul_UG", true, true}};
 
 // The palette button, where a page offers it: false when none does.
 bool offered(Journey& j, const char* button)
@@ -92,7 +96,8 @@ QStringList new_rows(const QStringList& before, const QStringList& after)
 }
 
 // Each offered form: its y as typed or as shown is the y placed. Returns
-// the forms walked.
+// the forms walked. Where the x is stored in whole millimetres, "1,2,3" is
+// refused and "1600,5" is 1601 in the field and in the list.
 QStringList walk_forms(Journey& j, const Upright& u)
 {
     QStringList walked;
@@ -127,11 +132,35 @@ QStringList walk_forms(Journey& j, const Upright& u)
             expected = j.read(QStringLiteral("Edit2"), form);
             j.shot(QStringLiteral("%1_fixed_y").arg(name), form);
         }
+        QString expectedX;
+        if (f.wholeX) {
+            j.step(QStringLiteral("%1: the x \"1,2,3\"").arg(name));
+            const QStringList unchanged = journey::listed(j);
+            const QString kept = j.read(QStringLiteral("Edit1"), form);
+            QString said;
+            j.answer_message(QMessageBox::Ok, &said);
+            j.type(QStringLiteral("Edit1"), QStringLiteral("1,2,3"), Qt::Key_Tab, form);
+            j.click(QStringLiteral("BitBtn1"), form);
+            j.wait_for([&] { return !j.answers_pending(); }, QStringLiteral("the refusal of \"1,2,3\""));
+            j.settle(200);
+            j.check_answered();
+            j.check(journey::says(said, 1580) && said.contains(QStringLiteral("1,2,3")),
+                    QStringLiteral("%1: \"1,2,3\" as x: the message was \"%2\"").arg(name, said));
+            j.check(j.read(QStringLiteral("Edit1"), form) == kept,
+                    QStringLiteral("%1: \"1,2,3\" as x: the field shows \"%2\", not \"%3\"").arg(name, j.read(QStringLiteral("Edit1"), form), kept));
+            j.check(journey::listed(j) == unchanged, QStringLiteral("%1: \"1,2,3\" as x placed an element").arg(name));
+            j.step(QStringLiteral("%1: the x \"1600,5\"").arg(name));
+            j.type(QStringLiteral("Edit1"), QStringLiteral("1600,5"), Qt::Key_Tab, form);
+            expectedX = QStringLiteral("1601");
+        }
         j.step(QStringLiteral("%1: Übernehmen").arg(name));
         const QStringList before = journey::listed(j);
         j.click(QStringLiteral("BitBtn1"), form);
         j.settle(500);
         j.check_modals();
+        if (!expectedX.isEmpty() && form->isVisible())
+            j.check(j.read(QStringLiteral("Edit1"), form) == expectedX,
+                    QStringLiteral("%1: the x field shows \"%2\" for 1600,5 in whole millimetres").arg(name, j.read(QStringLiteral("Edit1"), form)));
         // The list is built again when the user clears its marks.
         journey::listed(j);
         j.click(QStringLiteral("Button2"), j.find(QStringLiteral("DBTeile")));
@@ -143,6 +172,8 @@ QStringList walk_forms(Journey& j, const Upright& u)
         j.check(!f.listsY || y_of(placed.first()) == expected,
                 QStringLiteral("%1 on the %2 construction: placed at y %3, the field showed %4")
                     .arg(name, QLatin1String(u.part), y_of(placed.first()), expected));
+        j.check(expectedX.isEmpty() || placed.first().section(QLatin1Char('|'), 0, 0) == expectedX,
+                QStringLiteral("%1: \"1600,5\" as x placed at x %2").arg(name, placed.first().section(QLatin1Char('|'), 0, 0)));
         walked << name;
         if (form->isVisible())
             j.press_key(form, Qt::Key_Escape, name);
@@ -167,7 +198,8 @@ private slots:
 
     /// The universal joint's y took typing on an upright rail, showed the
     /// ceiling's (or the floor's) y at the next key instead and placed the
-    /// joint there.
+    /// joint there; the joint's and the support element's x "1600,5" were
+    /// placed at 1600 while the field read 1600,5.
     void upright_rail_parts_take_the_y_shown()
     {
         QFETCH(QString, part);
