@@ -155,6 +155,9 @@ void TDatenmodul_UG::FormActivate(TObject*)
     int placed = ansicht->tag();
     placement::place_beside_editor(this, placed);
     ansicht->setTag(placed);
+    // Before the pointer first moves over the drawing, a y the construction
+    // fixes is shown as such already.
+    show_y_field(false);
 }
 
 void TDatenmodul_UG::FormClose(TObject*, TCloseAction&)
@@ -174,7 +177,13 @@ void TDatenmodul_UG::LageClick(TObject*)
 
 void TDatenmodul_UG::BitBtn1Click(TObject*)
 {
-    if (!accept_numbers(position_numbers(Edit1, Edit2)))
+    // The joint's place is stored in whole millimetres: the check rounds a
+    // decimal and the field shows it ("1600,5" was stored as 1600 while the
+    // field still read 1600,5).
+    std::vector<DialogNumber> fields = position_numbers(Edit1, Edit2);
+    for (DialogNumber& f : fields)
+        f.limits.whole = true;
+    if (!accept_numbers(fields))
         return;
     TADOQuery* q = catalogue();
     if (q && !q->Active())
@@ -255,13 +264,7 @@ void TDatenmodul_UG::Panel4Click(TObject*)
     sc.e0 = placement::env("lage0");
     sc.rail = parse_number(DBTeile->Panel2->caption());
     sc.plinths = placement::plinths();
-    if (sc.e0 > 0) {
-        Edit2->setEnabled(false);
-        Edit2->setText(datenformular->lage0->text());
-    } else {
-        Edit2->setEnabled(true);
-        Edit2->setText(FloatToStr(parse_number(Graph01->Edit7->text()) * 1000));
-    }
+    show_y_field(true);
     connection_element_index = checked_connection();
     if (Edit1->tag() == 0 && placement::follow_pointer() && BitBtn1->isVisible())
         Edit1->setText(FloatToStr(parse_number(Graph01->Edit1->text()) * 1000));
@@ -290,6 +293,31 @@ void TDatenmodul_UG::Panel4Click(TObject*)
         draw_universal_joint(pc, v.x0, v.y0, v.drawnLeg, v.length, name, connection_element_index, sc.scale,
                              universal_joint_code(Lage->tag()), 1);
         pc.set_draw_target(dtEditor);
+    }
+}
+
+void TDatenmodul_UG::show_y_field(bool pointer)
+{
+    if (!Graph01 || !datenformular)
+        return;
+    JointScene sc;
+    sc.konstruk = placement::konstruk();
+    sc.ceiling = placement::env("Edit3");
+    // A joint whose end sits on the ceiling or the floor has the y of that
+    // part: shown, never typed (a typed one was replaced at the next key,
+    // and the joint placed at the ceiling's y all the same).
+    const std::optional<double> buildingY = joint_building_y(sc, Lage->tag());
+    const bool fixed = placement::env("lage0") > 0 || buildingY;
+    if (placement::env("lage0") > 0)
+        Edit2->setText(datenformular->lage0->text());
+    else if (buildingY)
+        Edit2->setText(FloatToStr(*buildingY));
+    else if (pointer)
+        Edit2->setText(FloatToStr(parse_number(Graph01->Edit7->text()) * 1000));
+    if (fixed || pointer) {
+        Edit2->setEnabled(!fixed);
+        // A y the user cannot type looks so, as the strut's length does.
+        Edit2->setColor(fixed ? clBtnFace : clWindow);
     }
 }
 

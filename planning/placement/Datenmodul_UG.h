@@ -49,6 +49,10 @@ public:
 protected:
     TADOQuery* catalogue() const override;
     int checked_connection() const;
+    // The y field: the member's level, or the ceiling's or floor's y where
+    // the joint's end sits there (shown, not typed); otherwise, with
+    // `pointer`, the pointer's y.
+    void show_y_field(bool pointer);
 };
 
 extern FormRef<TDatenmodul_UG> Datenmodul_UG;

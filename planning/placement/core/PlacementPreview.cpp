@@ -229,6 +229,13 @@ SupportBracketPreview support_bracket_preview(const SupportBracketScene& s, int 
 
 // ---------------------------------------------------------------- universal joint
 
+std::optional<double> joint_building_y(const JointScene& s, int c)
+{
+    if (s.konstruk < 1 || c < 0 || c > 3)
+        return std::nullopt;
+    return c <= 1 ? s.ceiling : 0.0;
+}
+
 JointPreview joint_preview(const JointScene& s, int c, double x, int curx, double alpha)
 {
     JointPreview v;
@@ -321,7 +328,7 @@ JointPreview joint_preview(const JointScene& s, int c, double x, int curx, doubl
         v.drawnLeg = d;
         if (k >= 1) {
             v.drawnLeg = std::sqrt(std::max(0.0, v.length * v.length - d * d));
-            v.ceilingEdit = c <= 1 ? s.ceiling : 0.0;
+            v.ceilingEdit = joint_building_y(s, c);
         }
         const double hk = k == 0 ? Zp + 20 : Zp * t + 20;
         const int top01 = k == 0 ? s.base + 3 : tr(s.base + 3 - px(s.ceiling));

@@ -89,6 +89,10 @@ struct JointPreview {
     PreviewBox box;
     int x0 = 0, y0 = 0;
 };
+// The y in mm of a joint whose end sits on the building: on a ceiling or
+// floor construction (konstruk 1 or more) the cases 0 and 1 end at the
+// ceiling, 2 and 3 on the floor (y 0). Empty where the y is the joint's own.
+std::optional<double> joint_building_y(const JointScene& s, int orientation);
 // Case 0..7 (the form orientation), joint x in mm and its canvas x (curx)
 // at the strut angle alpha in degrees.
 JointPreview joint_preview(const JointScene& s, int orientation, double x, int curx, double alpha);
