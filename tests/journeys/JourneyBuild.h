@@ -336,6 +336,19 @@ inline QWidget* open_placement_form(Journey& j, const QString& pageButton, const
     return w;
 }
 
+// The rail 41/41/2,0 (210007) of 2000 mm, chosen and taken over in its form
+// as a user places it on the construction's kind.
+inline void place_rail_2000(Journey& j)
+{
+    QWidget* rail = open_placement_form(j, QStringLiteral("SpeedButton19"), QStringLiteral("SpeedButton52"),
+                                        QStringLiteral("Datenmodul_NC"));
+    pick_list_row(j, QStringLiteral("DBGrid1"), rail, 3, QStringLiteral("210007"));
+    j.type(QStringLiteral("Edit6"), QStringLiteral("2000"), Qt::Key_Tab, rail);
+    j.click(QStringLiteral("BitBtn1"), rail);
+    j.settle(500);
+    j.check_modals();
+}
+
 // "Speichern als PDF" on a construction beyond its limits: the print
 // dialog's PDF button, the construction saved first under `construction`,
 // then the refusal. Returns the refusal's text; fails when a PDF was written.

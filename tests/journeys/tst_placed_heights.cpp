@@ -46,13 +46,7 @@ void build(Journey& j, const Upright& u)
         j.check_modals();
     }
     j.step(QStringLiteral("the rail 41/41/2,0 of 2000 mm"));
-    QWidget* rail = journey::open_placement_form(j, QStringLiteral("SpeedButton19"), QStringLiteral("SpeedButton52"),
-                                                 QStringLiteral("Datenmodul_NC"));
-    journey::pick_list_row(j, QStringLiteral("DBGrid1"), rail, 3, QStringLiteral("210007"));
-    j.type(QStringLiteral("Edit6"), QStringLiteral("2000"), Qt::Key_Tab, rail);
-    j.click(QStringLiteral("BitBtn1"), rail);
-    j.settle(500);
-    j.check_modals();
+    journey::place_rail_2000(j);
 }
 
 // A palette button, the form it opens and whether the element list's y is

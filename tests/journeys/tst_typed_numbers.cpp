@@ -114,13 +114,7 @@ private slots:
             j.check(tree.contains(QStringLiteral("Decke y=2500")), QStringLiteral("the structure reads %1").arg(tree.join(QStringLiteral("; "))));
 
             j.step(QStringLiteral("hang the rail 41/41/2,0 of 2000 mm from the ceiling"));
-            QWidget* rail = journey::open_placement_form(j, QStringLiteral("SpeedButton19"), QStringLiteral("SpeedButton52"),
-                                                         QStringLiteral("Datenmodul_NC"));
-            journey::pick_list_row(j, QStringLiteral("DBGrid1"), rail, 3, QStringLiteral("210007"));
-            j.type(QStringLiteral("Edit6"), QStringLiteral("2000"), Qt::Key_Tab, rail);
-            j.click(QStringLiteral("BitBtn1"), rail);
-            j.settle(500);
-            j.check_modals();
+            journey::place_rail_2000(j);
 
             QWidget* anchor = journey::open_placement_form(j, QStringLiteral("SpeedButton21"), QStringLiteral("SpeedButton18"),
                                                            QStringLiteral("bolzenanker"));
@@ -323,13 +317,7 @@ private slots:
             j.check_modals();
 
             j.step(QStringLiteral("hang the rail 41/41/2,0 of 2000 mm from the ceiling"));
-            QWidget* rail = journey::open_placement_form(j, QStringLiteral("SpeedButton19"), QStringLiteral("SpeedButton52"),
-                                                         QStringLiteral("Datenmodul_NC"));
-            journey::pick_list_row(j, QStringLiteral("DBGrid1"), rail, 3, QStringLiteral("210007"));
-            j.type(QStringLiteral("Edit6"), QStringLiteral("2000"), Qt::Key_Tab, rail);
-            j.click(QStringLiteral("BitBtn1"), rail);
-            j.settle(500);
-            j.check_modals();
+            journey::place_rail_2000(j);
             j.check(rows_of_kind(j, QStringLiteral("NC7")).size() == 1,
                     QStringLiteral("the rail is not listed:\n  %1").arg(listed(j).join(QStringLiteral("\n  "))));
 
