@@ -352,9 +352,9 @@ NumberLimits drawing_millimetres(bool whole)
     return {0, 100000, true, whole, QStringLiteral("mm")};
 }
 
-std::vector<DialogNumber> position_numbers(TEdit* x, TEdit* y)
+std::vector<DialogNumber> position_numbers(TEdit* x, TEdit* y, bool whole)
 {
-    const NumberLimits position = drawing_millimetres();
+    const NumberLimits position = drawing_millimetres(whole);
     std::vector<DialogNumber> fields;
     if (x)
         fields.push_back({x, [] { return lookup_text(362) + QStringLiteral(" x"); }, position});

@@ -71,9 +71,10 @@ bool accept_number(const DialogNumber& field);
 NumberLimits drawing_millimetres(bool whole = false);
 
 // The x and y of a placement form ("Koordinate x", "Koordinate y"):
-// millimetres inside the drawing (a clicked position need not be whole).
+// millimetres inside the drawing (a clicked position need not be whole;
+// `whole` where the form stores whole millimetres, rounding a decimal).
 // A null edit is one the construction kind does not read.
-std::vector<DialogNumber> position_numbers(TEdit* x, TEdit* y);
+std::vector<DialogNumber> position_numbers(TEdit* x, TEdit* y, bool whole = false);
 
 // The message that refuses `typed` in the field, in the program's language.
 QString number_refusal(const QString& field, const QString& typed, const NumberJudgement& j,

@@ -55,10 +55,9 @@ void take_over_point_fixing(const PointFixingControls& c)
         return;
     }
     // An empty y stands for 0; what is typed must be a position.
-    std::vector<DialogNumber> fields = position_numbers(c.x, c.y);
+    // Taken as whole millimetres below.
+    std::vector<DialogNumber> fields = position_numbers(c.x, c.y, true);
     fields.back().empty = EmptyField::Kept;
-    for (DialogNumber& f : fields)
-        f.limits.whole = true;   // taken as whole millimetres below
     if (!accept_numbers(fields))
         return;
     const int x = int(typed_number(c.x));

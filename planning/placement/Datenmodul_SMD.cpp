@@ -218,9 +218,7 @@ void TDatenmodul_SMD::BitBtn1Click(TObject*)
     // The element's place is stored in whole millimetres: the check rounds a
     // decimal and the field shows it ("1500,5" was stored as 1500 while the
     // field still read 1500,5).
-    std::vector<DialogNumber> fields = position_numbers(Edit1, Edit2);
-    for (DialogNumber& f : fields)
-        f.limits.whole = true;
+    std::vector<DialogNumber> fields = position_numbers(Edit1, Edit2, true);
     // The distance and length count where the user can type them; a
     // disabled one holds what the orientation put there.
     for (const DialogNumber& f : distance_and_length())

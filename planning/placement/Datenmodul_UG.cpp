@@ -180,10 +180,7 @@ void TDatenmodul_UG::BitBtn1Click(TObject*)
     // The joint's place is stored in whole millimetres: the check rounds a
     // decimal and the field shows it ("1600,5" was stored as 1600 while the
     // field still read 1600,5).
-    std::vector<DialogNumber> fields = position_numbers(Edit1, Edit2);
-    for (DialogNumber& f : fields)
-        f.limits.whole = true;
-    if (!accept_numbers(fields))
+    if (!accept_numbers(position_numbers(Edit1, Edit2, true)))
         return;
     TADOQuery* q = catalogue();
     if (q && !q->Active())
