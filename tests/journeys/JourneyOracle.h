@@ -704,8 +704,6 @@ struct Known {
     const char* carried;
 };
 inline const Known kKnown[] = {
-    {".", "^axial_FP33$", false, "^module Axial\\.StatusBar1:  \\[Verändert\\|",
-     "the axial compensator's sample opens marked changed after another construction"},
     {".", "_FP3\\d$", false, "^report page \\d+ line \\d+: ((Pontix|Ovrik) Festpunktberechnung|.*Planungssystem Ovrik)",
      "the customer edition its sample chose stays in force after File > New: a fixed-point report names that edition's product"},
     {"^(chain_6|walk)$", "_FP3\\d$", true, "^report page \\d+ looks otherwise",
