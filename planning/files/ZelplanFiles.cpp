@@ -891,6 +891,12 @@ bool TZelPlan::new_construction()
         portal->restore_start_values();
     else
         Statik1->restore_level_boxes();
+    // A portal's results page fills itself for some seconds after its
+    // calculation; a New within them must not let that go on over the next
+    // construction (its bar across the statics page, the portal's sketch
+    // and member lines switched on).
+    if (auto* portal = PU_TX_DE_FB.existing())
+        portal->stop_results_sequence();
     // The buckling check shows or hides its utilisation line and leaves it
     // so; a construction whose run ends before that check showed the last
     // one's choice.

@@ -657,6 +657,15 @@ void TPU_TX_DE_FB::reset_results_page()
         Statik1->PaintBoxDEFB->setVisible(false);
 }
 
+void TPU_TX_DE_FB::stop_results_sequence()
+{
+    Timer2->setEnabled(false);
+    if (auto* bar = input::control<TProgressBar>(Statik1, "ProgressBar2"))
+        bar->setVisible(false);
+    if (Statik1 && Statik1->Panel258)
+        Statik1->Panel258->setCaption(QStringLiteral("0"));
+}
+
 void TPU_TX_DE_FB::Timer2Timer(TObject*)
 {
     Timer2->setTag(Timer2->tag() + 1);

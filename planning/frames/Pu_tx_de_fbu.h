@@ -66,6 +66,9 @@ public:
     // starts, set without showing the window: the next portal begins as in
     // a fresh program, with level 1 only and the start span and post height.
     void restore_start_values();
+    // Ends the results page's sequence where it stands, as a fresh program
+    // has none running: its bar hidden and its member lines off.
+    void stop_results_sequence();
 
 private:
     void reset_results_page();

@@ -472,7 +472,7 @@ inline QString open_reference(Journey& j, Answers& a, const Reference& ref)
 // timer's next tick replaces it (the U-bend's ticks once a second from
 // when its window was made, so the note stood or was gone by when the
 // window was read); the trestle shows its order list or its fault banner
-// at its button timer's first tick after the activation. The axial
+// at its button timer's next tick after the activation or an opening. The axial
 // compensator's note stays: its timer leaves it.
 inline void wait_module_settled(Journey& j, const Reference& ref)
 {
@@ -486,10 +486,25 @@ inline void wait_module_settled(Journey& j, const Reference& ref)
         if (bar && bar->Panels(3))
             j.wait_for([&] { return bar->Panels(3)->text() != note; }, QStringLiteral("the bend's hint timer"), 10000);
     } else if (window == QLatin1String("Festp_01")) {
+        // Until that tick the window may still show what stood before the
+        // opening (the fault banner of an empty module over a sound
+        // sample): the banner or the list must agree with the fields the
+        // module shows in red.
         QWidget* list = j.find(QStringLiteral("StringGrid1"), module);
         QWidget* banner = j.find(QStringLiteral("Panel39"), module);
-        j.wait_for([&] { return (list && list->isVisible()) || (banner && journey::shown_text(banner).startsWith(lookup_text(7))); },
-                   QStringLiteral("the trestle's order list or its fault banner"), 10000);
+        const auto anyRed = [&] {
+            for (const char* name : {"Panel11", "Edit2", "Edit5", "Panel18", "Panel20", "Panel24"})
+                if (auto* c = dynamic_cast<TControl*>(j.find(QLatin1String(name), module)); c && c->color() == clRed)
+                    return true;
+            return false;
+        };
+        j.wait_for_ticks(
+            [&] {
+                const bool listShown = list && list->isVisible();
+                const bool bannerShown = banner && journey::shown_text(banner).startsWith(lookup_text(7));
+                return anyRed() ? bannerShown && !listShown : listShown && !bannerShown;
+            },
+            QStringLiteral("the trestle's order list or its fault banner as its fields stand"), 10000);
     }
 }
 

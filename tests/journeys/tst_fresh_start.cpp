@@ -153,6 +153,7 @@ private slots:
         QTest::newRow("standard sample, German") << QStringLiteral("standard_de") << QStringLiteral("de_DE.UTF-8");
         QTest::newRow("sample with warnings, German") << QStringLiteral("warned_de") << QStringLiteral("de_DE.UTF-8");
         QTest::newRow("portal, English") << QStringLiteral("portal_en") << QStringLiteral("en_GB.UTF-8");
+        QTest::newRow("portal, New while its results fill in, German") << QStringLiteral("portal_at_once_de") << QStringLiteral("de_DE.UTF-8");
         QTest::newRow("fire sample, German") << QStringLiteral("fire_sample_de") << QStringLiteral("de_DE.UTF-8");
         QTest::newRow("empty customer file, German") << QStringLiteral("empty_c3_de") << QStringLiteral("de_DE.UTF-8");
     }
@@ -215,8 +216,17 @@ private slots:
                 QWidget* portal = journey::open_portal_window(j, QStringLiteral("SpeedButton6"));
                 journey::take_portal_over(j, portal);
                 journey::place_point_force(j, QStringLiteral("1500"), QStringLiteral("1500"), QStringLiteral("1"));
-                journey::results_and_auto(j);
-                journey::wait_for_portal_results(j, j.find(QStringLiteral("Statik1")));
+                if (part.startsWith(QLatin1String("portal_at_once"))) {
+                    // File > New while the results page still fills itself
+                    // (its bar runs for some seconds after the calculation).
+                    j.click(QStringLiteral("SpeedButton25"), main);
+                    QWidget* bar = j.find(QStringLiteral("ProgressBar2"), j.find(QStringLiteral("Statik1")));
+                    j.wait_for_ticks([&] { return bar && bar->isVisible(); }, QStringLiteral("the portal's results sequence"));
+                    j.check_modals();
+                } else {
+                    journey::results_and_auto(j);
+                    journey::wait_for_portal_results(j, j.find(QStringLiteral("Statik1")));
+                }
                 // The beam-bracket buttons of the tool row name their own
                 // systems in the user's language (both read "Trägerkonsole").
                 for (const char* size : {"100", "120"}) {
@@ -285,6 +295,14 @@ private slots:
             const QStringList left = journey::face_differences(fresh, journey::window_face(main));
             j.check(left.isEmpty(), QStringLiteral("after File > New the statics module shows what a fresh start does not:\n%1")
                                         .arg(left.join(QLatin1Char('\n'))));
+            if (part.startsWith(QLatin1String("portal_at_once"))) {
+                // Nor later, when the portal's sequence would have ended.
+                j.settle(6000);
+                j.shot(QStringLiteral("after_new_later"), main);
+                const QStringList later = journey::face_differences(fresh, journey::window_face(main));
+                j.check(later.isEmpty(), QStringLiteral("seconds after File > New the statics module shows what a fresh start does not:\n%1")
+                                             .arg(later.join(QLatin1Char('\n'))));
+            }
 
             j.step(QStringLiteral("the pre-selection after File > New"));
             kinds = open_preselection(j);
