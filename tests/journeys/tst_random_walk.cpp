@@ -986,8 +986,24 @@ private:
         j_.settle(300);
         const QStringList rows = rows_after_change(rows_);
         QStringList expected = rows_;
-        expected.removeAt(row - grid->fixedRows());
-        j_.check(comparable(rows) == comparable(expected),
+        const QString gone = expected.takeAt(row - grid->fixedRows());
+        // A cantilever or angle bracket takes the loads placed on it along;
+        // their rows name its level and its designation.
+        QStringList onIt;
+        if (kind_of_row(gone) == QLatin1String("AK") || kind_of_row(gone) == QLatin1String("WK"))
+            for (const QString& r : expected)
+                if (r.section(QLatin1Char('|'), 6, 6) == gone.section(QLatin1Char('|'), 2, 2)
+                    && r.section(QLatin1Char('|'), 9, 9) == gone.section(QLatin1Char('|'), 4, 4))
+                    onIt << r;
+        // What is left is what was there less the row, less loads on it.
+        QStringList missing = comparable(expected);
+        bool kept = true;
+        for (const QString& r : comparable(rows))
+            kept = missing.removeOne(r) && kept;
+        QStringList loads = comparable(onIt);
+        for (const QString& r : missing)
+            kept = loads.removeOne(r) && kept;
+        j_.check(kept,
                  QStringLiteral("deleting row %1 left\n  %2\nfrom\n  %3").arg(row).arg(rows.join(QStringLiteral("\n  ")), rows_.join(QStringLiteral("\n  "))));
         expectedRows_ = rows;
         edited(rows);
