@@ -599,8 +599,18 @@ void TGraph01::finish_paint(const PaintFrame& f, bool started)
     const bool portal = f.portal_ceiling || f.portal_floor;
     if (ZelPlan && ZelPlan->SB_4S->down()) {
         if (anchors || portal) {
-            if (matrix4C)
+            if (matrix4C) {
+                // Without its ceiling (deleted, then brought back by undo)
+                // the construction was drawn as one between walls, which
+                // chose the wall tools; the ceiling back, the anchors' tools
+                // come back with it, as opening the file chooses them.
+                // Without them the level refresh takes the rail for a wall
+                // rail too near the ceiling and moves the construction.
+                if (anchors && !matrix4C->DE_AN_Pontix->down())
+                    for (TToolButton* b : {matrix4C->LW_Pontix, matrix4C->LRW_Pontix, matrix4C->DE_AN_Pontix, matrix4C->P_U_Pontix})
+                        b->setDown(b == matrix4C->DE_AN_Pontix);
                 matrix4C->Timer1->setEnabled(true);
+            }
         } else {
             update_element_palette(f.palette_state == 5 ? 1 : f.palette_state);
             if (Statik1->Image_brand->visible() || ZelPlan->feuer->tag() == 1)

@@ -2,13 +2,16 @@
 // tool row after leaving the module and coming back by every way; bad
 // values typed into the placement dialogs and a fixed-point module; the
 // non-modal selection windows closed by Escape, the close box and their
-// own button; a building beam placed by mistake and taken away again; and
-// a fixed-point module's pipe panel after "Neu".
+// own button; a building beam placed by mistake and taken away again; a
+// ceiling deleted and brought back by undo; and a fixed-point module's pipe
+// panel after "Neu".
 #include "JourneyBuild.h"
 #include "JourneyFace.h"
 
 #include "TextLookup.h"
 
+#include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QSet>
@@ -434,6 +437,80 @@ private slots:
             const QStringList expected = key(placed);
             j.check(back == expected, QStringLiteral("after undo the list shows\n%1\nnot\n%2").arg(back.join(QLatin1Char('\n')), expected.join(QLatin1Char('\n'))));
             j.shot(QStringLiteral("delete_undone"), main);
+        });
+    }
+
+    /// A ceiling rail on three anchors whose ceiling was deleted and brought
+    /// back by undo moved 9 mm down with everything on it: drawn without a
+    /// ceiling the construction had taken the wall tools, and with the
+    /// ceiling back the level refresh took the rail for a wall rail too
+    /// near the ceiling. Undo brings back the construction as it was, and
+    /// it calculates as before.
+    void ceiling_deleted_and_undone_stays_where_it_was()
+    {
+        if (!journey::in_program_folder()) {
+            journey::Installation inst;
+            QVERIFY(inst.run(QStringLiteral("session_tools"), QStringLiteral("ceiling_undo")));
+            return;
+        }
+        if (journey::part() != QLatin1String("ceiling_undo"))
+            QSKIP("runs in its own program");
+        Journey j(QStringLiteral("tools_ceiling_undo"));
+        JOURNEY_RUN(j, {
+            journey::start_program_as_main(j);
+            QWidget* main = j.main_window();
+            j.step(QStringLiteral("File > Open the ceiling rail on three anchors"));
+            const QString file = journey::work_folder() + QStringLiteral("/ceiling_three.stk");
+            QFile::remove(file);
+            j.check(QFile::copy(QDir(qEnvironmentVariable("PONTIX_SOURCE_DIR")).filePath(QStringLiteral("tests/data/same_answer/ceiling_three.stk")), file),
+                    QStringLiteral("the construction could not be copied"));
+            QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner);
+            j.answer_file(file);
+            j.choose_menu({QStringLiteral("Datei"), QString::fromUtf8("Öffnen")});
+            j.wait_for([&] { return !j.answers_pending(); }, QStringLiteral("the open dialog"));
+            j.settle_after_calculation();
+            const QStringList opened = elements(j);
+            journey::press_results_and_auto(j);
+            j.click(QStringLiteral("SpeedButton7"), main);
+            j.settle(500);
+            const QStringList results = journey::results_page_values(j);
+            j.shot(QStringLiteral("opened"), main);
+
+            j.step(QStringLiteral("delete the ceiling in the element list"));
+            const QStringList rows = elements(j);
+            int ceiling = -1;
+            for (int r = 0; r < rows.size(); ++r)
+                if (rows[r].section(QLatin1Char('|'), 10, 10) == QLatin1String("WaD"))
+                    ceiling = r + 1;
+            j.check(ceiling > 0, QStringLiteral("no ceiling in the list:\n%1").arg(rows.join(QLatin1Char('\n'))));
+            journey::mark_element_row(j, ceiling);
+            // The calculation that follows says the rail no longer stands.
+            j.answer_every_message(QMessageBox::Ok);
+            j.click(QStringLiteral("Button1"), j.find(QStringLiteral("DBTeile")));
+            j.settle_after_calculation();
+            j.answer_every_message(QMessageBox::NoButton);
+            j.check(elements(j).size() == opened.size() - 1, QStringLiteral("the ceiling was not deleted"));
+
+            j.step(QStringLiteral("Bearbeiten > Rückgängig brings the ceiling back"));
+            j.choose_menu({QStringLiteral("Bearbeiten"), QString::fromUtf8("Rückgängig")});
+            // The refresh timers have their say.
+            j.settle_after_calculation();
+            j.settle_after_calculation();
+            const auto placed = [](QStringList rows) {
+                for (QString& r : rows)
+                    r = r.section(QLatin1Char('|'), 0, 1) + QLatin1Char('|') + r.section(QLatin1Char('|'), 4, 4);
+                rows.sort();
+                return rows;
+            };
+            const QStringList back = elements(j);
+            j.shot(QStringLiteral("undone"), main);
+            j.check(placed(back) == placed(opened), QStringLiteral("after undo the list shows\n%1\nnot\n%2")
+                                                        .arg(back.join(QLatin1Char('\n')), opened.join(QLatin1Char('\n'))));
+            journey::press_results_and_auto(j);
+            j.click(QStringLiteral("SpeedButton7"), main);
+            j.settle(500);
+            const QStringList again = journey::results_page_values(j);
+            j.check(again == results, QStringLiteral("calculated after undo: %1, as opened: %2").arg(again.join(QStringLiteral(" / ")), results.join(QStringLiteral(" / "))));
         });
     }
 
