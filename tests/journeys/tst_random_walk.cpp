@@ -1703,6 +1703,12 @@ private:
         const auto& refs = oracle::references();
         const oracle::Reference& ref = refs[std::size_t(rng_.bounded(int(refs.size())))];
         const QString before = history_.isEmpty() ? QStringLiteral("the start") : history_.last();
+        // What the last step set going is that step's: an edit in the AUTO
+        // mode is calculated at the editor's next ticks, and its messages
+        // (a fire case left with one support, say) come then. The user has
+        // them before opening the reference.
+        Journey::settle_after_calculation();
+        wait_quiet();
         oracle::Answers a;
         a.yesToSave = false;
         j_.answer_modals_by([this, &a](QWidget* w) { return oracle::answer(j_, a, w); });
