@@ -836,6 +836,10 @@ bool TZelPlan::new_construction()
     // The last construction's "warnings present" is not the new one's.
     if (TStatusPanel* warnings = Graph01->StatusBar1->Panels(2))
         warnings->setText(QString());
+    // Nor is its fire check's "one support": a run that ends before that
+    // check (a ceiling rail on anchors) printed the last construction's
+    // fault on its report's page of faults and warnings.
+    Panel11->setCaption(QStringLiteral("0"));
     Graph01->Panel34->setCaption(lookup_text(405));
     projektstatik->Panel1->setCaption(QString());
     if (Timer2->tag() >= 1) {

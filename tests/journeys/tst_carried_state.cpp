@@ -11,6 +11,7 @@
 // "< L/..." and made the PDF.
 #include "JourneyBuild.h"
 #include "JourneyFace.h"
+#include "JourneyOracle.h"
 
 #include "Buttons.h"
 #include "ComCtrls.h"
@@ -754,6 +755,58 @@ private slots:
             const QStringList after = new_portal(j, part);
             const QStringList diff = differences(journey::kept_from_last_run(j, QStringLiteral("new_portal")), after);
             j.check(diff.isEmpty(), QStringLiteral("after a portal with three levels a new portal shows:\n%1").arg(diff.join(QLatin1Char('\n'))));
+        });
+    }
+
+    /// After a fire case left with one support (its PDF refused: "Berechnung
+    /// mit 1 Lager nicht möglich"), a ceiling rail on anchors opened next
+    /// printed "Achtung Konstruktion fehlerhaft" twice on its report's page
+    /// of faults and warnings: its run ends before the fire check that
+    /// would have cleared the flag the fire case left.
+    void fault_page_after_a_fire_case_with_one_support()
+    {
+        if (!journey::in_program_folder()) {
+            journey::Installation inst;
+            QVERIFY(inst.run(QStringLiteral("carried_state"), QStringLiteral("fault_page")));
+            return;
+        }
+        if (journey::part() != QLatin1String("fault_page"))
+            QSKIP("runs in its own program");
+        Journey j(QStringLiteral("carried_fault_page"));
+        JOURNEY_RUN(j, {
+            oracle::Answers a;
+            j.answer_modals_by([&j, &a](QWidget* w) { return oracle::answer(j, a, w); });
+            journey::start_program_as_main(j);
+            journey::wait_start_strip_gone(j);
+            oracle::open_reference(j, a, *oracle::reference(QStringLiteral("fire_KF21")));
+            oracle::calculate(j);
+            j.step(QStringLiteral("delete the loose bearing"));
+            QWidget* list = j.find(QStringLiteral("DBTeile"));
+            if (!list || !list->isVisible())
+                j.click(QStringLiteral("SpeedButton23"), j.main_window());
+            const QStringList rows = journey::element_rows(j);
+            int bearing = -1;
+            for (int r = 0; r < rows.size(); ++r)
+                if (rows[r].section(QLatin1Char('|'), 7, 7) == QLatin1String("LL"))
+                    bearing = r + 1;
+            j.check(bearing > 0, QStringLiteral("the fire sample has no loose bearing:\n%1").arg(rows.join(QLatin1Char('\n'))));
+            journey::mark_element_row(j, bearing);
+            j.click(QStringLiteral("Button1"), j.find(QStringLiteral("DBTeile")));
+            j.settle_after_calculation();
+            oracle::Reading refused;
+            oracle::read_report(j, a, refused, journey::work_folder() + QStringLiteral("/refused.pdf"));
+            j.check(a.messages.join(QLatin1Char('|')).contains(lookup_text(409, 0)),
+                    QStringLiteral("the fire case with one support was not refused: %1").arg(a.messages.join(QStringLiteral(" / "))));
+
+            const oracle::Reference& ref = *oracle::reference(QStringLiteral("ceiling_overhang"));
+            a.yesToSave = false;
+            oracle::open_reference(j, a, ref);
+            const oracle::Reading r = oracle::take_reading(j, a, ref, journey::work_folder() + QStringLiteral("/overhang.pdf"));
+            const QStringList faults = r.lines.filter(QRegularExpression(QStringLiteral("^report page \\d+ line \\d+: %1$")
+                                                                             .arg(QRegularExpression::escape(lookup_text(7, 0)))));
+            j.check(!r.pdf.isEmpty(), QStringLiteral("the ceiling rail's report was not made"));
+            j.check(faults.isEmpty(), QStringLiteral("the ceiling rail's report names a fault:\n%1").arg(faults.join(QLatin1Char('\n'))));
+            j.answer_modals_by({});
         });
     }
 };
