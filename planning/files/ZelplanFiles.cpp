@@ -884,6 +884,13 @@ bool TZelPlan::new_construction()
     // The portal results page, hidden for other kinds, held the last
     // portal's values.
     Statik1->show_no_portal_results();
+    // A portal with fewer levels closed the results of levels 2 and 3; the
+    // next portal's showed closed until the user opened them.
+    for (const char* name : {"CategoryPanel24", "CategoryPanel25"})
+        if (auto* level = Statik1->findChild<TCategoryPanel*>(QLatin1String(name))) {
+            level->setEnabled(true);
+            level->Expand();
+        }
     // So did the frame page: a portal left the frame parts greyed, its
     // parts list written and its profile series chosen, with which the
     // frame parts of a construction between two walls were drawn and

@@ -809,6 +809,47 @@ private slots:
             j.answer_modals_by({});
         });
     }
+
+    /// A portal of one level, calculated, closes the results of levels 2
+    /// and 3; a portal of three levels opened next showed its level 3
+    /// closed (its figures not shown) where a fresh program shows them.
+    void three_levels_shown_after_a_portal_of_one()
+    {
+        if (!journey::in_program_folder()) {
+            journey::Installation inst;
+            QVERIFY(inst.run(QStringLiteral("carried_state"), QStringLiteral("levels_shown")));
+            return;
+        }
+        if (journey::part() != QLatin1String("levels_shown"))
+            QSKIP("runs in its own program");
+        Journey j(QStringLiteral("carried_levels_shown"));
+        JOURNEY_RUN(j, {
+            journey::start_program_as_main(j);
+            journey::wait_start_strip_gone(j);
+            j.step(QStringLiteral("a standing portal of one level, calculated"));
+            QWidget* portal = journey::open_portal_window(j, QStringLiteral("SpeedButton6"));
+            journey::take_portal_over(j, portal);
+            journey::place_point_force(j, QStringLiteral("1500"), QStringLiteral("1500"), QStringLiteral("1"));
+            journey::results_and_auto(j);
+            journey::wait_for_portal_results(j, j.find(QStringLiteral("Statik1")));
+            j.shot(QStringLiteral("one_level"), j.main_window());
+
+            oracle::Answers a;
+            a.yesToSave = false;
+            j.answer_modals_by([&j, &a](QWidget* w) { return oracle::answer(j, a, w); });
+            const oracle::Reference& ref = *oracle::reference(QStringLiteral("portal_three_levels"));
+            oracle::open_reference(j, a, ref);
+            const oracle::Reading r = oracle::take_reading(j, a, ref, journey::work_folder() + QStringLiteral("/three_levels.pdf"));
+            j.answer_modals_by({});
+            // Level 3's figures, as a fresh program shows them.
+            QStringList missing;
+            for (const char* panel : {"Panel236", "Panel241", "Panel229", "Panel254", "Panel248", "Panel281", "Panel390"})
+                if (r.lines.filter(QRegularExpression(QStringLiteral("^results Statik1\\.%1: .+$").arg(QLatin1String(panel)))).isEmpty())
+                    missing << QLatin1String(panel);
+            j.check(missing.isEmpty(), QStringLiteral("the three-level portal shows no figures of level 3 (%1):\n%2")
+                                           .arg(missing.join(QStringLiteral(", ")), r.lines.filter(QStringLiteral("results")).join(QLatin1Char('\n'))));
+        });
+    }
 };
 
 PONTIX_TEST_MAIN(TestCarriedState)
