@@ -440,11 +440,13 @@ private:
         if (w->objectName() == QLatin1String("Drucken")) {
             seen_.push_back({QStringLiteral("print"), QString(), QString()});
             // "weiter" shows once the dialog has looked at the print
-            // system, on a busy machine a moment after the dialog.
+            // system, on a busy machine a moment after the dialog, and not
+            // before a portal's results sequence, which runs on behind the
+            // dialog, has ended.
             Journey::comes_within(20000, [&] {
                 QWidget* b = j_.find(QStringLiteral("Button4"), w);
                 return b && b->isVisible() && b->isEnabled();
-            });
+            }, true);
             QWidget* go = j_.find(QStringLiteral("Button4"), w);
             if (!go || !go->isVisible() || !go->isEnabled())
                 go = j_.find(QStringLiteral("Button1"), w);
