@@ -549,4 +549,19 @@ inline void leave(Journey& j, QWidget* dialog, const char* cancel)
     Journey::settle();
 }
 
+// Marks in the element list (shown) the last row whose cell `column` reads
+// `value` and deletes it with the list's button, as a user does; fails
+// naming `what` where no row reads so.
+inline void delete_listed_row(Journey& j, int column, const QString& value, const QString& what)
+{
+    const QStringList rows = element_rows(j);
+    int found = -1;
+    for (int r = 0; r < rows.size(); ++r)
+        if (rows[r].section(QLatin1Char('|'), column, column) == value)
+            found = r + 1;
+    j.check(found > 0, QStringLiteral("no %1 in the element list:\n%2").arg(what, rows.join(QLatin1Char('\n'))));
+    mark_element_row(j, found);
+    j.click(QStringLiteral("Button1"), j.find(QStringLiteral("DBTeile")));
+}
+
 }  // namespace journey

@@ -784,14 +784,7 @@ private slots:
             QWidget* list = j.find(QStringLiteral("DBTeile"));
             if (!list || !list->isVisible())
                 j.click(QStringLiteral("SpeedButton23"), j.main_window());
-            const QStringList rows = journey::element_rows(j);
-            int bearing = -1;
-            for (int r = 0; r < rows.size(); ++r)
-                if (rows[r].section(QLatin1Char('|'), 7, 7) == QLatin1String("LL"))
-                    bearing = r + 1;
-            j.check(bearing > 0, QStringLiteral("the fire sample has no loose bearing:\n%1").arg(rows.join(QLatin1Char('\n'))));
-            journey::mark_element_row(j, bearing);
-            j.click(QStringLiteral("Button1"), j.find(QStringLiteral("DBTeile")));
+            journey::delete_listed_row(j, 7, QStringLiteral("LL"), QStringLiteral("loose bearing"));
             j.settle_after_calculation();
             oracle::Reading refused;
             oracle::read_report(j, a, refused, journey::work_folder() + QStringLiteral("/refused.pdf"));

@@ -477,16 +477,10 @@ private slots:
             j.shot(QStringLiteral("opened"), main);
 
             j.step(QStringLiteral("delete the ceiling in the element list"));
-            const QStringList rows = elements(j);
-            int ceiling = -1;
-            for (int r = 0; r < rows.size(); ++r)
-                if (rows[r].section(QLatin1Char('|'), 10, 10) == QLatin1String("WaD"))
-                    ceiling = r + 1;
-            j.check(ceiling > 0, QStringLiteral("no ceiling in the list:\n%1").arg(rows.join(QLatin1Char('\n'))));
-            journey::mark_element_row(j, ceiling);
+            elements(j);   // the list shown
             // The calculation that follows says the rail no longer stands.
             j.answer_every_message(QMessageBox::Ok);
-            j.click(QStringLiteral("Button1"), j.find(QStringLiteral("DBTeile")));
+            journey::delete_listed_row(j, 10, QStringLiteral("WaD"), QStringLiteral("ceiling"));
             j.settle_after_calculation();
             j.answer_every_message(QMessageBox::NoButton);
             j.check(elements(j).size() == opened.size() - 1, QStringLiteral("the ceiling was not deleted"));
