@@ -11,7 +11,8 @@
 // - the change mark shows exactly when the construction differs from what
 //   was last saved or opened (the walk keeps its own record of that: the
 //   elements the list showed then, and every change since);
-// - no file on the disk changed but the one a save the user confirmed wrote;
+// - no file on the disk changed but the one a save the user confirmed wrote
+//   (or the automatic save, into the construction's own file);
 // - a question came before every action that would throw a difference
 //   away, and answering it "Abbrechen" (button, Escape or close box)
 //   changed nothing;
@@ -251,9 +252,9 @@ public:
         qInfo("random walk done: %d loads placed; save questions answered %s; results compared with a reopened file %d times; "
               "loads held against the warnings page %d times, %d of them off the member; "
               "%d changes written, %d of them pressed again after a deletion in the list; %d undos that took a step back; "
-              "%d references read against a fresh program; %s",
+              "%d references read against a fresh program; %d automatic saves; %s",
               placed_, qPrintable(replies.join(QStringLiteral(", "))), compared_, judged_, offSeen_, changes_, changesAgain_,
-              undone_, referencesRead_,
+              undone_, referencesRead_, autosaved_,
               qPrintable(summary.join(QStringLiteral("; "))));
         QFile::remove(progress_file());
     }
@@ -573,6 +574,14 @@ private:
         return !text.isEmpty();
     }
 
+    // The workbench's notice of the automatic save shows while it is on.
+    bool autosave_on() const
+    {
+        QWidget* statics = j_.find(QStringLiteral("Statik1"));
+        QWidget* notice = statics ? j_.find(QStringLiteral("Panel61"), statics) : nullptr;
+        return notice && notice->isVisibleTo(statics);
+    }
+
     Disk read_disk() const
     {
         Disk d;
@@ -631,6 +640,15 @@ private:
                      .arg(rows.join(QStringLiteral("\n  ")), expectedRows_.value_or(rows_).join(QStringLiteral("\n  ")), seen_text()));
         rows_ = rows;
         expectedRows_.reset();
+        // The automatic save (on while the workbench shows its notice)
+        // writes the construction into its own file, unasked, every few
+        // minutes of the program's time: the file then holds what the
+        // screen shows, as after a save.
+        if (!file_.isEmpty() && file_ == fileSeen_ && !allowed_.contains(file_) && digest_of(file_) != fileDigest_
+            && autosave_on()) {
+            ++autosaved_;
+            saved(file_);
+        }
         // The disk: only what a confirmed save wrote changed.
         const Disk now = read_disk();
         QStringList changed;
@@ -645,6 +663,8 @@ private:
         j_.check(changed.isEmpty(), QStringLiteral("after %1 the disk changed unasked: %2 (%3)")
                                         .arg(after, changed.join(QStringLiteral(", ")), seen_text()));
         disk_ = now;
+        fileSeen_ = file_;
+        fileDigest_ = file_.isEmpty() ? QByteArray() : digest_of(file_);
         // The change mark follows the content.
         if (inStatics_) {
             if (mark_ != Mark::Clean && comparable(rows_) == base_)
@@ -1812,6 +1832,9 @@ private:
     std::map<QString, int> replies_;
     int pdfs_ = 0;
     Disk disk_;
+    QString fileSeen_;       // the construction's own file after the last action
+    QByteArray fileDigest_;  // ... and its digest then
+    int autosaved_ = 0;
 
     // The current action's answers and what came.
     Reply reply_ = Reply::Cancel;
