@@ -62,6 +62,7 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <cstdlib>
 #include <map>
 #include <memory>
 #include <optional>
@@ -1010,13 +1011,17 @@ private:
         QStringList expected = rows_;
         const QString gone = expected.takeAt(row - grid->fixedRows());
         // A cantilever or angle bracket takes the loads placed on it along;
-        // their rows name its level and its designation.
+        // their rows name its designation, and its level, or none where the
+        // force dialog placed them (then they lie at its height).
         QStringList onIt;
         if (kind_of_row(gone) == QLatin1String("AK") || kind_of_row(gone) == QLatin1String("WK"))
-            for (const QString& r : expected)
-                if (r.section(QLatin1Char('|'), 6, 6) == gone.section(QLatin1Char('|'), 2, 2)
+            for (const QString& r : expected) {
+                const QString level = r.section(QLatin1Char('|'), 6, 6);
+                const bool atItsHeight = std::abs(r.section(QLatin1Char('|'), 1, 1).toInt() - gone.section(QLatin1Char('|'), 1, 1).toInt()) <= 150;
+                if ((level == gone.section(QLatin1Char('|'), 2, 2) || (level.isEmpty() && atItsHeight))
                     && r.section(QLatin1Char('|'), 9, 9) == gone.section(QLatin1Char('|'), 4, 4))
                     onIt << r;
+            }
         // What is left is what was there less the row, less loads on it.
         QStringList missing = comparable(expected);
         bool kept = true;
