@@ -1014,14 +1014,16 @@ private:
         // their rows name its designation, and its level, or none where the
         // force dialog placed them (then they lie at its height).
         QStringList onIt;
-        if (kind_of_row(gone) == QLatin1String("AK") || kind_of_row(gone) == QLatin1String("WK"))
+        if (kind_of_row(gone) == QLatin1String("AK") || kind_of_row(gone) == QLatin1String("WK")) {
+            auto cell = [](const QString& row, int c) { return row.section(QLatin1Char('|'), c, c); };
+            const QString level = cell(gone, 2), designation = cell(gone, 4);
+            const int height = cell(gone, 1).toInt();
             for (const QString& r : expected) {
-                const QString level = r.section(QLatin1Char('|'), 6, 6);
-                const bool atItsHeight = std::abs(r.section(QLatin1Char('|'), 1, 1).toInt() - gone.section(QLatin1Char('|'), 1, 1).toInt()) <= 150;
-                if ((level == gone.section(QLatin1Char('|'), 2, 2) || (level.isEmpty() && atItsHeight))
-                    && r.section(QLatin1Char('|'), 9, 9) == gone.section(QLatin1Char('|'), 4, 4))
+                const bool atItsHeight = std::abs(cell(r, 1).toInt() - height) <= 150;
+                if ((cell(r, 6) == level || (cell(r, 6).isEmpty() && atItsHeight)) && cell(r, 9) == designation)
                     onIt << r;
             }
+        }
         // What is left is what was there less the row, less loads on it.
         QStringList missing = comparable(expected);
         bool kept = true;
