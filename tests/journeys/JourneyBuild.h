@@ -167,6 +167,12 @@ inline void place_point_force(Journey& j, const QString& x, const QString& y, co
 {
     QWidget* main = j.main_window();
     j.click(QStringLiteral("SpeedButton20"), main);
+    // The palette offers the load a moment after the construction changed
+    // (its tool state comes from a timer): the user waits for the button.
+    j.wait_for([&] {
+        QWidget* w = j.find(QStringLiteral("Einzelkraft_sekrecht"), main);
+        return w && w->isVisible() && w->isEnabled();
+    }, QStringLiteral("Einzelkraft_sekrecht to be offered"), 5000);
     j.click(QStringLiteral("Einzelkraft_sekrecht"), main);
     QWidget* force = j.find(QStringLiteral("DF_Kraft"));
     j.check(force && force->isVisible(), QStringLiteral("the force dialog did not open"));
