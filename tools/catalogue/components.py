@@ -22,6 +22,27 @@ AK_LENGTHS = [(300, "41/41/2,5"), (450, "41/41/2,5"), (600, "41/41/2,5"),
               (750, "41/62/2,5"), (900, "41/62/2,5"), (1000, "41/62/2,5")]
 AK_FAMILIES = [("AKS", "", GALV, 235), ("AKF", " F", HOT, 235), ("AKE", " A4", VA, 240)]
 
+# The capacities the component load list checks a cantilever bracket
+# against, by arm length: the moment about the back plate (kNm) and the sum
+# of the vertical loads on the arm (kN). The check compares with these and
+# names the catalogue's Mn and Fn beside them, so the two must be the same
+# numbers. 250 is the withdrawn bracket. The 450 and 600 mm brackets have no
+# force limit in that check; their Fn, which the statics takes as the
+# permissible support force of a bracket that is the member itself, stays
+# the load at the arm's end that the rail's section carries.
+AK_CAPACITIES = {300: (0.126, 6), 450: (0.09, None), 600: (0.09, None),
+                 750: (0.3, 10), 900: (0.5, 12), 1000: (0.592, 12), 250: (0.126, 6)}
+
+
+def cantilever_capacity(length, rail, fy):
+    mn, fn = AK_CAPACITIES[length]
+    if fn is None:
+        v = _rail(rail)
+        # The moment the rail takes at the base (fy / 1.5), limited by the plate screws.
+        section = min(v["Wy"] * fy / 1.5 / 1000, 1.2 if v["H"] < 50 else 2.0)
+        fn = round(round(section, 3) / (length / 1000), 2)
+    return mn, fn
+
 
 def cantilever_rows():
     rows = []
@@ -34,15 +55,14 @@ def cantilever_rows():
             # Back plate: 50 mm above and below the arm; two anchor rows
             # 30 mm in from its ends.
             plate = int(v["H"]) + 100
-            # Moment at the base limited by the rail (fy / 1.5) and by the plate screws.
-            mn = min(v["Wy"] * fy / 1.5 / 1000, 1.2 if v["H"] < 50 else 2.0)
+            mn, fn = cantilever_capacity(length, rail, fy)
             rows.append(dict(
                 Auswahl=key, Archiv=0, Index=index, Akonsole=f"AK 41-{length}{suffix}",
                 Artikelnr=f"31{index:04d}", A=plate, B=plate - 60, C=60, S=5 if length > 600 else 4,
                 D1=11, D2=13, Material=material,
                 G=round(v["G"] * length / 1000 + (0.8 if length > 600 else 0.55), 2),
-                Wy=v["Wy"], Iy=v["Iy"], Fn=round(mn / (length / 1000), 2), Fx=2.0 if length <= 600 else 3.0,
-                Mn=round(mn, 3), Cn=round(3 * 210000 * v["Iy"] * 1e4 / length ** 3 / 1000, 3),
+                Wy=v["Wy"], Iy=v["Iy"], Fn=fn, Fx=2.0 if length <= 600 else 3.0,
+                Mn=mn, Cn=round(3 * 210000 * v["Iy"] * 1e4 / length ** 3 / 1000, 3),
                 Cx=round(0.25 * length / 100, 2), Cwn=round(60 + length / 10, 1),
                 Lang=length, Hoch=int(v["H"])))
     return rows
@@ -56,7 +76,7 @@ AK_COLUMNS = [
     ("C", "R", "back plate width mm"),
     ("S", "R", "plate thickness mm"), ("D1", "R", "hole mm"), ("D2", "R", "hole mm"),
     ("Material", "T", ""), ("G", "R", "kg"), ("Wy", "R", "cm^3"), ("Iy", "R", "cm^4"),
-    ("Fn", "R", "kN at the tip"), ("Fx", "R", "kN"), ("Mn", "R", "kNm"), ("Cn", "R", "kN/mm"),
+    ("Fn", "R", "kN, the sum of the vertical loads on the arm"), ("Fx", "R", "kN"), ("Mn", "R", "kNm"), ("Cn", "R", "kN/mm"),
     ("Cx", "R", "kNm"), ("Cwn", "R", "kNm"), ("Lang", "R", "arm length mm"), ("Hoch", "R", "rail height mm"),
 ]
 
@@ -68,7 +88,8 @@ def ak08_10():
     for i, r in enumerate(rows, start=1):
         t.add(ID=i, **r)
     # A withdrawn bracket stays for old constructions but is not offered.
-    old = dict(rows[0], Archiv=1, Index=99, Akonsole="AK 41-250", Artikelnr="319901", Lang=250)
+    mn, fn = cantilever_capacity(250, AK_LENGTHS[0][1], AK_FAMILIES[0][3])
+    old = dict(rows[0], Archiv=1, Index=99, Akonsole="AK 41-250", Artikelnr="319901", Lang=250, Mn=mn, Fn=fn)
     t.add(ID=len(rows) + 1, **old)
     return t
 

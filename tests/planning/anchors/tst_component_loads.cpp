@@ -65,7 +65,18 @@ AnchorRunResult run(const std::vector<ComponentElement>& elements, int kind = 1)
     AnchorRunInput in;
     in.kind = kind;
     in.elements = elements;
-    in.catalogue.capacities[QStringLiteral("AK 41-750")] = {1.108, 3};
+    in.catalogue.capacities[QStringLiteral("AK 41-750")] = {0.3, 10};
+    return run_anchor_calculation(in);
+}
+
+// One cantilever bracket of a type with its catalogue capacities (Mn kNm,
+// Fn kN as the shipped catalogue gives them) and one load on its arm.
+AnchorRunResult run_bracket(const QString& bracket, double Mn, double Fn, double force, double lever)
+{
+    AnchorRunInput in;
+    in.kind = 1;
+    in.elements = {cantilever("AK", bracket, 2000, 100), load_on_cantilever(bracket, 2100, lever, force)};
+    in.catalogue.capacities[bracket] = {Mn, Fn};
     return run_anchor_calculation(in);
 }
 }   // namespace
@@ -108,15 +119,15 @@ private slots:
         const QString ak = QStringLiteral("AK 41-750");
         AnchorRunResult r = run({cantilever("AK", ak, 2000, 100), load_on_cantilever(ak, 2100, 100, 3)});
         QCOMPARE(r.componentLines,
-                 QStringList({ak + ";x = 800;y = 2100;Mn = 0,30 kNm <= 1,11 kNm;;;Fn = 3,00 kN <= 3,00 kN;;"}));
+                 QStringList({ak + ";x = 800;y = 2100;Mn = 0,30 kNm <= 0,30 kNm;;;Fn = 3,00 kN <= 10,00 kN;;"}));
         // The overview shows the bracket's own y and the tension moment / 100.
         QCOMPARE(cells(r.rows[0]), QStringList({ak, "800", "2000", "1)", "", "3,00", "3,00", " "}));
         QVERIFY(r.overloadWarnings.isEmpty());
 
         r = run({cantilever("AK", ak, 2000, 100), load_on_cantilever(ak, 2100, 101, 3),
                  load_on_cantilever(ak, 2100, 0, 8)});
-        QCOMPARE(r.componentLines, QStringList({ak + ";x = 800;y = 2100;Mn = 0,30 kNm > 1,11 kNm;überlastet;"
-                                                     ";Fn = 11,00 kN > 3,00 kN;überlastet;"}));
+        QCOMPARE(r.componentLines, QStringList({ak + ";x = 800;y = 2100;Mn = 0,30 kNm > 0,30 kNm;überlastet;"
+                                                     ";Fn = 11,00 kN > 10,00 kN;überlastet;"}));
         // Named by the bracket, not by the prefix that cuts its arm length short.
         QCOMPARE(r.overloadWarnings, QStringList({ak + " überlastet"}));
 
@@ -124,6 +135,84 @@ private slots:
         ComponentElement turned = cantilever("AK", ak, 2000);
         turned.Richtung = 2;
         QVERIFY(run({turned}).componentLines.isEmpty());
+    }
+
+    /// A bracket's text named the catalogue's capacity beside a verdict
+    /// reached with another limit ("Mn = 0,36 kNm > 0,58 kNm / überlastet").
+    /// Each type with the catalogue's Mn and Fn: a moment at its limit, just
+    /// below and just above it, then a force just below and just above its
+    /// limit; the figure named beside the verdict is the limit the verdict
+    /// was reached with.
+    void every_cantilever_type_names_the_limit_it_checks_data()
+    {
+        QTest::addColumn<QString>("bracket");
+        QTest::addColumn<double>("Mn");          // catalogue, kNm
+        QTest::addColumn<double>("Fn");          // catalogue, kN
+        QTest::addColumn<double>("momentLimit"); // kN*mm
+        QTest::addColumn<double>("forceLimit");  // kN, 0: none
+        QTest::addColumn<QString>("warned");     // the name the warning gives
+        QTest::addColumn<QString>("mnShown");
+        QTest::addColumn<QString>("fnShown");
+        QTest::newRow("300") << "AK 41-300" << 0.126 << 6.0 << 126.0 << 6.0 << "AK 41-300" << "0,13 kNm" << "6,00 kN";
+        QTest::newRow("300 A4") << "AK 41-300 A4" << 0.126 << 6.0 << 126.0 << 6.0 << "AK 41-300" << "0,13 kNm" << "6,00 kN";
+        QTest::newRow("1000") << "AK 41-1000" << 0.592 << 12.0 << 592.0 << 12.0 << "AK 41-1000" << "0,59 kNm" << "12,00 kN";
+        QTest::newRow("900 F") << "AK 41-900 F" << 0.5 << 12.0 << 500.0 << 12.0 << "AK 41-900" << "0,50 kNm" << "12,00 kN";
+        QTest::newRow("750") << "AK 41-750" << 0.3 << 10.0 << 300.0 << 10.0 << "AK 41-750" << "0,30 kNm" << "10,00 kN";
+        QTest::newRow("250") << "AK 41-250" << 0.126 << 6.0 << 126.0 << 6.0 << "AK 41-250" << "0,13 kNm" << "6,00 kN";
+        QTest::newRow("600") << "AK 41-600" << 0.09 << 0.97 << 90.0 << 0.0 << "AK 41-600" << "0,09 kNm" << "";
+        QTest::newRow("450") << "AK 41-450" << 0.09 << 1.29 << 90.0 << 0.0 << "AK 41-450" << "0,09 kNm" << "";
+    }
+    void every_cantilever_type_names_the_limit_it_checks()
+    {
+        QFETCH(QString, bracket);
+        QFETCH(double, Mn);
+        QFETCH(double, Fn);
+        QFETCH(double, momentLimit);
+        QFETCH(double, forceLimit);
+        QFETCH(QString, warned);
+        QFETCH(QString, mnShown);
+        QFETCH(QString, fnShown);
+        const QString head = bracket + QStringLiteral(";x = 800;y = 2100");
+        const QString over = QStringLiteral("überlastet");
+        // The force text of a load F within the type's force limit.
+        auto forceWithin = [&](double F) {
+            return forceLimit > 0 ? ";Fn = " + FormatFloat("0.00 kN", F) + " <= " + fnShown + ";;" : QString();
+        };
+
+        // A force of limit / 100 kN at 99, 100 and 101 mm.
+        const double F = momentLimit / 100;
+        for (double lever : {99.0, 100.0}) {
+            const AnchorRunResult r = run_bracket(bracket, Mn, Fn, F, lever);
+            QCOMPARE(r.componentLines, QStringList({head + ";Mn = " + FormatFloat("0.00 kNm", F * lever / 1000) + " <= "
+                                                    + mnShown + ";;" + forceWithin(F)}));
+            QVERIFY(r.overloadWarnings.isEmpty());
+        }
+        AnchorRunResult r = run_bracket(bracket, Mn, Fn, F, 101);
+        QCOMPARE(r.componentLines, QStringList({head + ";Mn = " + FormatFloat("0.00 kNm", F * 101 / 1000) + " > "
+                                                + mnShown + ";" + over + ";" + forceWithin(F)}));
+        QCOMPARE(r.overloadWarnings, QStringList({warned + " " + over}));
+
+        // Four times the limit: the figures differ at a glance.
+        r = run_bracket(bracket, Mn, Fn, F, 400);
+        QCOMPARE(r.componentLines.value(0).section(';', 3, 4),
+                 "Mn = " + FormatFloat("0.00 kNm", 4 * momentLimit / 1000) + " > " + mnShown + ";" + over);
+
+        // The force on the back plate itself (no lever).
+        if (forceLimit > 0) {
+            r = run_bracket(bracket, Mn, Fn, forceLimit - 0.01, 0);
+            QCOMPARE(r.componentLines, QStringList({head + ";Mn = 0,00 kNm <= " + mnShown + ";;" + forceWithin(forceLimit - 0.01)}));
+            QVERIFY(r.overloadWarnings.isEmpty());
+            r = run_bracket(bracket, Mn, Fn, forceLimit + 0.01, 0);
+            QCOMPARE(r.componentLines, QStringList({head + ";Mn = 0,00 kNm <= " + mnShown + ";;;Fn = "
+                                                    + FormatFloat("0.00 kN", forceLimit + 0.01) + " > " + fnShown + ";"
+                                                    + over + ";"}));
+            QCOMPARE(r.overloadWarnings, QStringList({warned + " " + over}));
+        } else {
+            // No force limit: a heavy load near the plate gives no force text.
+            r = run_bracket(bracket, Mn, Fn, 50, 0);
+            QCOMPARE(r.componentLines, QStringList({head + ";Mn = 0,00 kNm <= " + mnShown + ";;"}));
+            QVERIFY(r.overloadWarnings.isEmpty());
+        }
     }
 
     void frame_parts()

@@ -8,6 +8,7 @@
 #include "construction_rows.h"
 
 #include "ADODB.h"
+#include "AnchorCalc.h"
 #include "Buttons.h"
 #include "DBTeile.h"
 #include "DatenAK.h"
@@ -32,6 +33,7 @@
 #include <QTemporaryDir>
 
 #include <cmath>
+#include <map>
 
 namespace {
 using pontix_test::ohne;
@@ -516,6 +518,68 @@ private slots:
         anchor_e2e_expect(KBelastungen->StringGrid1->cells(4, 2), P, "support force");
         anchor_e2e_expect(KBelastungen->StringGrid1->cells(5, 2), -M / 1000, "fixing moment");
         pontix_test::save_screenshot(Duebel, "anchors_e2e_cantilever");
+    }
+
+    /// The catalogue gave a cantilever bracket the capacities of its rail
+    /// (AK 41-450: Mn 0,582 kNm), while the component list checks it against
+    /// its type's limit (90 kN*mm) and names the catalogue's Mn beside the
+    /// verdict. Every bracket of the current and the archived table carries
+    /// the limits of its type, and a load past the moment limit reads that
+    /// limit in the list.
+    void catalogue_cantilevers_carry_the_limits_checked()
+    {
+        struct Limits {
+            double Mn;   // kNm
+            double Fn;   // kN, 0: no force limit, the catalogue's own value stands
+            const char* shown;
+        };
+        // By the first eight characters of the designation.
+        const std::map<QString, Limits> limits = {
+            {"AK 41-30", {0.126, 6, "0,13 kNm"}}, {"AK 41-45", {0.09, 0, "0,09 kNm"}},
+            {"AK 41-60", {0.09, 0, "0,09 kNm"}},  {"AK 41-75", {0.3, 10, "0,30 kNm"}},
+            {"AK 41-90", {0.5, 12, "0,50 kNm"}},  {"AK 41-10", {0.592, 12, "0,59 kNm"}},
+            {"AK 41-25", {0.126, 6, "0,13 kNm"}}};
+        int seen = 0;
+        for (const char* table : {"AK08_10", "AK07_10"}) {
+            TADOQuery q(DataModule1->ADOConnection_SK);
+            q.setSQL(QStringLiteral("select * from %1 ORDER BY rowid").arg(QLatin1String(table)));
+            q.Open();
+            QVERIFY2(!q.IsEmpty(), table);
+            for (q.First(); !q.Eof(); q.Next()) {
+                const QString bracket = q.FieldByName("Akonsole").AsString();
+                const double Mn = q.FieldByName("Mn").AsFloat(), Fn = q.FieldByName("Fn").AsFloat();
+                const QString where = QStringLiteral("%1 %2: Mn %3, Fn %4").arg(QLatin1String(table), bracket).arg(Mn).arg(Fn);
+                const auto it = limits.find(bracket.left(8));
+                QVERIFY2(it != limits.end(), qPrintable(where + " belongs to no checked type"));
+                QVERIFY2(Mn == it->second.Mn, qPrintable(where));
+                QVERIFY2(it->second.Fn == 0 || Fn == it->second.Fn, qPrintable(where));
+                QVERIFY2(Fn > 0, qPrintable(where));
+
+                // Four times the moment limit at 100 mm on the arm.
+                AnchorRunInput in;
+                in.kind = 2;
+                ComponentElement b;
+                b.LK = "AK";
+                b.Bauteil = bracket;
+                b.X1 = 800;
+                b.Y1 = 1400;
+                ComponentElement load;
+                load.LK = "KF";
+                load.Text02 = bracket;
+                load.W15 = 9999;
+                load.W18 = 1400;
+                load.W20 = -1000;
+                load.W17 = 100;
+                load.W19 = 40 * it->second.Mn;
+                in.elements = {b, load};
+                in.catalogue.capacities[bracket] = {Mn, Fn};
+                const AnchorRunResult r = run_anchor_calculation(in);
+                QCOMPARE(r.componentLines.value(0).section(';', 3, 4),
+                         "Mn = " + FormatFloat("0.00 kNm", 4 * it->second.Mn) + " > " + it->second.shown + ";überlastet");
+                ++seen;
+            }
+        }
+        QVERIFY(seen >= 2);
     }
 
 private:
