@@ -1661,7 +1661,9 @@ INSERT INTO trastel_tkot ("ID", "Profil", "Artikelnr", "Grundplatte", "B", "H", 
 INSERT INTO trastel_tkot ("ID", "Profil", "Artikelnr", "Grundplatte", "B", "H", "L", "G") VALUES (2, 'TKO T 80-500', '820022', '170 x 135', 170, 135, 500, 3.4);
 
 -- trastel_stat: frame end adapters
--- Read by: Lumdo2022
+-- Read by: Lumdo2022, which shows the dimensions and hole patterns of the
+-- first four rows by their place in the order of ID (80, 80-E, 100, 100-E):
+-- a row added later goes after them.
 CREATE TABLE trastel_stat (
   "ID" INTEGER,
   "Profil" TEXT COLLATE NOCASE,
@@ -1674,9 +1676,9 @@ CREATE TABLE trastel_stat (
 );
 INSERT INTO trastel_stat ("ID", "Profil", "Artikelnr", "Grundplatte", "B", "H", "L", "G") VALUES (1, 'STA T 80', '820030', '160 x 50', 160, 50, 0, 0.9);
 INSERT INTO trastel_stat ("ID", "Profil", "Artikelnr", "Grundplatte", "B", "H", "L", "G") VALUES (2, 'STA T 80-E', '820032', '60 x 50', 60, 50, 0, 0.7);
-INSERT INTO trastel_stat ("ID", "Profil", "Artikelnr", "Grundplatte", "B", "H", "L", "G") VALUES (3, 'STA T 80-A', '820031', '180 x 62', 180, 62, 0, 1.1);
-INSERT INTO trastel_stat ("ID", "Profil", "Artikelnr", "Grundplatte", "B", "H", "L", "G") VALUES (4, 'STA T 100', '820063', '180 x 62', 180, 62, 0, 1.3);
-INSERT INTO trastel_stat ("ID", "Profil", "Artikelnr", "Grundplatte", "B", "H", "L", "G") VALUES (5, 'STA T 100-E', '820064', '60 x 62', 60, 62, 0, 0.8);
+INSERT INTO trastel_stat ("ID", "Profil", "Artikelnr", "Grundplatte", "B", "H", "L", "G") VALUES (3, 'STA T 100', '820063', '180 x 62', 180, 62, 0, 1.3);
+INSERT INTO trastel_stat ("ID", "Profil", "Artikelnr", "Grundplatte", "B", "H", "L", "G") VALUES (4, 'STA T 100-E', '820064', '60 x 62', 60, 62, 0, 0.8);
+INSERT INTO trastel_stat ("ID", "Profil", "Artikelnr", "Grundplatte", "B", "H", "L", "G") VALUES (5, 'STA T 80-A', '820031', '180 x 62', 180, 62, 0, 1.1);
 
 -- The rail-form queries of the first releases name the wide-flange table without suffix.
 CREATE VIEW I10252 AS SELECT * FROM I10252_10;

@@ -108,10 +108,10 @@ def trastel_tpt():
     return t
 
 
-def small_parts(name, purpose, rows, placeholder):
+def small_parts(name, purpose, rows, placeholder, read_by="Lumdo2022"):
     cols = [("ID", "I", ""), ("Profil", "T", ""), ("Artikelnr", "T", ""), ("Grundplatte", "T", ""),
             ("B", "R", "mm"), ("H", "R", "mm"), ("L", "R", "mm"), ("G", "R", "kg")]
-    t = Table(name, purpose, cols, "Lumdo2022")
+    t = Table(name, purpose, cols, read_by)
     if placeholder:
         t.add(ID=1, Profil="-", Artikelnr="", Grundplatte="")
     start = 2 if placeholder else 1
@@ -132,9 +132,12 @@ def tables_sk1():
         small_parts("trastel_stat", "frame end adapters", [
             ("STA T 80", "820030", "160 x 50", 160, 50, 0, 0.9),
             ("STA T 80-E", "820032", "60 x 50", 60, 50, 0, 0.7),
-            ("STA T 80-A", "820031", "180 x 62", 180, 62, 0, 1.1),
             ("STA T 100", "820063", "180 x 62", 180, 62, 0, 1.3),
-            ("STA T 100-E", "820064", "60 x 62", 60, 62, 0, 0.8)], False),
+            ("STA T 100-E", "820064", "60 x 62", 60, 62, 0, 0.8),
+            ("STA T 80-A", "820031", "180 x 62", 180, 62, 0, 1.1)], False,
+            "Lumdo2022, which shows the dimensions and hole patterns of the\n"
+            "-- first four rows by their place in the order of ID (80, 80-E, 100, 100-E):\n"
+            "-- a row added later goes after them."),
     ]
 
 
