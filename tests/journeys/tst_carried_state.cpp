@@ -534,13 +534,24 @@ private slots:
             QVERIFY(inst.run(QStringLiteral("carried_state"), QStringLiteral("start_plain")));
             QVERIFY(inst.run(QStringLiteral("carried_state"), QStringLiteral("start_refused"), QStringLiteral("de_DE.UTF-8"), file));
             QVERIFY(inst.run(QStringLiteral("carried_state"), QStringLiteral("start_new")));
+            QVERIFY(inst.run(QStringLiteral("carried_state"), QStringLiteral("start_english"), QStringLiteral("en_GB.UTF-8")));
             return;
         }
         const QString part = journey::part();
-        if (part != QLatin1String("start_plain") && part != QLatin1String("start_refused") && part != QLatin1String("start_new"))
+        if (part != QLatin1String("start_plain") && part != QLatin1String("start_refused") && part != QLatin1String("start_new")
+            && part != QLatin1String("start_english"))
             QSKIP("runs in its own program");
         Journey j(QStringLiteral("carried_") + part);
         JOURNEY_RUN(j, {
+            if (part == QLatin1String("start_english")) {
+                // The start's untitled construction is named in the
+                // language the program starts in.
+                journey::start_program_as_main(j);
+                journey::wait_start_strip_gone(j);
+                const QString title = j.read(QStringLiteral("Panel34"), j.find(QStringLiteral("Graph01"))).trimmed();
+                j.check(title == QStringLiteral("Project -untitled-"), QStringLiteral("an English start titles the editor \"%1\"").arg(title));
+                return;
+            }
             if (part == QLatin1String("start_plain")) {
                 journey::start_program_as_main(j);
                 journey::keep_for_next_run(j, QStringLiteral("start_faces"), start_faces(j));
@@ -575,6 +586,23 @@ private slots:
                     for (const QString& d : journey::face_differences(fresh, face_of_lines(start_faces(j))))
                         wrong << QLatin1String(button) + QStringLiteral(": ") + d;
                 }
+                j.step(QStringLiteral("a standing portal, calculated"));
+                QWidget* portal = journey::open_portal_window(j, QStringLiteral("SpeedButton6"));
+                journey::take_portal_over(j, portal);
+                journey::place_point_force(j, QStringLiteral("1500"), QStringLiteral("1500"), QStringLiteral("1"));
+                journey::results_and_auto(j);
+                journey::wait_for_portal_results(j, j.find(QStringLiteral("Statik1")));
+                j.step(QStringLiteral("File > New after the portal"));
+                j.answer_every_message(QMessageBox::No);
+                j.choose_menu(file_menu(326));
+                j.settle(1500);
+                j.answer_every_message(QMessageBox::NoButton);
+                if (QWidget* kinds = j.find(QStringLiteral("vorauswahl")); kinds && kinds->isVisible()) {
+                    kinds->close();
+                    j.settle(300);
+                }
+                for (const QString& d : journey::face_differences(fresh, face_of_lines(start_faces(j))))
+                    wrong << QStringLiteral("portal: ") + d;
                 j.check(wrong.isEmpty(), QStringLiteral("after File > New the program shows what a fresh start does not:\n%1")
                                              .arg(wrong.join(QLatin1Char('\n'))));
                 return;
