@@ -795,7 +795,8 @@ void TZelPlan::Neu2Click(TObject*)
         show_statics_tool_row();
     }
     // As the program starts: the bearing-check option shows again with the
-    // next calculation (or a switch on the edition page).
+    // next calculation (or a switch on the edition page), also after the
+    // switch back to the standard edition above.
     SpeedButton58->setVisible(false);
 }
 
@@ -817,6 +818,11 @@ bool TZelPlan::new_construction()
     SpeedButton18Click(this);
 
     Graph01->StatusBar1->Panels(0)->setText(QString());
+    // The bearing-check option as the program starts, pressed and hidden:
+    // the last construction's run showed it, and the next one's runs read
+    // whether it is pressed. Opening a file empties through here too.
+    SpeedButton58->setDown(true);
+    SpeedButton58->setVisible(false);
     // The rail material a calculation named belongs to the last
     // construction; the editor's section caption is built from it.
     Panel18->setCaption(QString());

@@ -155,6 +155,11 @@ void TWERBUNG::first_start_tick()
         ZelPlan->BS_OF->setTag(ui < 0 ? 1 : ui);
     }
     apply_language();
+    // The start's empty construction was made before the language was
+    // chosen, when its title had no words yet: it is named now, as New
+    // names it.
+    if (Graph01 && Graph01->Panel34->caption().isEmpty())
+        Graph01->Panel34->setCaption(lookup_text(405));
 
     // The working path starts at the user's home folder.
     const QString program = Edit1->text();

@@ -636,7 +636,6 @@ void TZelPlan::switch_edition()
     const int K = Statik1 && Statik1->konstruk ? Statik1->konstruk->caption().trimmed().toInt() : 0;
     if (InfoBox && InfoBox->Label8)
         InfoBox->Label8->setCaption(edition_title(edition));
-    SpeedButton58->setVisible(standard && K == 0);
     SpeedButton11->setVisible(standard);
     show_edition_tools(standard);
     enable_edition_tools(standard);
@@ -653,6 +652,8 @@ void TZelPlan::switch_edition()
     SpeedButton26->setTag(2);
     // The question was asked before; New here must not switch back.
     new_construction();
+    // After the new construction, which hides it as the program starts.
+    SpeedButton58->setVisible(standard && K == 0);
     show_statics_tool_row();
 }
 

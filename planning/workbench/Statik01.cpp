@@ -1050,6 +1050,8 @@ void TStatik1::bind_events()
     IProfilStahl1->OnClick = [this](TObject* s) { IProfilStahl1Click(s); };
     BetonC20251->OnClick = [this](TObject* s) { BetonC20251Click(s); };
     TreeView2->setPopupMenu(PopupMenu1);
+    setup_structure_tree();
+    ImageList1 = TreeView2->images();
     ComboBox2->OnChange = [this](TObject* s) { ComboBox2Change(s); };
     ComboBox3->OnChange = [this](TObject* s) { ComboBox3Change(s); };
     StringGrid1->OnDrawCell = [this](TObject* s, int c, int r, TRect rect, TGridDrawState st) {

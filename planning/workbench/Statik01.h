@@ -13,6 +13,7 @@ class TCheckBox;
 class TComboBox;
 class TEdit;
 class TImage;
+class TImageList;
 class TLabel;
 class TListBox;
 class TMemo;
@@ -49,6 +50,7 @@ public:
     TProgressBar* ProgressBar1;
     TPageControl* PageControl1;
     TTimer* Timer1;           // one-shot refresh, 2000 ms
+    TImageList* ImageList1;   // pictures of the structure tree
     TPopupMenu* PopupMenu1;   // material of the building elements
     TMenuItem* BetonC20251;
     TMenuItem* IProfilStahl1;
@@ -520,6 +522,7 @@ private:
     void arm_frame_part(int kind);
     void arm_steel_beam(int mode, int cursor, TTabSheet* page);
     QString selected_building_key() const;
+    void setup_structure_tree();
     void set_building_material(bool steel);
 };
 

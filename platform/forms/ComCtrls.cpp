@@ -432,6 +432,19 @@ void TTreeNode::setImageIndex(int i)
     tree_->refresh_icon(this);
 }
 
+// Greyed by hand: the toolkit's disabled item disables its children too,
+// and a greyed root keeps its children usable.
+void TTreeNode::setEnabled(bool v)
+{
+    enabled_ = v;
+    item_->setFlags(v ? item_->flags() | Qt::ItemIsSelectable : item_->flags() & ~Qt::ItemIsSelectable);
+    if (v)
+        item_->setData(0, Qt::ForegroundRole, QVariant());
+    else
+        item_->setForeground(0, tree_->palette().brush(QPalette::Disabled, QPalette::Text));
+    tree_->refresh_icon(this);
+}
+
 TTreeNode* TTreeNode::parent() const { return tree_->node_of(item_->parent()); }
 int TTreeNode::Count() const { return item_->childCount(); }
 TTreeNode* TTreeNode::Item(int i) const { return tree_->node_of(item_->child(i)); }
@@ -531,6 +544,12 @@ TTreeView::TTreeView(QWidget* parent)
     });
     QObject::connect(tree_, &QTreeWidget::itemClicked, this, [this] { fire(OnClick); });
     QObject::connect(tree_, &QTreeWidget::itemDoubleClicked, this, [this] { fire(OnDblClick); });
+    // The control's own popup menu, not the toolkit's.
+    tree_->setContextMenuPolicy(Qt::CustomContextMenu);
+    QObject::connect(tree_, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+        const QPoint p = tree_->viewport()->mapTo(this, at);
+        ContextPopup(TPoint{p.x(), p.y()});
+    });
 }
 
 TTreeView::~TTreeView()
@@ -576,6 +595,25 @@ void TTreeView::setSelected(TTreeNode* node)
     tree_->setCurrentItem(node ? node->item_ : nullptr);
 }
 
+TTreeNode* TTreeView::GetNodeAt(int x, int y) const
+{
+    return node_of(tree_->itemAt(tree_->viewport()->mapFrom(this, QPoint(x, y))));
+}
+
+void TTreeView::ContextPopup(TPoint at)
+{
+    if (rightClickSelect_)
+        if (TTreeNode* node = GetNodeAt(at.X, at.Y); node && node->enabled())
+            setSelected(node);
+    bool handled = false;
+    if (OnContextPopup)
+        dispatch_event([&] { OnContextPopup(this, at, handled); });
+    if (!handled && popupMenu_) {
+        const QPoint global = mapToGlobal(QPoint(at.X, at.Y));
+        popupMenu_->Popup(global.x(), global.y());
+    }
+}
+
 void TTreeView::setImages(TImageList* list)
 {
     images_ = list;
@@ -586,7 +624,13 @@ void TTreeView::setImages(TImageList* list)
 void TTreeView::refresh_icon(TTreeNode* node)
 {
     const QImage img = images_ ? images_->image(node->imageIndex()) : QImage();
-    node->item_->setIcon(0, img.isNull() ? QIcon() : QIcon(QPixmap::fromImage(img)));
+    if (img.isNull()) {
+        node->item_->setIcon(0, QIcon());
+        return;
+    }
+    const QIcon icon(QPixmap::fromImage(img));
+    // A greyed node shows its picture greyed in every state.
+    node->item_->setIcon(0, node->enabled() ? icon : QIcon(icon.pixmap(img.size(), QIcon::Disabled)));
 }
 
 // ============================================================== page control

@@ -216,6 +216,9 @@ public:
     void setImageIndex(int i);
     int selectedIndex() const { return selectedIndex_; }
     void setSelectedIndex(int i) { selectedIndex_ = i; }
+    // A disabled node shows greyed and cannot be selected.
+    bool enabled() const { return enabled_; }
+    void setEnabled(bool v);
     TTreeNode* parent() const;
     int Count() const;
     TTreeNode* Item(int i) const;
@@ -231,6 +234,7 @@ private:
     void* data_ = nullptr;
     int imageIndex_ = -1;
     int selectedIndex_ = -1;
+    bool enabled_ = true;
 };
 
 class TTreeNodes {
@@ -253,6 +257,8 @@ private:
 };
 
 using TTVChangedEvent = std::function<void(TObject* Sender, TTreeNode* Node)>;
+// Before a control's popup menu shows; Handled = true shows none.
+using TContextPopupEvent = std::function<void(TObject* Sender, TPoint MousePos, bool& Handled)>;
 
 class TTreeView : public TControl {
 public:
@@ -266,8 +272,18 @@ public:
     void setImages(TImageList* list);
     TPopupMenu* popupMenu() const { return popupMenu_; }
     void setPopupMenu(TPopupMenu* m) { popupMenu_ = m; }
+    // With it, a right click first selects the node under the pointer.
+    bool rightClickSelect() const { return rightClickSelect_; }
+    void setRightClickSelect(bool v) { rightClickSelect_ = v; }
+    // The node at a point of the control, nullptr for none.
+    TTreeNode* GetNodeAt(int x, int y) const;
+    // As the user's request for the context menu at a point of the control
+    // (a right click, the menu key): the node there is selected when right
+    // clicks select, OnContextPopup is asked, then the popup menu shows.
+    void ContextPopup(TPoint at);
 
     TTVChangedEvent OnChange;
+    TContextPopupEvent OnContextPopup;
 
 private:
     friend class TTreeNodes;
@@ -281,6 +297,7 @@ private:
     std::vector<std::unique_ptr<TTreeNode>> nodes_;
     TImageList* images_ = nullptr;
     TPopupMenu* popupMenu_ = nullptr;
+    bool rightClickSelect_ = false;
 };
 
 // ------------------------------------------------------------ page control

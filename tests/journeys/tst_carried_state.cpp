@@ -251,6 +251,12 @@ QStringList start_faces(Journey& j)
     j.settle(1000);
     QStringList out = face_lines(journey::window_face(main));
     j.shot(QStringLiteral("start"), main);
+    // The empty drawing itself: its scale, its height and its rulers.
+    QWidget* canvas = j.usable(QStringLiteral("PaintBox1"), j.find(QStringLiteral("Graph01")));
+    const QImage drawn = canvas->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    pontix_test::save_screenshot(canvas, QStringLiteral("carried_%1_drawing").arg(journey::part()));
+    out << QStringLiteral("drawing: %1x%2 %3").arg(drawn.width()).arg(drawn.height())
+               .arg(qHashBits(drawn.constBits(), size_t(drawn.sizeInBytes())));
     // The building page as the tool row's button shows it, whatever it offers.
     j.click(QStringLiteral("SpeedButton18"), main);
     j.settle(1000);
@@ -527,16 +533,78 @@ private slots:
             f.close();
             QVERIFY(inst.run(QStringLiteral("carried_state"), QStringLiteral("start_plain")));
             QVERIFY(inst.run(QStringLiteral("carried_state"), QStringLiteral("start_refused"), QStringLiteral("de_DE.UTF-8"), file));
+            QVERIFY(inst.run(QStringLiteral("carried_state"), QStringLiteral("start_new")));
+            QVERIFY(inst.run(QStringLiteral("carried_state"), QStringLiteral("start_english"), QStringLiteral("en_GB.UTF-8")));
             return;
         }
         const QString part = journey::part();
-        if (part != QLatin1String("start_plain") && part != QLatin1String("start_refused"))
+        if (part != QLatin1String("start_plain") && part != QLatin1String("start_refused") && part != QLatin1String("start_new")
+            && part != QLatin1String("start_english"))
             QSKIP("runs in its own program");
         Journey j(QStringLiteral("carried_") + part);
         JOURNEY_RUN(j, {
+            if (part == QLatin1String("start_english")) {
+                // The start's untitled construction is named in the
+                // language the program starts in.
+                journey::start_program_as_main(j);
+                journey::wait_start_strip_gone(j);
+                const QString title = j.read(QStringLiteral("Panel34"), j.find(QStringLiteral("Graph01"))).trimmed();
+                j.check(title == QStringLiteral("Project -untitled-"), QStringLiteral("an English start titles the editor \"%1\"").arg(title));
+                return;
+            }
             if (part == QLatin1String("start_plain")) {
                 journey::start_program_as_main(j);
                 journey::keep_for_next_run(j, QStringLiteral("start_faces"), start_faces(j));
+                return;
+            }
+            const QMap<QString, QString> fresh = face_of_lines(journey::kept_from_last_run(j, QStringLiteral("start_faces")));
+            // Both start an untitled construction, and the editor's title
+            // says so: a start without a file showed an empty title.
+            j.check(fresh.value(QStringLiteral("Graph01.Panel34")).startsWith(QStringLiteral("Projekt -unbenannt- @")),
+                    QStringLiteral("a start without a file titles the editor \"%1\"").arg(fresh.value(QStringLiteral("Graph01.Panel34"))));
+            if (part == QLatin1String("start_new")) {
+                // File > New after a calculated sample of each kind (a rail
+                // between walls, a cantilever under the ceiling, a fire
+                // case): the drawing's scale, its height and the title as
+                // at the start.
+                journey::start_program_as_main(j);
+                QStringList wrong;
+                for (const char* button : {"SpeedButton15", "SpeedButton39", "SpeedButton42"}) {
+                    journey::open_sample(j, QLatin1String(button));
+                    j.settle(1500);
+                    calculate(j);
+                    j.check_modals();
+                    j.step(QStringLiteral("File > New after the sample %1").arg(QLatin1String(button)));
+                    j.answer_every_message(QMessageBox::No);
+                    j.choose_menu(file_menu(326));
+                    j.settle(1500);
+                    j.answer_every_message(QMessageBox::NoButton);
+                    if (QWidget* kinds = j.find(QStringLiteral("vorauswahl")); kinds && kinds->isVisible()) {
+                        kinds->close();   // its close box
+                        j.settle(300);
+                    }
+                    for (const QString& d : journey::face_differences(fresh, face_of_lines(start_faces(j))))
+                        wrong << QLatin1String(button) + QStringLiteral(": ") + d;
+                }
+                j.step(QStringLiteral("a standing portal, calculated"));
+                QWidget* portal = journey::open_portal_window(j, QStringLiteral("SpeedButton6"));
+                journey::take_portal_over(j, portal);
+                journey::place_point_force(j, QStringLiteral("1500"), QStringLiteral("1500"), QStringLiteral("1"));
+                journey::results_and_auto(j);
+                journey::wait_for_portal_results(j, j.find(QStringLiteral("Statik1")));
+                j.step(QStringLiteral("File > New after the portal"));
+                j.answer_every_message(QMessageBox::No);
+                j.choose_menu(file_menu(326));
+                j.settle(1500);
+                j.answer_every_message(QMessageBox::NoButton);
+                if (QWidget* kinds = j.find(QStringLiteral("vorauswahl")); kinds && kinds->isVisible()) {
+                    kinds->close();
+                    j.settle(300);
+                }
+                for (const QString& d : journey::face_differences(fresh, face_of_lines(start_faces(j))))
+                    wrong << QStringLiteral("portal: ") + d;
+                j.check(wrong.isEmpty(), QStringLiteral("after File > New the program shows what a fresh start does not:\n%1")
+                                             .arg(wrong.join(QLatin1Char('\n'))));
                 return;
             }
             QString said;
@@ -545,20 +613,59 @@ private slots:
             j.wait_for_ticks([&] { return !j.answers_pending(); }, QStringLiteral("the refusal of the file"), 60000);
             j.check_answered();
             j.check(said.contains(QStringLiteral("broken.st2")), QStringLiteral("the message \"%1\" does not name the file").arg(said));
-            QMap<QString, QString> fresh = face_of_lines(journey::kept_from_last_run(j, QStringLiteral("start_faces")));
-            QMap<QString, QString> refused = face_of_lines(start_faces(j));
-            // The editor's title names the new, untitled construction the
-            // refusal starts; a start without a file names it from the
-            // first New on.
-            for (auto* face : {&fresh, &refused})
-                for (const QString& key : face->keys())
-                    if (key.endsWith(QLatin1String("Graph01.Panel34")))
-                        face->remove(key);
-            const QStringList left = journey::face_differences(fresh, refused);
+            const QStringList left = journey::face_differences(fresh, face_of_lines(start_faces(j)));
             j.check(left.isEmpty(), QStringLiteral("after the refused file the program shows what a start without one does not:\n%1")
                                         .arg(left.join(QLatin1Char('\n'))));
         });
     }
+    /// "Lagerreaktionskraft prüfen" stayed shown and as the last construction
+    /// left it after a file was opened (File > New hid it): the opened
+    /// construction's runs read whether it was pressed, and a fresh program
+    /// starts with it pressed and hidden.
+    void opened_file_starts_the_bearing_check_as_a_fresh_program()
+    {
+        if (!journey::in_program_folder()) {
+            journey::Installation inst;
+            QVERIFY(inst.run(QStringLiteral("carried_state"), QStringLiteral("bearing_fresh")));
+            QVERIFY(inst.run(QStringLiteral("carried_state"), QStringLiteral("bearing_after")));
+            return;
+        }
+        const QString part = journey::part();
+        if (part != QLatin1String("bearing_fresh") && part != QLatin1String("bearing_after"))
+            QSKIP("runs in its own program");
+        Journey j(QStringLiteral("carried_") + part);
+        JOURNEY_RUN(j, {
+            journey::start_program_as_main(j);
+            journey::wait_start_strip_gone(j);
+            QWidget* main = j.main_window();
+            // The main window's rows: the tool row holds the option.
+            const auto tool_rows = [&] { return journey::window_face(main, {QStringLiteral("ZelPlan")}); };
+            const QString file = sample("KH_02_Rohrtrasse.st2");
+            if (part == QLatin1String("bearing_fresh")) {
+                open_file(j, file);
+                const QStringList opened = face_lines(tool_rows());
+                calculate(j);
+                journey::keep_for_next_run(j, QStringLiteral("bearing_opened"), opened);
+                journey::keep_for_next_run(j, QStringLiteral("bearing_calculated"), face_lines(tool_rows()));
+                return;
+            }
+            open_file(j, sample("KH_07_Wandmontage_SMD.st2"));
+            calculate(j);
+            j.step(QStringLiteral("release \"Lagerreaktionskraft prüfen\""));
+            auto* option = dynamic_cast<TSpeedButton*>(j.usable(QStringLiteral("SpeedButton58"), main));
+            j.check(option && option->down(), QStringLiteral("the calculated sample shows the option released"));
+            j.click(option, QStringLiteral("SpeedButton58"));
+            j.check(!option->down(), QStringLiteral("the option stays pressed"));
+            open_file(j, file);
+            QStringList wrong = journey::face_differences(face_of_lines(journey::kept_from_last_run(j, QStringLiteral("bearing_opened"))),
+                                                          tool_rows());
+            calculate(j);
+            wrong << journey::face_differences(face_of_lines(journey::kept_from_last_run(j, QStringLiteral("bearing_calculated"))),
+                                               tool_rows());
+            j.check(wrong.isEmpty(), QStringLiteral("the opened file's tool row is not a fresh program's:\n%1").arg(wrong.join(QLatin1Char('\n'))));
+        });
+    }
+
     /// After a floor-standing portal, a new construction between two walls
     /// with its right wall offered none of the frame system's parts (every
     /// button greyed), still showed the portal's parts list and asked for

@@ -29,6 +29,8 @@
 #include "datenforu.h"
 #include "datenmodul1.h"
 #include "konstruktionsauswahlu.h"
+
+#include <QImage>
 #include "matrix4Cu.h"
 #include "speicher.h"
 
@@ -562,6 +564,31 @@ void TestWorkbench::structure_tree()
     QCOMPARE(nodes->Item(2)->text(), lookup_text(282) + " x=2000");
     QCOMPARE(nodes->Item(3)->text(), lookup_text(103) + " y=0");
     QCOMPARE(nodes->Item(4)->level(), 0);
+    // The building body and the elements are headings, shown greyed; the
+    // building elements carry the picture of their material.
+    QVERIFY(!nodes->Item(0)->enabled());
+    QVERIFY(!nodes->Item(4)->enabled());
+    for (int i = 1; i <= 3; ++i)
+        QVERIFY(nodes->Item(i)->enabled());
+    TImageList* pictures = Statik1->TreeView2->images();
+    QVERIFY(pictures);
+    QCOMPARE(nodes->Item(1)->imageIndex(), 19);
+    for (int index : {0, 6, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27})
+        QVERIFY2(!pictures->image(index).isNull(), qPrintable(QString::number(index)));
+    // Concrete and steel look different.
+    QVERIFY(pictures->image(19) != pictures->image(26));
+
+    // The left wall declared a steel profile: the box ticked, the tree
+    // rebuilt with the steel picture; concrete again clears it.
+    Statik1->CheckBox10->setChecked(false);
+    nodes->Item(1)->setSelected(true);
+    Statik1->IProfilStahl1->Click();
+    QVERIFY(Statik1->CheckBox10->checked());
+    QCOMPARE(Statik1->TreeView2->Items()->Item(1)->imageIndex(), 26);
+    Statik1->TreeView2->Items()->Item(1)->setSelected(true);
+    Statik1->BetonC20251->Click();
+    QVERIFY(!Statik1->CheckBox10->checked());
+    QCOMPARE(Statik1->TreeView2->Items()->Item(1)->imageIndex(), 19);
 }
 
 // The profile form starts where the construction kind puts its member.

@@ -4,7 +4,9 @@
 #include "screenshot.h"
 #include "testmain.h"
 
+#include <QContextMenuEvent>
 #include <QProgressBar>
+#include <QTreeWidget>
 #include <QSlider>
 
 class TestComCtrls : public QObject {
@@ -21,6 +23,7 @@ private slots:
     void up_down_with_its_edit();
     void track_bar_keeps_its_range();
     void tree_view();
+    void tree_view_right_click_menu();
     void scroll_box_scrolls_its_content();
     void screenshot();
 };
@@ -382,6 +385,60 @@ void TestComCtrls::tree_view()
     tv.Items()->Clear();
     QCOMPARE(tv.Items()->Count(), 0);
     QVERIFY(!tv.selected());
+}
+
+/// A right click on a tree showed nothing: the tree kept its popup menu but
+/// never showed it, and the node under the pointer stayed unselected.
+void TestComCtrls::tree_view_right_click_menu()
+{
+    QWidget form;
+    form.resize(300, 200);
+    TTreeView tv(&form);
+    tv.setBounds(0, 0, 200, 150);
+    tv.setRightClickSelect(true);
+    TPopupMenu menu(&form);
+    auto* item = new TMenuItem(&menu);
+    item->setCaption(QStringLiteral("Beton C20/25"));
+    menu.Items()->Add(item);
+    tv.setPopupMenu(&menu);
+    TTreeNode* root = tv.Items()->Add(nullptr, QStringLiteral("Baukörper"));
+    TTreeNode* wall = tv.Items()->AddChild(root, QStringLiteral("Wand links x=0"));
+    root->setEnabled(false);
+    root->Expand(true);
+    QVERIFY(!root->enabled());
+    QVERIFY(wall->enabled());
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+
+    auto* inner = tv.findChild<QTreeWidget*>();
+    QVERIFY(inner);
+    // Greyed as the user sees it, its child still usable.
+    QCOMPARE(inner->topLevelItem(0)->foreground(0).color(), inner->palette().color(QPalette::Disabled, QPalette::Text));
+    QVERIFY(inner->topLevelItem(0)->child(0)->flags() & Qt::ItemIsEnabled);
+    const auto right_click = [&](int index) {
+        QTreeWidgetItem* it = index == 0 ? inner->topLevelItem(0) : inner->topLevelItem(0)->child(0);
+        const QPoint at = inner->visualItemRect(it).center();
+        QContextMenuEvent e(QContextMenuEvent::Mouse, at, inner->viewport()->mapToGlobal(at));
+        QApplication::sendEvent(inner->viewport(), &e);
+    };
+    QStringList asked;
+    tv.OnContextPopup = [&](TObject*, TPoint at, bool& handled) {
+        TTreeNode* n = tv.GetNodeAt(at.X, at.Y);
+        asked << (n ? n->text() : QStringLiteral("<none>"));
+        handled = n && !n->enabled();
+    };
+    right_click(1);
+    QCOMPARE(tv.selected(), wall);
+    QCOMPARE(menu.popupCount(), 1);
+    if (QWidget* shown = QApplication::activePopupWidget())
+        shown->close();
+    // A greyed node is not selected; the handler may keep the menu back.
+    right_click(0);
+    QCOMPARE(tv.selected(), wall);
+    QCOMPARE(menu.popupCount(), 1);
+    QCOMPARE(asked, QStringList({QStringLiteral("Wand links x=0"), QStringLiteral("Baukörper")}));
+    if (QWidget* shown = QApplication::activePopupWidget())
+        shown->close();
 }
 
 void TestComCtrls::scroll_box_scrolls_its_content()
