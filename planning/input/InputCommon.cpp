@@ -20,6 +20,7 @@
 #include "Forms.h"
 #include "SysUtils.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QToolTip>
 #include <QVariant>
@@ -351,14 +352,17 @@ void check_on_exit(const std::vector<DialogNumber>& fields, std::function<void(T
         };
         auto left = f.edit->OnExit;
         f.edit->OnExit = [f, shown_again, left](TObject* s) {
-            // Only a field the user was in is left by him: the message a
-            // refusal shows takes the focus also from the field the Tab was
-            // moving it to, before that field was entered. A field its window
-            // does not show (or a window closing) was not left by the user
-            // either; a field he did not change says nothing.
+            // Only a field the user was in is left by him, for another field
+            // of its window: the message a refusal shows takes the focus
+            // also from the field the Tab was moving it to, before that
+            // field was entered; a click into the drawing takes the window's
+            // values over itself, and that refuses what it does not take. A
+            // field its window does not show (or a window closing) was not
+            // left by the user either; a field he did not change says nothing.
             const bool wasIn = f.edit->property(entered).toBool();
             f.edit->setProperty(entered, false);
-            if (wasIn && f.edit->isVisibleTo(f.edit->window()) && f.edit->window()->isVisible()
+            QWidget* window = f.edit->window();
+            if (wasIn && f.edit->isVisibleTo(window) && window->isVisible() && QApplication::activeWindow() == window
                 && typed_since_entry(f.edit)) {
                 const QString typed = f.edit->text();
                 const bool accepted = accept_number(f);

@@ -173,6 +173,50 @@ private slots:
         });
     }
 
+    /// On a portal the line load's window stays open beside the drawing,
+    /// whose click takes it over: a q that is no number, left by that click,
+    /// is refused once by the taking over, and no load is placed with the
+    /// value put back.
+    void portal_line_load_refused_once()
+    {
+        if (!journey::in_program_folder()) {
+            journey::Installation inst;
+            QVERIFY(inst.run(QStringLiteral("field_refusals"), QStringLiteral("portal")));
+            return;
+        }
+        if (journey::part() != QLatin1String("portal"))
+            QSKIP("runs in its own program");
+        Journey j(QStringLiteral("refusals_portal"));
+        JOURNEY_RUN(j, {
+            journey::start_program_as_main(j);
+            QStringList said;
+            qsizetype seen = 0;
+            keep_messages(j, said);
+            j.step(QStringLiteral("a frame portal on the floor"));
+            QWidget* portal = journey::open_portal_window(j, QStringLiteral("SpeedButton6"));
+            journey::take_portal_over(j, portal);
+            seen = said.size();
+
+            j.step(QStringLiteral("the line load at x 1500, q \"abc\""));
+            journey::click_palette(j, "Belastung_q");
+            QWidget* d = j.find(QStringLiteral("qbelastung"));
+            j.check(d && d->isVisible(), QStringLiteral("the line load's window did not open"));
+            j.type(QStringLiteral("Edit1"), QStringLiteral("1500"), Qt::Key_Tab, d);
+            j.type(QStringLiteral("Edit3"), QStringLiteral("abc"), Qt::Key_End, d);
+            const qsizetype loads = rows_of_kind(j, QStringLiteral("QK")).size();
+            seen = said.size();
+
+            j.step(QStringLiteral("a click on the portal's level"));
+            journey::click_drawing(j, 0.5);
+            j.shot(QStringLiteral("clicked"), j.main_window());
+            said_since(j, said, seen,
+                       {QStringLiteral("q: „abc“ ist keine Zahl. Erlaubt: über 0 bis 1.000 kN/m. Der bisherige Wert bleibt.")},
+                       QStringLiteral("q \"abc\" and a click on the drawing"));
+            j.check(rows_of_kind(j, QStringLiteral("QK")).size() == loads,
+                    QStringLiteral("a line load was placed: %1").arg(rows_of_kind(j, QStringLiteral("QK")).join(QStringLiteral("; "))));
+        });
+    }
+
     /// "Kraft senkrecht" and a click on the drawing said "Kraft F: 0 kN
     /// liegt außerhalb des erlaubten Bereichs" before anything was typed;
     /// "1,2,3", "1.200,5" refused put 1 into "Kraft F", and the next
