@@ -1065,6 +1065,15 @@ void TGraph01::place_point_load()
     DF_Kraft->Edit_x->setText(pos_text(Edit1));
     if (!coordinate_option() || k == 1 || k == 2)
         DF_Kraft->Edit_y->setText(pos_text(Edit7));
+    // Before any force is given (the dialog's start value 0, or nothing)
+    // the click gives the dialog its place and the user types the force:
+    // taking it over would refuse a value nobody typed before he could.
+    double force = 0;
+    const QString given = typed.trimmed();
+    if (given.isEmpty() || (read_typed_number(given, force) && force == 0)) {
+        DF_Kraft->Show();
+        return;
+    }
     DF_Kraft->BitBtn1Click(this);
     if (portal_kind()) {
         Statik1->Einzelkraft_sekrechtClick(this);

@@ -20,6 +20,7 @@
 #include "Forms.h"
 #include "SysUtils.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QToolTip>
 #include <QVariant>
@@ -148,8 +149,6 @@ void refresh_after_change()
 
 namespace {
 const char* const kLastGood = "pontixLastGoodNumber";
-// The last value the field's own check took (its range known only there).
-const char* const kLastTaken = "pontixLastTakenNumber";
 
 bool in_range(double v, NumberRange range)
 {
@@ -262,17 +261,12 @@ bool accept_number(TEdit* edit, const QString& field, const NumberLimits& limits
     if (j.verdict == NumberVerdict::Good) {
         show_plainly(edit, j.value);
         remember_number(edit);
-        edit->setProperty(kLastTaken, edit->text());
         return true;
     }
-    // The value put back must pass the field itself: a start value outside
-    // the range (the force dialog's 0) would be refused at the next accept,
-    // a second warning on the first. The field's last taken value serves,
-    // or else the first value of its range.
-    if (judge_number(edit->property(kLastGood).toString(), limits).verdict != NumberVerdict::Good) {
-        const QVariant taken = edit->property(kLastTaken);
-        edit->setProperty(kLastGood, taken.isValid() ? taken.toString() : FloatToStr(passing_value(limits)));
-    }
+    // The field shows again exactly what it held, also a start value its
+    // range does not take (the force dialog's 0, an empty field): a value
+    // put in its place would be one nobody typed, and the next accept would
+    // take it. Such a value is refused in turn by the field's own message.
     refuse_number(edit, number_refusal(field, edit->text(), j, limits));
     return false;
 }
@@ -338,6 +332,49 @@ bool accept_numbers(const std::vector<DialogNumber>& fields)
             return false;
     }
     return true;
+}
+
+bool typed_since_entry(const TEdit* edit)
+{
+    const QVariant kept = edit->property(kLastGood);
+    return kept.isValid() && kept.toString() != edit->text();
+}
+
+void check_on_exit(const std::vector<DialogNumber>& fields, std::function<void(TEdit*)> shown_again)
+{
+    static const char* const entered = "pontixEnteredNumber";
+    for (const DialogNumber& f : fields) {
+        auto enter = f.edit->OnEnter;
+        f.edit->OnEnter = [edit = f.edit, enter](TObject* s) {
+            edit->setProperty(entered, true);
+            if (enter)
+                enter(s);
+        };
+        auto left = f.edit->OnExit;
+        f.edit->OnExit = [f, shown_again, left](TObject* s) {
+            // Only a field the user was in is left by him, for another field
+            // of its window: the message a refusal shows takes the focus
+            // also from the field the Tab was moving it to, before that
+            // field was entered; a click into the drawing takes the window's
+            // values over itself, and that refuses what it does not take. A
+            // field its window does not show (or a window closing) was not
+            // left by the user either; a field he did not change says nothing.
+            const bool wasIn = f.edit->property(entered).toBool();
+            f.edit->setProperty(entered, false);
+            QWidget* window = f.edit->window();
+            if (wasIn && f.edit->isVisibleTo(window) && window->isVisible() && QApplication::activeWindow() == window
+                && typed_since_entry(f.edit)) {
+                const QString typed = f.edit->text();
+                const bool accepted = accept_number(f);
+                if (shown_again && f.edit->text() != typed)
+                    shown_again(f.edit);
+                if (!accepted)
+                    return;
+            }
+            if (left)
+                left(s);
+        };
+    }
 }
 
 bool accept_number(const DialogNumber& f)

@@ -66,6 +66,18 @@ bool accept_numbers(const std::vector<DialogNumber>& fields);
 // is empty where empty is kept; otherwise refused as above.
 bool accept_number(const DialogNumber& field);
 
+// True when the field's text is no longer what it held when the user
+// entered it (or what its check last took).
+bool typed_since_entry(const TEdit* edit);
+
+// Each field is checked when the user leaves it after changing its text,
+// as the dialog's accept checks it: a text that is no number, or none, or
+// a number outside the range is refused at once and the field shows what
+// it held. A field left unchanged says nothing. `shown_again` runs when the
+// check changed what the field shows (its kept text back, or a whole
+// number rounded), for a field that another one follows.
+void check_on_exit(const std::vector<DialogNumber>& fields, std::function<void(TEdit*)> shown_again = {});
+
 // A position or length in the drawing: from 0 to 100 000 mm (whole
 // millimetres where the dialog stores them so).
 NumberLimits drawing_millimetres(bool whole = false);

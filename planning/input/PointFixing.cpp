@@ -49,12 +49,9 @@ void take_over_point_fixing(const PointFixingControls& c)
 {
     TADOQuery& q = input::ohne();
     const int target = c.target->tag();
-    // An empty x is a missing input, not a number to convert.
-    if (c.x->text().trimmed().isEmpty()) {
-        input::message(input::text(399) + QLatin1Char('!'), 354);
-        return;
-    }
-    // An empty y stands for 0; what is typed must be a position.
+    // An empty x is a missing input, refused by the field's own message
+    // like any other that is no position. An empty y stands for 0; what is
+    // typed must be a position.
     // Taken as whole millimetres below.
     std::vector<DialogNumber> fields = position_numbers(c.x, c.y, true);
     fields.back().empty = EmptyField::Kept;

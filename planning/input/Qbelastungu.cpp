@@ -25,9 +25,9 @@
 FormRef<Tqbelastung> qbelastung;
 
 namespace {
-// The live mirror of q and F while the user types reads them as the check
-// does: a text that is no number yet counts as 0 there; "Übernehmen"
-// refuses it with its message.
+// The live mirror of q and F while the user types follows numbers only, read
+// as the check reads them; a text that is no number is refused when the
+// field is left or at "Übernehmen".
 
 QString named(TControl* label)
 {
@@ -105,9 +105,18 @@ Tqbelastung::Tqbelastung()
     SpeedButton1->OnClick = [this](TObject* s) { SpeedButton1Click(s); };
     SpeedButton2->OnClick = [this](TObject* s) { SpeedButton1Click(s); };
     Edit2->OnChange = [this](TObject* s) { Edit2Change(s); };
-    Edit3->OnKeyUp = [this](TObject* s, int& k, TShiftState sh) { Edit3KeyUp(s, k, sh); };
-    Edit2->OnKeyUp = [this](TObject* s, int& k, TShiftState sh) { Edit3KeyUp(s, k, sh); };
-    Edit4->OnKeyUp = [this](TObject* s, int& k, TShiftState sh) { Edit4KeyUp(s, k, sh); };
+    Edit3->OnKeyUp = [this](TObject* s, int& k, TShiftState sh) {
+        if (changed_by_key(1, Edit3))
+            Edit3KeyUp(s, k, sh);
+    };
+    Edit2->OnKeyUp = [this](TObject* s, int& k, TShiftState sh) {
+        if (changed_by_key(0, Edit2))
+            Edit3KeyUp(s, k, sh);
+    };
+    Edit4->OnKeyUp = [this](TObject* s, int& k, TShiftState sh) {
+        if (changed_by_key(2, Edit4))
+            Edit4KeyUp(s, k, sh);
+    };
     PaintBox1->OnPaint = [this](TObject* s) { PaintBox1Paint(s); };
     OnActivate = [this](TObject* s) { FormActivate(s); };
     // Escape cancels wherever the focus stands, as in the other selection windows.
@@ -118,7 +127,27 @@ Tqbelastung::Tqbelastung()
             BitBtn1Click(s);
         }
     };
+    TEdit* keyedFields[] = {Edit2, Edit3, Edit4};
+    for (int i = 0; i < 3; ++i) {
+        TEdit* e = keyedFields[i];
+        e->OnEnter = [this, i, e](TObject*) { keyed_[i] = e->text(); };
+    }
     remember_on_entry(line_load_numbers(this));
+    // A field left with what its check refuses says so at once, as
+    // "Übernehmen" would; the other of q and F then follows what b, q or F
+    // shows again.
+    check_on_exit(line_load_numbers(this), [this](TEdit* e) {
+        if (e == Edit2 || e == Edit3 || e == Edit4)
+            mirror_load();
+    });
+}
+
+bool Tqbelastung::changed_by_key(int field, const TEdit* edit)
+{
+    if (edit->text() == keyed_[field])
+        return false;
+    keyed_[field] = edit->text();
+    return true;
 }
 
 void Tqbelastung::Edit2Change(TObject*)
@@ -167,8 +196,11 @@ void Tqbelastung::beendenKeyUp(TObject* s, int& Key, TShiftState)
 
 void Tqbelastung::BitBtn1Click(TObject*)
 {
-    for (TEdit* e : {Edit1, Edit2, Edit3, Edit4})
+    // Reset, not typed: the fields are not checked as they are left.
+    for (TEdit* e : {Edit1, Edit2, Edit3, Edit4}) {
         e->setText(QStringLiteral("0"));
+        remember_number(e);
+    }
     input::end_placement();
     // A cancelled change must not leave its record as the target of the
     // next "Übernehmen" (the portal kinds keep the dialog open).

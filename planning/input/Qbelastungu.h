@@ -2,6 +2,8 @@
 // The distributed load dialog.
 #include "Forms.h"
 
+#include <QString>
+
 class TBitBtn;
 class TButton;
 class TEdit;
@@ -53,6 +55,11 @@ private:
     // last (q follows it), false when q or b was.
     bool forceTyped_ = false;
     void mirror_load();
+    // What b, q and F read at their last key (or when entered): only a key
+    // that changed a field's text makes the other follow, so the key that
+    // ends in a field (Tab, an arrow) never works q back from F's rounding.
+    QString keyed_[3];
+    bool changed_by_key(int field, const TEdit* edit);
     bool checks_pass(DistributedLoadCheck& check);
     void write_row(int level);
 };

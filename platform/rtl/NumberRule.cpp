@@ -2,7 +2,6 @@
 
 #include "SysUtils.h"
 
-#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <string>
@@ -85,13 +84,6 @@ NumberJudgement judge_number(const QString& text, const NumberLimits& limits)
 QString limit_text(double bound)
 {
     return FormatFloat(QStringLiteral("#,##0.###"), bound);
-}
-
-double passing_value(const NumberLimits& limits)
-{
-    if (limits.minIncluded)
-        return limits.min;
-    return std::min(std::floor(limits.min) + 1, limits.max);
 }
 
 QString number_refusal_text(const std::function<QString(int)>& text, const QString& field, const QString& typed,

@@ -44,12 +44,6 @@ NumberJudgement judge_number(const QString& text, const NumberLimits& limits);
 // ("99.999", "0,01", "-273").
 QString limit_text(double bound);
 
-// A value the field takes, for a field whose last value it does not take
-// itself (a force field that starts at 0): the lower bound when the range
-// includes it, otherwise the next whole number above it, at most the upper
-// bound.
-double passing_value(const NumberLimits& limits);
-
 // The message that refuses `typed` in the field `field`, composed from the
 // program's text store, which `text` reads by number: text 1580 for a text
 // that is no number, 1581 for an empty field, 1582 for a number outside the

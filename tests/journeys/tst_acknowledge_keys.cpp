@@ -73,11 +73,11 @@ struct RefusedField {
     const char* accept;
 };
 
-// In the shown dialog: the refused text, the accept button, the refusal
-// acknowledged by each key in turn. The message closes, the dialog stays
-// open, and the element list is as before: the acknowledging key applied
-// neither the refused text nor the value put back in its place. The
-// message is the shared check's, in the program's language: it ends saying
+// In the shown dialog: the refused text, the accept button (unless leaving
+// the field refused it), the refusal acknowledged by each key in turn. The
+// message closes, the dialog stays open, and the element list is as
+// before: the acknowledging key applied neither the refused text nor the
+// value put back in its place. The message is the shared check's, in the program's language: it ends saying
 // that the previous value stays, and the field shows that value again.
 void acknowledge_each_key(Journey& j, const QString& form, const RefusedField& f)
 {
@@ -95,7 +95,9 @@ void acknowledge_each_key(Journey& j, const QString& form, const RefusedField& f
         bool closed = false;
         answer_message_by_key(j, k.key, &said, &closed);
         j.type(edit, QString::fromLatin1(f.typed), Qt::Key_Tab, dialog);
-        j.click(QString::fromLatin1(f.accept), dialog);
+        // A dialog that checks a field as it is left has refused it already.
+        if (j.answers_pending())
+            j.click(QString::fromLatin1(f.accept), dialog);
         j.wait_for([&] { return !j.answers_pending(); }, QStringLiteral("the refusal"));
         j.settle(300);
         j.check_answered();

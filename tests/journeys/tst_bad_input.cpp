@@ -40,7 +40,8 @@ struct FieldRows {
 using journey::says;
 
 // Types each bad input into its field of the shown dialog and presses the
-// dialog's accept button: each is refused with the field's message, once,
+// dialog's accept button (unless leaving the field refused it): each is
+// refused with the field's message, once,
 // the field shows its value from before, the dialog stays open and the
 // element list is unchanged.
 void refuse_each(journey::Journey& j, const QString& form, const char* accept, const QList<FieldRows>& fields)
@@ -59,7 +60,9 @@ void refuse_each(journey::Journey& j, const QString& form, const char* accept, c
             QString said;
             j.answer_message(QMessageBox::Ok, &said);
             j.type(edit, typed, Qt::Key_Tab, dialog);
-            j.click(QString::fromLatin1(accept), dialog);
+            // A dialog that checks a field as it is left has refused it already.
+            if (j.answers_pending())
+                j.click(QString::fromLatin1(accept), dialog);
             j.wait_for([&] { return !j.answers_pending(); }, QStringLiteral("the refusal"));
             j.settle(200);
             j.check_answered();
@@ -137,8 +140,8 @@ private slots:
     }
 
     /// Letters in the force dialog's x were taken as 0 and placed the force
-    /// on the floor, acting on nothing; after a refused force the kept 0 was
-    /// itself refused, a second warning on the first.
+    /// on the floor, acting on nothing; after a refused force the field
+    /// showed 1 kN that nobody typed, and the next accept placed it.
     void placement_dialogs_refuse_bad_numbers()
     {
         if (!journey::in_program_folder()) {
@@ -177,8 +180,6 @@ private slots:
             j.type(QStringLiteral("Edit_x"), QStringLiteral("1500"), Qt::Key_Tab, force);
             j.type(QStringLiteral("Edit_y"), QStringLiteral("2000"), Qt::Key_Tab, force);
             const QStringList before = journey::element_rows(j);
-            // One message for the letters, none after it.
-            const qsizetype saidBefore = j.messages().size() + 1;
             QString said;
             j.answer_message(QMessageBox::Ok, &said);
             j.type(QStringLiteral("Edit5"), QStringLiteral("abc"), Qt::Key_Tab, force);
@@ -186,18 +187,28 @@ private slots:
             j.wait_for([&] { return !j.answers_pending(); }, QStringLiteral("the refusal"));
             j.settle(200);
             j.check_answered();
-            j.check(j.messages().size() == saidBefore, QStringLiteral("%1 messages: %2").arg(j.messages().size()).arg(j.messages().join(QStringLiteral("; "))));
-            // The dialog starts at 0 kN, which it does not take: the value it
-            // keeps is one it takes, so the next accept places the force
-            // without a second warning.
+            j.check(said == QStringLiteral("Kraft F: „abc“ ist keine Zahl. Erlaubt: über 0 bis 1.000 kN. Der bisherige Wert bleibt."),
+                    QStringLiteral("the message was \"%1\"").arg(said));
+            // The dialog starts at 0 kN, which it does not take: the field
+            // shows that 0 again, and the next accept refuses it in turn
+            // instead of placing a force nobody typed.
             const QString kept = j.read(QStringLiteral("Edit5"), force);
             j.shot(QStringLiteral("force_kept"), force);
-            j.check(journey::shown_number(kept) > 0, QStringLiteral("the force field keeps \"%1\"").arg(kept));
+            j.check(kept == QLatin1String("0"), QStringLiteral("the force field shows \"%1\", it held 0").arg(kept));
             j.check(journey::element_rows(j) == before, QStringLiteral("the refused force was placed"));
+            j.answer_message(QMessageBox::Ok, &said);
+            j.click(QStringLiteral("BitBtn1"), force);
+            j.wait_for([&] { return !j.answers_pending(); }, QStringLiteral("the refusal of 0 kN"));
+            j.settle(200);
+            j.check_answered();
+            j.check(said == QStringLiteral("Kraft F: 0 kN liegt außerhalb des erlaubten Bereichs. Erlaubt: über 0 bis 1.000 kN. "
+                                           "Der bisherige Wert bleibt."),
+                    QStringLiteral("the message was \"%1\"").arg(said));
+            j.check(journey::element_rows(j) == before, QStringLiteral("a force of 0 kN was placed"));
+            j.type(QStringLiteral("Edit5"), QStringLiteral("2"), Qt::Key_Tab, force);
             j.click(QStringLiteral("BitBtn1"), force);
             j.settle(500);
             j.check_modals();
-            j.check(j.messages().size() == saidBefore, QStringLiteral("a second warning: %1").arg(j.messages().last()));
             j.check(journey::element_rows(j).size() == before.size() + 1,
                     QStringLiteral("the list shows %1 elements, was %2").arg(journey::element_rows(j).size()).arg(before.size()));
 

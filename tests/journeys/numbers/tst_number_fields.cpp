@@ -72,6 +72,18 @@ const EmptyMeansDefault kEmptyMeansDefault[] = {
     {"qbelastung", "Edit6"},
 };
 
+// Fields a window needs before it takes a value of another field, given
+// first as a user gives them: the force dialog places no force of 0 kN, so
+// its 0 is refused in the force's own words whatever else was typed.
+struct GivenFirst {
+    const char* window;
+    const char* field;
+    const char* value;
+};
+const GivenFirst kGivenFirst[] = {
+    {"DF_Kraft", "Edit5", "2"},
+};
+
 // Fields whose window refuses a number of its range that the element
 // cannot take with a message of its own, giving the field its previous
 // value back (the workbench's level below the floor + 50 mm: "Ebene 20 mm:
@@ -117,18 +129,15 @@ const ShownOnly kShownOnly[] = {
 };
 
 // Fields that fail on the present code, marked so that the walk stays
-// green while they wait for their mends, and the force field whose start
-// value lies below its range. A mark names the window and the field; a marked field that passes
-// is reported so that its mark goes.
-enum KnownReason { kStartsOutsideRange, kNotMended };
+// green while they wait for their mends. A mark names the window and the
+// field; a marked field that passes is reported so that its mark goes.
+enum KnownReason { kNotMended };
 struct KnownFailure {
     const char* window;
     const char* field;
     KnownReason reason;
 };
-const std::vector<KnownFailure> kKnownFailures = {
-    {"DF_Kraft", "Edit5", kStartsOutsideRange},
-};
+const std::vector<KnownFailure> kKnownFailures = {};
 
 // Fields that hold a count of things (a whole number of copies): their
 // digits-only rule may refuse a separator with its hint and keep the digits
@@ -335,6 +344,7 @@ private:
                     reached = false;
                     break;
                 }
+                give_first(form, field);
                 if (!try_value(form, e, t))
                     reached = false;
             }
@@ -661,6 +671,19 @@ private:
         }
     }
 
+    // The fields the window needs besides `walked`, typed in as a user does.
+    void give_first(TForm* window, const QString& walked)
+    {
+        for (const GivenFirst& g : kGivenFirst) {
+            if (window->objectName() != QLatin1String(g.window) || walked == QLatin1String(g.field))
+                continue;
+            TEdit* e = field_of(window, QLatin1String(g.field));
+            if (!e || !e->isVisible() || e->text() == QLatin1String(g.value))
+                continue;
+            j_.type(QLatin1String(g.field), QLatin1String(g.value), Qt::Key_Tab, window);
+        }
+    }
+
     // False when the text could not be typed into the field.
     bool try_value(TForm* window, TEdit* edit, const QString& typed)
     {
@@ -825,8 +848,10 @@ private:
             }
         }
         if (shared) {
-            // A refusal of another field of the window leaves this one as typed.
-            const bool otherField = after == typed && !said_.front().contains(typed.trimmed());
+            // A refusal of another field of the window leaves this one as
+            // typed (an empty text is in every message; refused itself, the
+            // field would show its previous text again).
+            const bool otherField = after == typed && (typed.trimmed().isEmpty() || !said_.front().contains(typed.trimmed()));
             // A field that held no number gets a value of its range back.
             const bool hadNumber = meaning(previous).has_value();
             // The window may show the value in its own format ("0" as "0.0").
@@ -975,11 +1000,7 @@ class TestNumberFields : public QObject {
             if (failed.contains(key))
                 continue;
             failed.insert(key);
-            QEXPECT_FAIL("", qPrintable(QStringLiteral("%1, field %2: %3").arg(r.window, r.field,
-                                            k->reason == kStartsOutsideRange
-                                                  ? QStringLiteral("it starts at 0, below its range: a refusal puts back the range's first value")
-                                                                      : QStringLiteral("not mended yet"))),
-                         Continue);
+            QEXPECT_FAIL("", qPrintable(QStringLiteral("%1, field %2: not mended yet").arg(r.window, r.field)), Continue);
             QVERIFY2(false, qPrintable(QStringLiteral("%1, field %2: \"%3\": %4").arg(r.window, r.field, r.typed, r.why)));
         }
         for (const KnownFailure& k : kKnownFailures) {

@@ -68,6 +68,7 @@ private slots:
     void moment_change();
     void distributed_load_refusal_stands();
     void distributed_load_cancel_forgets_the_row();
+    void distributed_load_refusal_keeps_what_was_held();
     void duct_loads_and_height();
     void duct_rail_and_deflection();
     void duct_sketch_data();
@@ -456,7 +457,10 @@ void TestInputDialogs::anchor_refusals_data()
     QTest::newRow("no rail") << "500" << false << "Montageschiene nicht vorhanden" << "Aktion abgebrochen";
     QTest::newRow("occupied") << "1000" << true << "Bauteil auf Koordinate bereits vorhanden"
                               << "Aktion abgebrochen";
-    QTest::newRow("empty x") << "" << true << "Werte eingeben oder verändern!" << "Fehler";
+    // Refused as every position field refuses nothing typed, naming the field.
+    QTest::newRow("empty x") << "" << true
+                             << "Koordinate x: Das Feld ist leer. Erlaubt: 0 bis 100.000 mm. Der bisherige Wert bleibt."
+                             << "Warnung!";
     // The rail of 3 m: the ceiling calculation takes no anchor nearer than
     // 45 mm to an end, so none is placed there.
     QTest::newRow("10 mm from the rail's start") << "10" << true << "Mindestabstand des Ankers vom Schienenende = 45 mm"
@@ -709,6 +713,32 @@ void TestInputDialogs::distributed_load_cancel_forgets_the_row()
     QCOMPARE(count("QK"), 2);
 }
 
+
+// A q that is no number comes back as the 0 it held, F follows it, and the
+// next "Übernehmen" refuses that 0 in its own words: no load of 1 kN/m
+// that nobody typed is put in its place.
+void TestInputDialogs::distributed_load_refusal_keeps_what_was_held()
+{
+    append("NC7", 0, 2000, 3, "41/41");
+    ScriptedDialogHost host;
+    qbelastung->setTag(-1);
+    qbelastung->BitBtn1->Click();   // every field at 0
+    qbelastung->Edit1->setText("500");
+    qbelastung->Edit2->setText("3150");
+    qbelastung->Edit6->setText("2041");
+    qbelastung->Edit3->setText("0.5");
+    qbelastung->beenden->Click();
+    qbelastung->beenden->Click();
+    QCOMPARE(int(host.messages().size()), 2);
+    QCOMPARE(host.messages()[0].text,
+             QStringLiteral("q: „0.5“ ist keine Zahl. Erlaubt: über 0 bis 1.000 kN/m. Der bisherige Wert bleibt."));
+    QCOMPARE(host.messages()[1].text, QStringLiteral("q: 0 kN/m liegt außerhalb des erlaubten Bereichs. "
+                                                     "Erlaubt: über 0 bis 1.000 kN/m. Der bisherige Wert bleibt."));
+    QCOMPARE(qbelastung->Edit3->text(), QStringLiteral("0"));
+    QCOMPARE(qbelastung->Edit4->text(), QStringLiteral("0,00"));
+    QCOMPARE(count("QK"), 0);
+    qbelastung->BitBtn1->Click();
+}
 
 void TestInputDialogs::duct_loads_and_height()
 {
