@@ -11,8 +11,12 @@
 #include "ExtCtrls.h"
 #include "Werbungu.h"
 
+#include "Folders.h"
+#include "SavesInProgress.h"
 #include "TextLookup.h"
 #include "TextStore.h"
+#include "UserSettings.h"
+#include "WholeFile.h"
 
 #include <QApplication>
 #include <QDir>
@@ -73,6 +77,10 @@ bool claim_single_instance(SingleInstance& instance, int language_id)
 
 void start_program()
 {
+    // What saves killed in an earlier run left beside their files: the
+    // settings' temporaries and those of PDF exports, never a user's file.
+    remove_stale_temporaries(join_path(user_data_folder(), settings_file_relative()));
+    remove_temporaries_of_killed_saves();
     Application->Initialize();
     Application->MainFormOnTaskBar = true;
     // The main window shows once its tool row is complete (see
