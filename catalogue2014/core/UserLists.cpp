@@ -3,6 +3,7 @@
 
 #include "CatalogueText.h"
 #include "Classes.h"
+#include "FailureReason.h"
 #include "SysUtils.h"
 
 #include <QDir>
@@ -10,9 +11,13 @@
 #include <QLockFile>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <utility>
 #include <vector>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 QString special_list_relative_path(const QString& fileName)
 {
@@ -261,6 +266,30 @@ QString list_lock_reason(ListLockFailure failure)
                                                      : QStringLiteral("the lock file cannot be written");
 }
 
+namespace {
+
+// Why the lock file could not be made when no other program holds it: the
+// lock's own error says only "not written". The same small file is made
+// once more, so the system names the cause (a full disk, a read-only
+// place, a file where the folder should be); 0 when it can be made now.
+int lock_write_error(const QString& lockPath)
+{
+    const QByteArray name = QFile::encodeName(lockPath);
+    const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (fd < 0)
+        return errno == EEXIST ? 0 : errno;
+    // As long as what a lock file holds (process, program and host).
+    const QByteArray probe(64, '0');
+    int error = 0;
+    if (::write(fd, probe.constData(), size_t(probe.size())) != probe.size())
+        error = errno != 0 ? errno : ENOSPC;
+    ::close(fd);
+    ::unlink(name.constData());
+    return error;
+}
+
+}  // namespace
+
 QStringList change_special_list_file(const ListReadPath& readPath, const QString& writePath, SpecialListKind kind,
                                      const std::optional<QString>& old, const std::optional<QString>& record)
 {
@@ -272,9 +301,13 @@ QStringList change_special_list_file(const ListReadPath& readPath, const QString
     lock.setStaleLockTime(30000);
     if (!lock.tryLock(10000))
     {
-        const QString reason = list_lock_reason(lock.error() == QLockFile::LockFailedError
-                                                    ? ListLockFailure::HeldElsewhere
-                                                    : ListLockFailure::NotWritable);
+        QString reason;
+        if (lock.error() == QLockFile::LockFailedError) {
+            reason = list_lock_reason(ListLockFailure::HeldElsewhere);
+        } else {
+            const int error = lock_write_error(writePath + QStringLiteral(".lock"));
+            reason = error != 0 ? system_failure_text(error) : list_lock_reason(ListLockFailure::NotWritable);
+        }
         throw EInOutError(not_saved_message(writePath, reason), reason);
     }
     // Chosen only now: a path chosen before the lock may name the shipped

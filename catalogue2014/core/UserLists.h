@@ -128,7 +128,9 @@ QStringList change_special_list_file(const ListReadPath& readPath, const QString
                                      const std::optional<QString>& old, const std::optional<QString>& record);
 
 // Why a change could not take the list's lock: another program holds it,
-// or the lock file cannot be written beside the list. The catalogue program
+// or the lock file cannot be written beside the list (used when the system
+// names no cause; a full disk or a read-only place is said as such, in the
+// words of FailureReason.h). The catalogue program
 // sets the words from its language file, so the reason in the not-saved
 // message reads in the interface language; until then (or where a text is
 // missing) they are English.

@@ -9,6 +9,7 @@
 #include "Buttons.h"
 #include "ChangeMark.h"
 #include "ComCtrls.h"
+#include "ConstructionFile.h"
 #include "ControlSearch.h"
 #include "DF_RL_Axialu.h"
 #include "DF_RL_FPunktu.h"
@@ -459,6 +460,44 @@ QString fpc_refusal_text(const ReadResult<Record>& r)
                                                              fpc_number(out->range.max),
                                                              QString::fromUtf8(out->range.unit));
     return text;
+}
+
+// The ending of each kind's files, as its header names it.
+QString fpc_ending(FileKind kind)
+{
+    const QString header = header_line(kind);
+    return header.mid(header.indexOf(QStringLiteral("Festpunkt ")) + 10, 3);
+}
+
+// Why a file's first line is not this kind's header, when it is not: a
+// construction file, another module's project, or no project at all. Empty
+// when the header is right (the refusal lies further on).
+QString fpc_header_cause(const QByteArray& bytes, FileKind kind)
+{
+    QString first = QString::fromUtf8(bytes.left(4096));
+    if (first.startsWith(QChar(0xFEFF)))
+        first.remove(0, 1);
+    first = first.left(first.indexOf(QRegularExpression(QStringLiteral("[\r\n]"))));
+    if (first == header_line(kind)
+        || (kind == FileKind::LBend && first == QStringLiteral("Qxr Hard- und Software Festpunkt fpp - Datei")))
+        return {};
+    if (construction_file::is_accepted_tag(first.left(4)))
+        return lookup_text(1862).arg(fpc_ending(kind));
+    for (const FileKind other : {FileKind::LBend, FileKind::UBend, FileKind::Axial, FileKind::Trestle})
+        if (other != kind && first == header_line(other))
+            return lookup_text(1888).arg(fpc_ending(other), fpc_ending(kind));
+    return lookup_text(1889).arg(fpc_ending(kind));
+}
+
+// The refusal as the warning shows it: what was found wrong, why a first
+// line is wrong, and the file, so the user knows which file and what to do.
+template <class Record>
+QString fpc_refusal_text(const ReadResult<Record>& r, const QByteArray& bytes, FileKind kind, const QString& path)
+{
+    QString text = fpc_refusal_text(r);
+    if (const QString cause = fpc_header_cause(bytes, kind); !cause.isEmpty())
+        text += QLatin1Char('\n') + cause;
+    return text + QLatin1Char('\n') + QDir::toNativeSeparators(path);
 }
 
 void fpc_refuse(const QString& text)
@@ -1024,13 +1063,13 @@ void TZelPlan::read_fixed_point_file(int module)
     QString refusal;
     if (kind == FileKind::LBend || kind == FileKind::UBend) {
         auto r = read_bend_file(bytes, kind);
-        bend = r.record, refusal = r.ok() ? QString() : fpc_refusal_text(r);
+        bend = r.record, refusal = r.ok() ? QString() : fpc_refusal_text(r, bytes, kind, path);
     } else if (kind == FileKind::Axial) {
         auto r = read_axial_file(bytes);
-        axial = r.record, refusal = r.ok() ? QString() : fpc_refusal_text(r);
+        axial = r.record, refusal = r.ok() ? QString() : fpc_refusal_text(r, bytes, kind, path);
     } else {
         auto r = read_trestle_file(bytes);
-        trestle = r.record, refusal = r.ok() ? QString() : fpc_refusal_text(r);
+        trestle = r.record, refusal = r.ok() ? QString() : fpc_refusal_text(r, bytes, kind, path);
     }
     if (!refusal.isEmpty()) {
         fpc_refuse(refusal);

@@ -137,9 +137,20 @@ bool statics_write_drawing(const QString& file)
         // not waited for on the disk.
         image->Picture()->SaveToFile(file, FileSync::Scratch);
     } catch (const std::exception& e) {
-        // The PDF command says that no PDF came of it.
+        // The PDF command names the PDF that did not come of it and where the
+        // report's picture could not go: the picture is the program's own.
         const bool pdf = ZelPlan->SpeichernalsPDFneu1->tag() == 1;
-        statics_alert(QString::fromUtf8(e.what()) + (pdf ? QLatin1Char('\n') + lookup_text(1801) : QString()));
+        const auto* io = dynamic_cast<const EInOutError*>(&e);
+        if (pdf && io && !io->reason().isEmpty()) {
+            const QString name = QFileInfo(construction_files::offered_save_path(
+                                               statics_pdf_proposal(projektstatik->Panel1->caption())))
+                                     .fileName();
+            statics_alert(lookup_text(1863).arg(name, QDir::toNativeSeparators(QFileInfo(file).absolutePath()),
+                                                io->reason())
+                          + QLatin1Char('\n') + lookup_text(1801));
+        } else {
+            statics_alert(QString::fromUtf8(e.what()) + (pdf ? QLatin1Char('\n') + lookup_text(1801) : QString()));
+        }
         return false;
     }
     if (!QFileInfo::exists(file)) {

@@ -11,8 +11,52 @@
 #include "ExtCtrls.h"
 #include "Werbungu.h"
 
+#include "Folders.h"
+#include "SavesInProgress.h"
+#include "TextLookup.h"
+#include "TextStore.h"
+#include "UserSettings.h"
+#include "WholeFile.h"
+
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QTimer>
+
+namespace {
+
+// The file this start was given (a double-click on a construction, say);
+// empty without one. An option is no file.
+QString given_file()
+{
+    const QStringList arguments = QCoreApplication::arguments();
+    if (arguments.size() < 2 || arguments[1].isEmpty() || arguments[1].startsWith(QLatin1Char('-')))
+        return {};
+    return arguments[1];
+}
+
+// That the given file was not opened, in the language the refusal itself
+// is written in (German, Polish, French, else English), from the text store.
+QString file_not_opened_text(int language_id, const QString& file)
+{
+    const QString shown = QDir::toNativeSeparators(QFileInfo(file).absoluteFilePath());
+    const std::optional<LocaleLanguage> l = locale_language(language_id);
+    const int list = !l ? TextStore::GB
+                     : l->ui_language == 0 ? TextStore::DE
+                     : l->ui_language == 2 ? TextStore::PL
+                     : l->ui_language == 6 ? TextStore::FR
+                                           : TextStore::GB;
+    try {
+        const QString text = program_text_store().text(list, 1887);
+        if (text.contains(QLatin1String("%1")))
+            return text.arg(shown);
+    } catch (const std::exception&) {
+        // Without its texts the refusal still names the file.
+    }
+    return QStringLiteral("The file %1 was not opened.").arg(shown);
+}
+
+}  // namespace
 
 bool claim_single_instance(SingleInstance& instance, int language_id)
 {
@@ -20,15 +64,23 @@ bool claim_single_instance(SingleInstance& instance, int language_id)
         return true;
     // "Already running" only when another copy does; else the folder the
     // lock cannot be written in.
-    const QString text = instance.refusal() == SingleInstance::Refusal::AnotherCopy
-                             ? single_instance_message(language_id)
-                             : single_instance_folder_message(language_id, instance.folder());
+    QString text = instance.refusal() == SingleInstance::Refusal::AnotherCopy
+                       ? single_instance_message(language_id)
+                       : single_instance_folder_message(language_id, instance.folder());
+    // A file given to this start is not opened anywhere: the running copy
+    // does not take it over.
+    if (const QString file = given_file(); !file.isEmpty())
+        text += QLatin1Char('\n') + file_not_opened_text(language_id, file);
     Application->MessageBox(text, single_instance_title(), MB_OK);
     return false;
 }
 
 void start_program()
 {
+    // What saves killed in an earlier run left beside their files: the
+    // settings' temporaries and those of PDF exports, never a user's file.
+    remove_stale_temporaries(join_path(user_data_folder(), settings_file_relative()));
+    remove_temporaries_of_killed_saves();
     Application->Initialize();
     Application->MainFormOnTaskBar = true;
     // The main window shows once its tool row is complete (see

@@ -4,6 +4,7 @@
 
 #include "PreparedReport.h"
 #include "Report.h"
+#include "SavesInProgress.h"
 #include "WholeFile.h"
 
 #include <QBuffer>
@@ -343,6 +344,9 @@ bool write_pdf(const PreparedReport& report, const QString& fileName, const PdfI
         error = report_text(ReportText::PdfPropertiesNotSet);
         return false;
     }
+    // Noted while it is written: a kill leaves the temporary in the user's
+    // folder, which the next start then removes.
+    const SaveInProgress noted(fileName);
     const QString why = write_file_whole(fileName, pdf);
     if (!why.isEmpty()) {
         error = report_text(ReportText::PdfNotWritten).arg(fileName, why);

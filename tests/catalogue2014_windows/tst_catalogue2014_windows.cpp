@@ -863,7 +863,7 @@ void TestCatalogue2014Windows::locked_list_says_why_in_the_language_data()
 
 // A pipe added while the list's lock cannot be had: held by another
 // program, or not writable because a file stands where the list's folder
-// should be. The message gives the reason in the language of the texts,
+// should be (which the message names). The message gives the reason in the language of the texts,
 // and the list stays as it was.
 void TestCatalogue2014Windows::locked_list_says_why_in_the_language()
 {
@@ -905,7 +905,11 @@ void TestCatalogue2014Windows::locked_list_says_why_in_the_language()
     QVERIFY(QFile::remove(folder));
     QVERIFY(QFile::rename(folder + ".aside", folder));
     QCOMPARE(host_->messages().size(), before + 2);
-    QCOMPARE(host_->messages().back().text, texts[1360].arg(QDir::toNativeSeparators(list), texts[1343]));
+    // The cause the system gives, not only that the lock was not had.
+    const QHash<QByteArray, QString> notFolder{{"de_DE.UTF-8", QStringLiteral("Ein Teil des Pfades ist kein Ordner")},
+                                               {"en_GB.UTF-8", QStringLiteral("Part of the path is not a folder")},
+                                               {"pl_PL.UTF-8", QStringLiteral("Część ścieżki nie jest folderem")}};
+    QCOMPARE(host_->messages().back().text, texts[1360].arg(QDir::toNativeSeparators(list), notFolder.value(locale)));
 
     QCOMPARE(QFileInfo::exists(list) ? file_lines(list) : QStringList(), kept);
     rohrben->Edit3->setText("Rohr");

@@ -5,6 +5,7 @@
 // however often; the program then stands where it stood (the construction
 // and its change mark kept), takes the next command, and the command works
 // once room is freed from outside. Each row is one way of saving.
+#include "FilledDisk.h"
 #include "JourneyBuild.h"
 
 #include "ComCtrls.h"
@@ -23,40 +24,7 @@
 
 namespace {
 
-// The disk that holds `folder`, filled to its last byte while the object
-// lives, as a user's disk fills; free() gives the room back, as deleting a
-// file from outside the program does.
-class FilledDisk {
-public:
-    explicit FilledDisk(const QString& folder)
-        : folder_(QFile::encodeName(folder)), filler_(QFile::encodeName(folder + QStringLiteral("/.filler")))
-    {
-        const int fd = ::open(filler_.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-        if (fd < 0)
-            return;
-        // Smaller and smaller pieces until not one byte more is taken.
-        const std::vector<char> block(1 << 20, 'x');
-        for (size_t size = block.size(); size > 0; size /= 2)
-            while (::write(fd, block.data(), size) == ssize_t(size)) {
-            }
-        ::close(fd);
-    }
-    ~FilledDisk() { free(); }
-    FilledDisk(const FilledDisk&) = delete;
-    FilledDisk& operator=(const FilledDisk&) = delete;
-
-    // Whether the disk has no room left for a single block.
-    bool full() const
-    {
-        struct statvfs st {};
-        return ::statvfs(folder_.constData(), &st) == 0 && st.f_bavail == 0;
-    }
-    void free() { ::unlink(filler_.constData()); }
-
-private:
-    QByteArray folder_;
-    QByteArray filler_;
-};
+using journey::FilledDisk;
 
 // The change mark as the editor's status line shows it.
 QString change_mark_shown(journey::Journey& j)
