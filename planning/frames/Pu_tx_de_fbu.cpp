@@ -79,7 +79,27 @@ const char* const kPortalEntered = "portalEnteredText";
 bool portal_field_typed(const TEdit* e)
 {
     const QVariant entered = e->property(kPortalEntered);
-    return e->isVisible() && (!entered.isValid() || entered.toString() != e->text());
+    return e->isVisible() && entered.isValid() && entered.toString() != e->text();
+}
+
+// Judges what the user typed into a dimension field against the one range
+// it takes. Taken, the field shows the whole millimetres it stands for
+// ("1.200" as 1200, "2000,5" as 2001); refused, the field shows again what
+// it held when the user entered it, which the message says stays (also when
+// another field has since moved the range past it: "Übernehmen" names that).
+void portal_accept(TEdit* e, const QString& field, const NumberLimits& limits)
+{
+    const NumberJudgement j = judge_number(e->text(), limits);
+    if (j.verdict == NumberVerdict::Good) {
+        const QString plain = FloatToStr(j.value);
+        if (e->text() != plain)
+            e->setText(plain);
+        e->setProperty(kPortalEntered, e->text());
+        return;
+    }
+    const QString typed = e->text();
+    e->setText(e->property(kPortalEntered).toString());
+    Application->MessageBox(number_refusal(field, typed, j, limits), portal_text(284), MB_OK | MB_ICONWARNING);
 }
 
 PortalVariant portal_variant(const TPU_TX_DE_FB* f)
@@ -191,11 +211,10 @@ TPU_TX_DE_FB::TPU_TX_DE_FB()
     for (TEdit* e : {Edit4, Edit5, Edit_EB1}) {
         free_number_keys(e);
         e->OnEnter = [e](TObject*) { e->setProperty(kPortalEntered, e->text()); };
-        remember_on_entry(e);
     }
     Edit4->OnExit = [this](TObject*) {
         if (portal_field_typed(Edit4))
-            accept_number(Edit4, portal_text(363), post_height_limits(Edit_EB1->text(), portal_variant(this)));
+            portal_accept(Edit4, portal_text(363), post_height_limits(Edit_EB1->text(), portal_variant(this)));
     };
     Edit5->OnExit = [this](TObject* s) { Edit5Exit(s); };
     Edit_EB1->OnExit = [this](TObject* s) { Edit_EB3Exit(s); };
@@ -351,7 +370,7 @@ void TPU_TX_DE_FB::Edit4Change(TObject*)
 void TPU_TX_DE_FB::Edit5Exit(TObject*)
 {
     if (portal_field_typed(Edit5))
-        accept_number(Edit5, portal_text(251), span_limits(portal_workbench_choice("RadioGroup6")));
+        portal_accept(Edit5, portal_text(251), span_limits(portal_workbench_choice("RadioGroup6")));
 }
 
 void TPU_TX_DE_FB::Edit_EB3Exit(TObject* Sender)
@@ -360,7 +379,7 @@ void TPU_TX_DE_FB::Edit_EB3Exit(TObject* Sender)
     const QString level1 = portal_text(680) + QStringLiteral(" 1 H");
     if (Sender == Edit_EB1) {
         if (portal_field_typed(Edit_EB1))
-            accept_number(Edit_EB1, level1, range);
+            portal_accept(Edit_EB1, level1, range);
         return;
     }
     // Leaving level 2 or 3 looks at level 1 too: another post series chosen

@@ -146,6 +146,7 @@ private slots:
             {PU_TX_DE_FB->Edit4, "1700", "0", post.arg(QStringLiteral("0"))},
             {PU_TX_DE_FB->Edit4, "1700", "1554", post.arg(QStringLiteral("1554"))},
             {PU_TX_DE_FB->Edit4, "1700", "1555", {}},
+            {PU_TX_DE_FB->Edit4, "1700", "2.000", {}},
         };
         for (const auto& r : rows) {
             PU_TX_DE_FB->Edit_EB1->setText(QStringLiteral("1500"));
@@ -157,7 +158,7 @@ private slots:
             const QString what = r.edit->objectName() + QLatin1Char(' ') + QLatin1String(r.typed);
             if (r.said.isEmpty()) {
                 QVERIFY2(host.messages().empty(), qPrintable(what));
-                QCOMPARE(r.edit->text(), QString::fromLatin1(r.typed));
+                QCOMPARE(r.edit->text(), QString::fromLatin1(r.typed).remove(QLatin1Char('.')));   // "2.000" is 2000
                 continue;
             }
             QVERIFY2(host.messages().size() == 1, qPrintable(what));
@@ -186,6 +187,17 @@ private slots:
         QCOMPARE(int(host.messages().size()), 1);
         QCOMPARE(host.messages()[0].text, QStringLiteral("Ebene 1 (Stirnadapter) Anschluss - nicht möglich\n"
                                                          "Vorhandener Wert 1800 zu klein"));
+        // A post typed too short for the raised level is refused with the
+        // range it now has; the field shows again the 1800 it held, not a
+        // value of the range nobody typed.
+        host.clear();
+        PU_TX_DE_FB->Edit4->OnEnter(PU_TX_DE_FB->Edit4);
+        PU_TX_DE_FB->Edit4->setText(QStringLiteral("1900"));
+        PU_TX_DE_FB->Edit4->OnExit(PU_TX_DE_FB->Edit4);
+        QCOMPARE(int(host.messages().size()), 1);
+        QCOMPARE(host.messages()[0].text, QStringLiteral("Höhe: 1900 mm liegt außerhalb des erlaubten Bereichs. "
+                                                         "Erlaubt: 2.055 bis 100.000 mm. Der bisherige Wert bleibt."));
+        QCOMPARE(PU_TX_DE_FB->Edit4->text(), QStringLiteral("1800"));
         PU_TX_DE_FB->Hide();
     }
 
