@@ -58,13 +58,9 @@ QString trestle_format(const char* pattern, double v)
 // The special support type named in the condition text and the check box.
 const QString kTrestleSpecialSupport = QStringLiteral("Sonderlagerung SL 100");
 
-// The clamp panel is narrow: a text longer than its room ("Keine Schelle
-// gefunden" in most languages) ends in "…" with the whole text as its hint,
-// inside the panel's bevel.
-void show_trestle_clamp(TPanel* panel, const QString& text)
-{
-    show_caption_in_width(panel, text, panel->width() - 6);
-}
+// The clamp panel keeps its right edge and its least width.
+constexpr int kClampRight = 332;
+constexpr int kClampLeastWidth = 110;
 
 }  // namespace
 
@@ -190,9 +186,10 @@ TFestp_01::TFestp_01()
         r += 24;
     };
     Panel61 = make_control<TPanel>(Panel14, "Panel61", 8, r, 210, 21, QStringLiteral("Festpunktschelle"));
-    Panel11 = make_control<TPanel>(Panel14, "Panel11", 222, r, 110, 21);
-    show_trestle_clamp(Panel11, QStringLiteral("Keine Schelle gefunden"));
-    Panel11->setColor(clRed);
+    // No clamp is looked for before a diameter is given: the panel starts
+    // empty, without the red of a clamp not found.
+    Panel11 = make_control<TPanel>(Panel14, "Panel11", kClampRight - kClampLeastWidth, r, kClampLeastWidth, 21);
+    show_clamp(QString());
     Panel11->setTag(1);
     r += 24;
     result(&Panel42, "Panel42", QStringLiteral("Rohrgewicht G"), &Panel16, "Panel16", "kg/m");
@@ -348,13 +345,16 @@ void TFestp_01::compute_trestle_fixed_point()
             StringGrid1->setCells(col, row, QString());
     // The pipe's weight is shown whatever else is missing.
     Panel16->setCaption(trestle_format("0.00  ", in.G));
-    if (inputs.missing()) {
-        // The clamp follows the diameter alone: without one there is none,
-        // as a fresh start shows; with one, it waits for the other inputs.
-        const bool noDiameter = inputs(Edit2) <= 0;
-        show_trestle_clamp(Panel11, noDiameter ? lookup_text(394) : QString());
-        Panel11->setColor(noDiameter ? clRed : clBtnFace);
+    // A diameter of 0 is one not given yet, as a new project shows it.
+    calculated_ = !inputs.missing() && inputs(Edit2) > 0;
+    if (!calculated_) {
+        // Nothing is judged before every input is there: no clamp looked
+        // for, no field marked, no fault shown for what was not typed yet.
+        show_clamp(QString());
+        Panel11->setColor(clBtnFace);
         Panel11->setTag(1);
+        Edit2->setColor(clWindow);
+        Edit5->setColor(clWindow);
         for (TPanel* p : {Panel17, Panel21, Panel22, Panel30, Panel32, Panel18, Panel20, Panel24, Panel25, Panel26,
                           Panel27, Panel28}) {
             p->setCaption(QString());
@@ -387,7 +387,7 @@ void TFestp_01::compute_trestle_fixed_point()
     const QString b = QStringLiteral(" ");
 
     if (r.clampIndex >= 0) {
-        show_trestle_clamp(Panel11, trestle_format("D = 0 mm", r.D));
+        show_clamp(trestle_format("D = 0 mm", r.D));
         StringGrid1->setCells(0, 1, QStringLiteral("  1"));
         StringGrid1->setCells(1, 1, QStringLiteral(" 1 ") + lookup_text(393));
         StringGrid1->setCells(2, 1, lookup_text(95) + QStringLiteral(" D = ") + trestle_format("0", r.D) + QStringLiteral(" mm"));
@@ -396,7 +396,7 @@ void TFestp_01::compute_trestle_fixed_point()
         Panel11->setTag(0);
         Edit2->setColor(clWindow);
     } else {
-        show_trestle_clamp(Panel11, lookup_text(394));
+        show_clamp(lookup_text(394));
         Panel11->setColor(clRed);
         Panel11->setTag(1);
         Edit2->setColor(clRed);
@@ -452,6 +452,24 @@ void TFestp_01::compute_trestle_fixed_point()
     }
     Edit4->setTag(0);
     Timer1->setEnabled(true);
+}
+
+void TFestp_01::show_clamp(const QString& text)
+{
+    // Wide enough for the clamp's diameter and for "Keine Schelle gefunden"
+    // in the language in use, so the panel keeps one width while the
+    // diameter is typed; the caption beside it keeps the room its own text
+    // needs. Only where both cannot fit is the text shortened, whole in its hint.
+    const QFontMetrics m(Panel11->font());
+    const int margin = 12;
+    const int need = std::max({kClampLeastWidth, m.horizontalAdvance(lookup_text(394)) + margin,
+                               m.horizontalAdvance(text) + margin});
+    const int captionNeed = QFontMetrics(Panel61->font()).horizontalAdvance(Panel61->caption()) + margin;
+    const int room = kClampRight - Panel61->left() - 4 - captionNeed;
+    const int width = std::max(kClampLeastWidth, std::min(need, room));
+    Panel11->setBounds(kClampRight - width, Panel11->top(), width, Panel11->height());
+    Panel61->setWidth(Panel11->left() - 4 - Panel61->left());
+    show_caption_in_width(Panel11, text, width - 6);
 }
 
 double TFestp_01::pipe_weight() const
@@ -588,7 +606,7 @@ void TFestp_01::Timer2Timer(TObject*)
     if (ZelPlan && ZelPlan->FestpMenu)
         for (const char* name : {"Vorschauneu5", "SpeichernalsPDFneu5", "Druckenneu5"})
             if (TMenuItem* item = ZelPlan->FestpMenu->findChild<TMenuItem*>(QLatin1String(name)))
-                item->setEnabled(!faulty);
+                item->setEnabled(!faulty && calculated_);
     if (faulty) {
         // The warning stands in the room the results panel shows of it (the
         // parts list beneath reaches past the panel's edge).
@@ -661,8 +679,11 @@ void TFestp_01::FormActivate(TObject*)
     Panel71->setCaption(two + lookup_text(94) + QStringLiteral(" FP"));
     Panel69->setCaption(two + lookup_text(217) + QStringLiteral(" Da"));
     Panel61->setCaption(two + lookup_text(95));
+    // The clamp's text in this language, and the room it needs.
     if (Panel11->tag() == 1)
-        show_trestle_clamp(Panel11, lookup_text(394));
+        show_clamp(Panel11->color() == clRed ? lookup_text(394) : QString());
+    else
+        show_clamp(caption_in_full(Panel11));
     Panel67->setCaption(two + lookup_text(283) + QStringLiteral(" s"));
     // The dimension texts of a chosen pipe are data of the project: only the
     // bare captions are translated, as the bends do.

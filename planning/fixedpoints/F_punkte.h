@@ -115,6 +115,9 @@ public:
     std::optional<double> calculated_saw_length() const;
 
 private:
+    // Shows the clamp found or the want of one in Panel11, whole: the panel
+    // widens to the left over the room its caption Panel61 leaves.
+    void show_clamp(const QString& text);
     void take_over(TForm* source, TDF_RL_LBogen* sourceDialog, int steelIndex, TPanel* force, TPanel* weight);
     // The pipe weight in kg/m that the calculation uses and Panel16 shows.
     double pipe_weight() const;
@@ -123,6 +126,9 @@ private:
     // a pipe choice of the trestle's own dialog ends it.
     std::optional<double> takenOverWeight_;
     std::optional<double> sawLength_;
+    // Whether the last calculation had every input (a diameter among them)
+    // and so wrote results that a report can show.
+    bool calculated_ = false;
 };
 
 extern FormRef<TFestp_01> Festp_01;

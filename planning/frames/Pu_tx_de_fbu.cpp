@@ -71,6 +71,37 @@ QString portal_text(int n)
     return input::text(n);
 }
 
+// The text a dimension field showed when the user entered it.
+const char* const kPortalEntered = "portalEnteredText";
+
+// Whether the user typed into a shown field since entering it (a field the
+// window does not show was not typed into).
+bool portal_field_typed(const TEdit* e)
+{
+    const QVariant entered = e->property(kPortalEntered);
+    return e->isVisible() && entered.isValid() && entered.toString() != e->text();
+}
+
+// Judges what the user typed into a dimension field against the one range
+// it takes. Taken, the field shows the whole millimetres it stands for
+// ("1.200" as 1200, "2000,5" as 2001); refused, the field shows again what
+// it held when the user entered it, which the message says stays (also when
+// another field has since moved the range past it: "Übernehmen" names that).
+void portal_accept(TEdit* e, const QString& field, const NumberLimits& limits)
+{
+    const NumberJudgement j = judge_number(e->text(), limits);
+    if (j.verdict == NumberVerdict::Good) {
+        const QString plain = FloatToStr(j.value);
+        if (e->text() != plain)
+            e->setText(plain);
+        e->setProperty(kPortalEntered, e->text());
+        return;
+    }
+    const QString typed = e->text();
+    e->setText(e->property(kPortalEntered).toString());
+    Application->MessageBox(number_refusal(field, typed, j, limits), portal_text(284), MB_OK | MB_ICONWARNING);
+}
+
 PortalVariant portal_variant(const TPU_TX_DE_FB* f)
 {
     return f->tag() == 1 ? PortalVariant::Ceiling : PortalVariant::Floor;
@@ -167,19 +198,38 @@ TPU_TX_DE_FB::TPU_TX_DE_FB()
     Edit5 = portal_edit(Panel16, "Edit5", "1000", 250, 410);
     Edit4->OnChange = [this](TObject* s) { Edit4Change(s); };
     Edit_EB1->OnChange = [this](TObject* s) { Edit4Change(s); };
-    Edit5->OnExit = [this](TObject* s) { Edit5Exit(s); };
-    for (TEdit* e : {Edit_EB1, Edit_EB2, Edit_EB3})
-        e->OnExit = [this](TObject* s) { Edit_EB3Exit(s); };
     // The portal's dimensions are read as whole millimetres wherever the
-    // portal is drawn, calculated or reported: a field left empty or with
-    // more digits than a number holds is refused on leaving it and gets its
-    // previous value back; the range checks above then judge the number.
+    // portal is drawn, calculated or reported. Each field is judged when the
+    // user leaves it, against the one range it takes (which follows the post
+    // series and level 1); a text that is no number, an empty field or a
+    // number outside that range is refused in the shared words that name the
+    // field and the range, and the field keeps what it held.
+    // Their ranges follow other fields, so a field is judged only when the
+    // user changed it: passing through it (Tab from level 1 lands on the
+    // post height) refuses nothing the user did not type; "Übernehmen"
+    // judges the whole.
+    for (TEdit* e : {Edit4, Edit5, Edit_EB1}) {
+        free_number_keys(e);
+        e->OnEnter = [e](TObject*) { e->setProperty(kPortalEntered, e->text()); };
+    }
+    Edit4->OnExit = [this](TObject*) {
+        if (portal_field_typed(Edit4))
+            portal_accept(Edit4, portal_text(363), post_height_limits(Edit_EB1->text(), portal_variant(this)));
+    };
+    Edit5->OnExit = [this](TObject* s) { Edit5Exit(s); };
+    Edit_EB1->OnExit = [this](TObject* s) { Edit_EB3Exit(s); };
+    // Levels 2 and 3 have no range of their own: the drawing's.
     const NumberLimits mm = drawing_millimetres(true);
-    guard_number_field(Edit4, [] { return portal_text(363); }, mm);
-    guard_number_field(Edit5, [] { return portal_text(251); }, mm);
-    guard_number_field(Edit_EB1, [] { return portal_text(680) + QStringLiteral(" 1 H"); }, mm);
     guard_number_field(Edit_EB2, [] { return portal_text(680) + QStringLiteral(" 2 H"); }, mm);
     guard_number_field(Edit_EB3, [] { return portal_text(680) + QStringLiteral(" 3 H"); }, mm);
+    for (TEdit* e : {Edit_EB2, Edit_EB3}) {
+        auto guarded = e->OnExit;
+        e->OnExit = [this, e, guarded](TObject* s) {
+            if (guarded)
+                guarded(s);
+            Edit_EB3Exit(e);
+        };
+    }
 
     Panel2 = make_control<TPanel>(this, "Panel2", 600, 0, 200, 500);
     Panel2->setCaption(QString());
@@ -319,21 +369,25 @@ void TPU_TX_DE_FB::Edit4Change(TObject*)
 
 void TPU_TX_DE_FB::Edit5Exit(TObject*)
 {
-    const QString series = portal_workbench_choice("RadioGroup6");
-    const RangeCheck r = check_span(series, Edit5->text());
-    if (!r.reset)
-        return;
-    Application->MessageBox(portal_text(680) + QStringLiteral(" 1 ... 3 L = %1 ... %2 mm").arg(r.lo).arg(r.hi),
-                            portal_text(284), MB_OK);
-    Edit5->setText(QStringLiteral("1000"));
+    if (portal_field_typed(Edit5))
+        portal_accept(Edit5, portal_text(251), span_limits(portal_workbench_choice("RadioGroup6")));
 }
 
-void TPU_TX_DE_FB::Edit_EB3Exit(TObject*)
+void TPU_TX_DE_FB::Edit_EB3Exit(TObject* Sender)
 {
-    const RangeCheck r = check_level1(portal_workbench_choice("RadioGroup6"), Edit_EB1->text());
-    if (!r.reset)
+    const NumberLimits range = level1_limits(portal_workbench_choice("RadioGroup6"));
+    const QString level1 = portal_text(680) + QStringLiteral(" 1 H");
+    if (Sender == Edit_EB1) {
+        if (portal_field_typed(Edit_EB1))
+            portal_accept(Edit_EB1, level1, range);
         return;
-    Application->MessageBox(portal_text(680) + QStringLiteral(" 1 H = %1 ... %2 mm").arg(r.lo).arg(r.hi),
+    }
+    // Leaving level 2 or 3 looks at level 1 too: another post series chosen
+    // since it was typed may have a narrower range, and then no value it
+    // held fits it: level 1 names its range and takes the start height.
+    if (judge_number(Edit_EB1->text(), range).verdict == NumberVerdict::Good)
+        return;
+    Application->MessageBox(portal_text(680) + QStringLiteral(" 1 H = %1 ... %2 mm").arg(range.min).arg(range.max),
                             portal_text(284), MB_OK);
     Edit_EB1->setText(QStringLiteral("1500"));
 }

@@ -179,6 +179,15 @@ void TDatenmodul_NC::build_controls()
         DBGrid1DrawColumnCell(s, r, col, c, st);
     };
     DBGrid1->OnKeyUp = [this](TObject* s, int& key, TShiftState shift) { DBGrid1KeyUp(s, key, shift); };
+    // A rail is chosen by a click or the arrow keys. A character typed while
+    // the table has the focus (the digits of x, typed right after a rail was
+    // clicked) would choose the first rail whose name begins so, unseen: it
+    // is dropped, and the table says below it how a rail is chosen.
+    DBGrid1->OnKeyPress = [](TObject*, QChar& key) {
+        if (key.unicode() >= 32)
+            key = QChar(0);
+    };
+    DBGrid1->setRefusedKeysHint([] { return text_of(534); });
 
     DBEditBild = hidden_field(this, "DBEditBild", "Montageschiene");
     DBEdit1 = hidden_field(this, "DBEdit1", "Fy");

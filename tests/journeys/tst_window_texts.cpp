@@ -262,22 +262,23 @@ private slots:
             j.check_answered();
             j.check(pdfDialog, QStringLiteral("no PDF dialog showed"));
 
-            // A new trestle project finds no clamp: the narrow red panel
-            // says so whole, or shortened with the whole text as its hint.
-            j.step(QStringLiteral("the trestle after File > New"));
+            // A new trestle project judges nothing yet; a diameter that no
+            // clamp has is said whole in the clamp panel.
+            j.step(QStringLiteral("the trestle after File > New, a diameter without a clamp"));
             j.answer_every_message(QMessageBox::No);
             j.choose_menu({journey::plain(lookup_text(55, 1)), journey::plain(lookup_text(326, 1))});
             j.settle(500);
             j.answer_every_message(QMessageBox::NoButton);
-            auto* clamp = dynamic_cast<TControl*>(j.find(QStringLiteral("Panel11"), j.find(QStringLiteral("Festp_01"))));
+            QWidget* trestle = j.find(QStringLiteral("Festp_01"));
+            j.type(QStringLiteral("Edit5"), QStringLiteral("300"), Qt::Key_Tab, trestle);
+            j.type(QStringLiteral("Edit2"), QStringLiteral("230"), Qt::Key_Tab, trestle);
+            auto* clamp = dynamic_cast<TControl*>(j.find(QStringLiteral("Panel11"), trestle));
             j.check(clamp && clamp->isVisible(), QStringLiteral("the trestle's clamp panel is not shown"));
             const QString noClamp = lookup_text(394);
             const QString shown = clamp->caption();
-            const bool whole = shown == noClamp && clamp->hint().isEmpty();
-            const bool shortened = shown.endsWith(QChar(0x2026)) && noClamp.startsWith(shown.chopped(1))
-                                   && clamp->hint() == noClamp;
-            j.check(whole || shortened, QStringLiteral("the clamp panel shows \"%1\" (hint \"%2\") for \"%3\"")
-                                             .arg(shown, clamp->hint(), noClamp));
+            j.check(shown == noClamp && clamp->hint().isEmpty()
+                        && QFontMetrics(clamp->font()).horizontalAdvance(shown) <= clamp->width() - 6,
+                    QStringLiteral("the clamp panel shows \"%1\" (hint \"%2\") for \"%3\"").arg(shown, clamp->hint(), noClamp));
             collect(main, QStringLiteral("trestle_no_clamp"));
 
             j.check(cut.isEmpty(), QStringLiteral("cut texts:\n%1").arg(cut.join(QLatin1Char('\n'))));

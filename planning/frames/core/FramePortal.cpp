@@ -4,6 +4,7 @@
 #include "NumberRule.h"
 #include "SysUtils.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace fp = frame_parts;
@@ -31,20 +32,31 @@ bool portal_whole(const QString& text, int empty, int& out)
     return true;
 }
 
-RangeCheck portal_range(const QString& postSeries, const QString& text, int deflt, int lo)
+// The drawing's extent: what a dimension of a series without a range of its
+// own may be.
+constexpr int kDrawingMillimetres = 100000;
+
+NumberLimits portal_millimetres(int lo, int hi)
 {
-    RangeCheck r;
+    return {double(lo), double(hi), true, true, QStringLiteral("mm")};
+}
+
+// Upper end of the span and the level-1 height for the post series; 0 for a
+// series without a range.
+int portal_series_top(const QString& postSeries)
+{
     const QString p = fp::profile_of_series(postSeries);
     if (p == fp::kProfile100)
-        r.hi = 4000;
-    else if (p == fp::kProfile80)
-        r.hi = 3000;
-    else
-        return r;
-    r.lo = lo;
-    int v = 0;
-    r.reset = !portal_whole(text, deflt, v) || v < r.lo || v > r.hi;
-    return r;
+        return 4000;
+    if (p == fp::kProfile80)
+        return 3000;
+    return 0;
+}
+
+NumberLimits portal_series_range(const QString& postSeries, int lo)
+{
+    const int top = portal_series_top(postSeries);
+    return top > 0 ? portal_millimetres(lo, top) : portal_millimetres(0, kDrawingMillimetres);
 }
 
 // Label panels of each level: profile, connector at post 1, at post 2.
@@ -126,14 +138,23 @@ bool post_height_passes(const QString& postHeight, const QString& eb1, PortalVar
     return post >= level + post_margin(v);
 }
 
-RangeCheck check_span(const QString& postSeries, const QString& span)
+NumberLimits span_limits(const QString& postSeries)
 {
-    return portal_range(postSeries, span, 1000, 500);
+    return portal_series_range(postSeries, 500);
 }
 
-RangeCheck check_level1(const QString& postSeries, const QString& eb1)
+NumberLimits level1_limits(const QString& postSeries)
 {
-    return portal_range(postSeries, eb1, 1500, 300);
+    return portal_series_range(postSeries, 300);
+}
+
+NumberLimits post_height_limits(const QString& eb1, PortalVariant v)
+{
+    int level = 0;
+    if (!portal_whole(eb1, 0, level))
+        level = 0;
+    level = std::clamp(level, 0, kDrawingMillimetres);
+    return portal_millimetres(std::min(level + post_margin(v), kDrawingMillimetres), kDrawingMillimetres);
 }
 
 bool section_of(const std::vector<FrameProfileRow>& catalogue, const QString& designation, MemberSection& out)

@@ -7,6 +7,7 @@
 // Units: lengths in mm; section values as the catalogue stores them (I in
 // cm^4, W in cm^3, G in kg/m, E in N/mm^2).
 #include "ElementRow.h"
+#include "NumberRule.h"
 
 #include <QString>
 #include <QStringList>
@@ -54,15 +55,16 @@ PortalCheck check_portal(const PortalDimensions& d, PortalVariant v, bool level2
 // hexadecimal "$708" is no number.
 bool post_height_passes(const QString& postHeight, const QString& eb1, PortalVariant v);
 
-// Range of the span or of the level-1 height for a post series. An empty
-// text counts as the default; a value outside lo..hi (or no number) is reset
-// to the default after the message. No range for a series without one.
-struct RangeCheck {
-    bool reset = false;
-    int lo = 0, hi = 0;
-};
-RangeCheck check_span(const QString& postSeries, const QString& span);     // default 1000
-RangeCheck check_level1(const QString& postSeries, const QString& eb1);    // default 1500
+// The one range each dimension edit of the portal form takes, whole
+// millimetres, as its refusal names it: the span 500 .. 4000 mm for the 100
+// series and 500 .. 3000 mm for the 80 series, the level-1 height 300 .. 4000
+// and 300 .. 3000 mm; a series without a range of its own takes what the
+// drawing holds (0 .. 100 000 mm). The post height reaches from level 1 +
+// the connector's margin (55 mm on the floor, 165 mm from the ceiling) to
+// 100 000 mm; a level-1 text that is no number counts as 0 there.
+NumberLimits span_limits(const QString& postSeries);
+NumberLimits level1_limits(const QString& postSeries);
+NumberLimits post_height_limits(const QString& eb1, PortalVariant v);
 
 // ---- generation
 

@@ -48,19 +48,6 @@ const LeastValue kLeastValues[] = {
     {"Datenmodul_Wand", "Edit2", "12"},
 };
 
-// Fields whose window, after its own range message, puts a fixed value
-// back instead of what was typed (the portal's span and first level): the
-// journey takes that value as the window's answer to a number out of its range.
-struct ResetValue {
-    const char* window;
-    const char* field;
-    const char* value;
-};
-const ResetValue kResetAfterRange[] = {
-    {"PU_TX_DE_FB", "Edit5", "1000"},
-    {"PU_TX_DE_FB", "Edit_EB1", "1500"},
-};
-
 // Fields where an empty text stands for a value of the window's own (the
 // line load's y: the rail's height), so that leaving them empty places
 // without a word.
@@ -778,14 +765,6 @@ private:
         return true;
     }
 
-    static QString reset_value(const QString& window, const QString& field)
-    {
-        for (const ResetValue& r : kResetAfterRange)
-            if (window == QLatin1String(r.window) && field == QLatin1String(r.field))
-                return QString::fromLatin1(r.value);
-        return {};
-    }
-
     static bool empty_means_default(const QString& window, const QString& field)
     {
         for (const EmptyMeansDefault& d : kEmptyMeansDefault)
@@ -888,8 +867,6 @@ private:
         }
         if (below_least(window, field, *meant))
             return QStringLiteral("a value below the field's least was taken without the range message");
-        if (const QString reset = reset_value(window, field); !said_.isEmpty() && !reset.isEmpty() && after == reset)
-            return {};   // the window's range message, and the value it puts back
         if (const auto shownNow = meaning(after)) {
             if (*shownNow != *meant && *shownNow != std::round(*meant))
                 return QStringLiteral("the field shows %1 for the typed %2").arg(number_text(*shownNow), number_text(*meant));

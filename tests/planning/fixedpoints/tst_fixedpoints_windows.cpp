@@ -1,4 +1,5 @@
 #include "testmain.h"
+#include <QFontMetrics>
 #include "program_windows.h"
 
 #include "Axialu.h"
@@ -82,6 +83,7 @@ private slots:
     void axial_module();
     void special_pipe_weight_and_hand_over();
     void trestle_clamp_and_results();
+    void trestle_shows_no_fault_before_input();
     void trestle_take_over_and_banner();
     void lbend_sketch_and_report_picture();
     void ubend_sketch_layout();
@@ -464,10 +466,12 @@ void TestFixedpointsWindows::trestle_clamp_and_results()
     QVERIFY(!Festp_01->Timer1->enabled());
 
     Festp_01->Edit2->setText("230");
-    // The narrow panel shows the message shortened, the whole of it as hint.
-    QCOMPARE(Festp_01->Panel11->hint(), lookup_text(394));
-    QVERIFY(Festp_01->Panel11->caption().endsWith(QChar(0x2026)));
-    QVERIFY(lookup_text(394).startsWith(Festp_01->Panel11->caption().chopped(1)));
+    // The message stands whole in its panel, which was cut to "Keine Schelle gefu…".
+    QCOMPARE(Festp_01->Panel11->caption(), QStringLiteral("Keine Schelle gefunden"));
+    QCOMPARE(Festp_01->Panel11->hint(), QString());
+    QVERIFY(QFontMetrics(Festp_01->Panel11->font()).horizontalAdvance(Festp_01->Panel11->caption())
+            <= Festp_01->Panel11->width() - 6);
+    QVERIFY(Festp_01->Panel61->geometry().right() < Festp_01->Panel11->geometry().left());
     QCOMPARE(Festp_01->Panel11->color(), clRed);
     QCOMPARE(Festp_01->Edit2->color(), clRed);
     QCOMPARE(Festp_01->Panel20->color(), clRed);
@@ -488,6 +492,40 @@ void TestFixedpointsWindows::trestle_clamp_and_results()
     Festp_01->CheckBox3->setChecked(true);
     QCOMPARE(Festp_01->Panel19->caption(), QStringLiteral("40"));
     Festp_01->CheckBox3->setChecked(false);
+}
+
+/// The empty trestle window showed red "Achtung Konstruktion fehlerhaft -
+/// Verbindungspaket" and "Keine Schelle gefunden" before anything was
+/// typed: nothing is judged until every input, a diameter among them, is given.
+void TestFixedpointsWindows::trestle_shows_no_fault_before_input()
+{
+    ScriptedDialogHost host;
+    Festp_01->FormActivate(Festp_01);
+    for (TEdit* e : {Festp_01->Edit1, Festp_01->Edit2, Festp_01->Edit3, Festp_01->Edit4, Festp_01->Edit5})
+        e->setText("0");
+    Festp_01->Timer2->fire();
+    QCOMPARE(Festp_01->Panel11->caption(), QString());
+    QVERIFY(Festp_01->Panel11->color() != clRed);
+    QVERIFY(!Festp_01->construction_faulty());
+    QCOMPARE(Festp_01->Panel39->caption(), QString());
+    QVERIFY(Festp_01->StringGrid1->visible());
+    // Nothing calculated, nothing to report.
+    TMenuItem* preview = ZelPlan->FestpMenu->findChild<TMenuItem*>("Vorschauneu5");
+    QVERIFY(preview && !preview->enabled());
+
+    // A diameter without a clamp is a fault once it is typed ...
+    Festp_01->Edit5->setText("300");
+    Festp_01->Edit2->setText("230");
+    Festp_01->Timer2->fire();
+    QCOMPARE(Festp_01->Panel11->caption(), QStringLiteral("Keine Schelle gefunden"));
+    QCOMPARE(Festp_01->Panel39->caption(), QStringLiteral("Achtung Konstruktion fehlerhaft - Verbindungspaket"));
+    QCOMPARE(Festp_01->Panel39->color(), clRed);
+    // ... and no more once the diameter is taken back: its red goes too.
+    Festp_01->Edit2->setText("");
+    Festp_01->Timer2->fire();
+    QCOMPARE(Festp_01->Edit2->color(), clWindow);
+    QVERIFY(!Festp_01->construction_faulty());
+    QCOMPARE(Festp_01->Panel39->caption(), QString());
 }
 
 void TestFixedpointsWindows::trestle_take_over_and_banner()

@@ -134,24 +134,67 @@ private slots:
             QVERIFY2(post_height_passes(post, level, floor) == r.passes, r.post);
             QVERIFY2(check_portal({post, {}, level, {}, {}}, floor, false, false).ok() == r.passes, r.post);
         }
-        QVERIFY(!check_level1(QStringLiteral("80"), QStringLiteral("1.500")).reset);
-        QVERIFY(check_level1(QStringLiteral("80"), QStringLiteral("$5DC")).reset);
+        const NumberLimits level1 = level1_limits(QStringLiteral("80"));
+        QCOMPARE(judge_number(QStringLiteral("1.500"), level1).verdict, NumberVerdict::Good);
+        QCOMPARE(judge_number(QStringLiteral("$5DC"), level1).verdict, NumberVerdict::NoNumber);
     }
 
+    /// Each field takes one range, the one its refusal names: the span and
+    /// level 1 by post series, the drawing's for a series without one.
     void ranges()
     {
-        QVERIFY(!check_span(QStringLiteral("80"), QStringLiteral("3000")).reset);
-        QVERIFY(check_span(QStringLiteral("80"), QStringLiteral("3001")).reset);
-        QVERIFY(!check_span(QStringLiteral("TP T 100"), QStringLiteral("4000")).reset);
-        QVERIFY(check_span(QStringLiteral("TP T 100"), QStringLiteral("4001")).reset);
-        QVERIFY(check_span(QStringLiteral("TP T 100"), QStringLiteral("499")).reset);
-        QVERIFY(!check_span(QStringLiteral("TP T 100"), QString()).reset);   // empty is the default 1000
-        QCOMPARE(check_span(QStringLiteral("80"), QStringLiteral("3001")).hi, 3000);
-        QVERIFY(!check_span(QStringLiteral("100/160"), QStringLiteral("9000")).reset);
-        QVERIFY(!check_level1(QStringLiteral("80"), QStringLiteral("3000")).reset);
-        QVERIFY(check_level1(QStringLiteral("80"), QStringLiteral("3001")).reset);
-        QVERIFY(check_level1(QStringLiteral("100"), QStringLiteral("299")).reset);
-        QVERIFY(!check_level1(QStringLiteral("100"), QStringLiteral("4000")).reset);
+        const struct {
+            const char* series;
+            bool span;
+            const char* passes;
+            const char* refused;
+        } rows[] = {
+            {"80", true, "500 3000 2999,6", "499 3001 0 -1"},
+            {"TP T 100", true, "500 4000 1000", "499 4001 5000 0 -1"},
+            {"100/160", true, "0 9000 100000", "-1 100001"},
+            {"80", false, "300 3000", "299 3001 0"},
+            {"100", false, "300 4000 1500", "299 4001 0"},
+        };
+        for (const auto& r : rows) {
+            const QString series = QString::fromLatin1(r.series);
+            const NumberLimits l = r.span ? span_limits(series) : level1_limits(series);
+            QVERIFY(l.whole && l.minIncluded);
+            QCOMPARE(l.unit, QStringLiteral("mm"));
+            for (const QString& v : QString::fromLatin1(r.passes).split(QLatin1Char(' ')))
+                QVERIFY2(judge_number(v, l).verdict == NumberVerdict::Good, qPrintable(series + QLatin1Char(' ') + v));
+            for (const QString& v : QString::fromLatin1(r.refused).split(QLatin1Char(' ')))
+                QVERIFY2(judge_number(v, l).verdict == NumberVerdict::OutOfRange, qPrintable(series + QLatin1Char(' ') + v));
+        }
+        QCOMPARE(span_limits(QStringLiteral("80")).max, 3000.0);
+        QCOMPARE(span_limits(QStringLiteral("TP T 100")).min, 500.0);
+    }
+
+    /// The post height reaches from level 1 plus the connector's margin to
+    /// the drawing's end: the least height the "Übernehmen" check passes.
+    void post_height_range()
+    {
+        const struct {
+            const char* eb1;
+            PortalVariant v;
+            double least;
+        } rows[] = {
+            {"1500", PortalVariant::Floor, 1555},  {"1500", PortalVariant::Ceiling, 1665},
+            {"1.500", PortalVariant::Floor, 1555}, {"", PortalVariant::Floor, 55},
+            {"12a", PortalVariant::Floor, 55},     {"99999999", PortalVariant::Floor, 100000},
+        };
+        for (const auto& r : rows) {
+            const NumberLimits l = post_height_limits(QString::fromLatin1(r.eb1), r.v);
+            QCOMPARE(l.min, r.least);
+            QCOMPARE(l.max, 100000.0);
+            QVERIFY(l.minIncluded && l.whole);
+        }
+        // The range and the check agree at the boundary.
+        for (int post = 1550; post < 1560; ++post) {
+            const QString p = QString::number(post);
+            QCOMPARE(judge_number(p, post_height_limits(QStringLiteral("1500"), PortalVariant::Floor)).verdict
+                         == NumberVerdict::Good,
+                     check_portal({p, {}, QStringLiteral("1500"), {}, {}}, PortalVariant::Floor, false, false).ok());
+        }
     }
 
     void floor_portal_rows()

@@ -110,22 +110,115 @@ private slots:
         QCOMPARE(PU_TX_DE_FB->Edit4->color(), clWindow);
     }
 
-    void span_and_level_ranges_on_exit()
+    /// The span refused "-1" as outside 0 .. 100 000 mm and 5000 as outside
+    /// 500 ... 4000 mm, then showed 1000 instead of the 1200 it held; a post
+    /// height of 0 passed its field. Each field names the one range it takes
+    /// (the span and level 1 by the post series, here the 80 series; the
+    /// post height from level 1 + 55 mm) and keeps what it held.
+    void dimension_fields_name_their_one_range()
     {
         ScriptedDialogHost host;
-        PU_TX_DE_FB->Edit5->setText(QStringLiteral("3000"));
-        PU_TX_DE_FB->Edit5Exit(nullptr);
+        PU_TX_DE_FB->Show();
+        const QString span = QStringLiteral("Stützweite: %1 mm liegt außerhalb des erlaubten Bereichs. "
+                                            "Erlaubt: 500 bis 3.000 mm. Der bisherige Wert bleibt.");
+        const QString level = QStringLiteral("Ebene 1 H: %1 mm liegt außerhalb des erlaubten Bereichs. "
+                                             "Erlaubt: 300 bis 3.000 mm. Der bisherige Wert bleibt.");
+        const QString post = QStringLiteral("Höhe: %1 mm liegt außerhalb des erlaubten Bereichs. "
+                                            "Erlaubt: 1.555 bis 100.000 mm. Der bisherige Wert bleibt.");
+        const struct {
+            TEdit* edit;
+            const char* held;
+            const char* typed;
+            QString said;   // empty: taken as typed
+        } rows[] = {
+            {PU_TX_DE_FB->Edit5, "1200", "-1", span.arg(QStringLiteral("-1"))},
+            {PU_TX_DE_FB->Edit5, "1200", "0", span.arg(QStringLiteral("0"))},
+            {PU_TX_DE_FB->Edit5, "1200", "5000", span.arg(QStringLiteral("5000"))},
+            {PU_TX_DE_FB->Edit5, "1200", "3001", span.arg(QStringLiteral("3001"))},
+            {PU_TX_DE_FB->Edit5, "1200", "abc",
+             QStringLiteral("Stützweite: „abc“ ist keine Zahl. Erlaubt: 500 bis 3.000 mm. Der bisherige Wert bleibt.")},
+            {PU_TX_DE_FB->Edit5, "1200", "3000", {}},
+            {PU_TX_DE_FB->Edit5, "1200", "500", {}},
+            {PU_TX_DE_FB->Edit_EB1, "1400", "3100", level.arg(QStringLiteral("3100"))},
+            {PU_TX_DE_FB->Edit_EB1, "1400", "-1", level.arg(QStringLiteral("-1"))},
+            {PU_TX_DE_FB->Edit_EB1, "1400", "299", level.arg(QStringLiteral("299"))},
+            {PU_TX_DE_FB->Edit_EB1, "1500", "300", {}},
+            {PU_TX_DE_FB->Edit4, "1700", "0", post.arg(QStringLiteral("0"))},
+            {PU_TX_DE_FB->Edit4, "1700", "1554", post.arg(QStringLiteral("1554"))},
+            {PU_TX_DE_FB->Edit4, "1700", "1555", {}},
+            {PU_TX_DE_FB->Edit4, "1700", "2.000", {}},
+        };
+        for (const auto& r : rows) {
+            PU_TX_DE_FB->Edit_EB1->setText(QStringLiteral("1500"));
+            r.edit->setText(QString::fromLatin1(r.held));
+            host.clear();
+            r.edit->OnEnter(r.edit);
+            r.edit->setText(QString::fromLatin1(r.typed));
+            r.edit->OnExit(r.edit);
+            const QString what = r.edit->objectName() + QLatin1Char(' ') + QLatin1String(r.typed);
+            if (r.said.isEmpty()) {
+                QVERIFY2(host.messages().empty(), qPrintable(what));
+                QCOMPARE(r.edit->text(), QString::fromLatin1(r.typed).remove(QLatin1Char('.')));   // "2.000" is 2000
+                continue;
+            }
+            QVERIFY2(host.messages().size() == 1, qPrintable(what));
+            QCOMPARE(host.messages()[0].text, r.said);
+            QCOMPARE(host.messages()[0].caption, QStringLiteral("Warnung!"));
+            QCOMPARE(r.edit->text(), QString::fromLatin1(r.held));
+        }
+        PU_TX_DE_FB->Hide();
+    }
+
+    /// Tab from level 1 lands on the post height: raised level 1 makes the
+    /// post too short, but passing through the field refuses nothing the
+    /// user did not type there; "Übernehmen" names the fault.
+    void post_height_passed_through_is_not_refused()
+    {
+        ScriptedDialogHost host;
+        PU_TX_DE_FB->Show();
+        PU_TX_DE_FB->Edit_EB1->OnEnter(PU_TX_DE_FB->Edit_EB1);
+        PU_TX_DE_FB->Edit_EB1->setText(QStringLiteral("2000"));
+        PU_TX_DE_FB->Edit_EB1->OnExit(PU_TX_DE_FB->Edit_EB1);
+        PU_TX_DE_FB->Edit4->OnEnter(PU_TX_DE_FB->Edit4);
+        PU_TX_DE_FB->Edit4->OnExit(PU_TX_DE_FB->Edit4);
         QVERIFY(host.messages().empty());
-        PU_TX_DE_FB->Edit5->setText(QStringLiteral("3001"));
-        PU_TX_DE_FB->Edit5Exit(nullptr);
+        QCOMPARE(PU_TX_DE_FB->Edit4->text(), QStringLiteral("1800"));
+        PU_TX_DE_FB->Button3->Click();
         QCOMPARE(int(host.messages().size()), 1);
-        QCOMPARE(host.messages()[0].text, QStringLiteral("Ebene 1 ... 3 L = 500 ... 3000 mm"));
-        QCOMPARE(PU_TX_DE_FB->Edit5->text(), QStringLiteral("1000"));
+        QCOMPARE(host.messages()[0].text, QStringLiteral("Ebene 1 (Stirnadapter) Anschluss - nicht möglich\n"
+                                                         "Vorhandener Wert 1800 zu klein"));
+        // A post typed too short for the raised level is refused with the
+        // range it now has; the field shows again the 1800 it held, not a
+        // value of the range nobody typed.
+        host.clear();
+        PU_TX_DE_FB->Edit4->OnEnter(PU_TX_DE_FB->Edit4);
+        PU_TX_DE_FB->Edit4->setText(QStringLiteral("1900"));
+        PU_TX_DE_FB->Edit4->OnExit(PU_TX_DE_FB->Edit4);
+        QCOMPARE(int(host.messages().size()), 1);
+        QCOMPARE(host.messages()[0].text, QStringLiteral("Höhe: 1900 mm liegt außerhalb des erlaubten Bereichs. "
+                                                         "Erlaubt: 2.055 bis 100.000 mm. Der bisherige Wert bleibt."));
+        QCOMPARE(PU_TX_DE_FB->Edit4->text(), QStringLiteral("1800"));
+        PU_TX_DE_FB->Hide();
+    }
+
+    /// Leaving level 2 looks at level 1 too: after another post series was
+    /// chosen it may lie outside that series' range, with no value of its
+    /// own to keep; it names the range and takes the start height.
+    void level1_checked_on_leaving_another_level()
+    {
+        ScriptedDialogHost host;
+        PU_TX_DE_FB->Show();
         PU_TX_DE_FB->Edit_EB1->setText(QStringLiteral("3100"));
-        PU_TX_DE_FB->Edit_EB3Exit(nullptr);
-        QCOMPARE(int(host.messages().size()), 2);
-        QCOMPARE(host.messages()[1].text, QStringLiteral("Ebene 1 H = 300 ... 3000 mm"));
+        PU_TX_DE_FB->Edit_EB2->OnEnter(PU_TX_DE_FB->Edit_EB2);
+        PU_TX_DE_FB->Edit_EB2->OnExit(PU_TX_DE_FB->Edit_EB2);
+        QCOMPARE(int(host.messages().size()), 1);
+        QCOMPARE(host.messages()[0].text, QStringLiteral("Ebene 1 H = 300 ... 3000 mm"));
         QCOMPARE(PU_TX_DE_FB->Edit_EB1->text(), QStringLiteral("1500"));
+        host.clear();
+        PU_TX_DE_FB->Edit_EB3->OnEnter(PU_TX_DE_FB->Edit_EB3);
+        PU_TX_DE_FB->Edit_EB3->OnExit(PU_TX_DE_FB->Edit_EB3);
+        QVERIFY(host.messages().empty());
+        PU_TX_DE_FB->Hide();
     }
 
     // The portal's dimensions are read as whole numbers wherever the portal
