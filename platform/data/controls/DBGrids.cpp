@@ -150,8 +150,24 @@ private:
 
 // ---------------------------------------------------------------- grid
 
+namespace {
+
+// A data grid chooses its row by a click or the arrow keys. Qt's table
+// would also jump to the first row whose text begins with the letters or
+// digits typed into it, so the digits a user meant for the field beside
+// (typed while the grid still had the focus) silently chose another
+// catalogue row; the grids this program was laid out for have no such search.
+class DataGridView : public QTableView {
+public:
+    using QTableView::QTableView;
+    void keyboardSearch(const QString&) override {}
+};
+
+} // namespace
+
+
 TDBGrid::TDBGrid(QWidget* parent)
-    : TControl(parent), view_(new QTableView(this)), model_(new Model(this)), link_(new Link(this)),
+    : TControl(parent), view_(new DataGridView(this)), model_(new Model(this)), link_(new Link(this)),
       cellImage_(std::make_unique<QImage>()), canvas_(std::make_unique<TCanvas>())
 {
     canvas_->attach(cellImage_.get());

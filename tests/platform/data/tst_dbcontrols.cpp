@@ -11,6 +11,7 @@
 #include <QPlainTextEdit>
 #include <QTextCursor>
 #include <QTableView>
+#include <QTest>
 #include <QToolButton>
 
 using dbfixture::exec;
@@ -80,6 +81,36 @@ private slots:
         QCOMPARE(book.query.RecNo(), 1);
         QCOMPARE(clicked, &grid.Columns[1]);
         pontix_test::save_screenshot(&window, QStringLiteral("dbgrid_project_book"));
+    }
+
+    /// Keys typed while the grid has the focus (the digits meant for the
+    /// field beside it) choose no other row: a row is chosen by a click or
+    /// the arrow keys.
+    void typed_keys_choose_no_row()
+    {
+        ProjectBook book;
+        QWidget window;
+        window.resize(640, 300);
+        TDBGrid grid(&window);
+        grid.setBounds(0, 0, 620, 200);
+        grid.Columns.Add().FieldName = QStringLiteral("Kundennummer");
+        grid.Columns.Add().FieldName = QStringLiteral("Projekt");
+        grid.LayoutChanged();
+        grid.setDataSource(&book.source);
+        book.query.Open();
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        grid.click_row(0, 0);
+        grid.table_view()->setFocus();
+        QCOMPARE(book.query.FieldByName(QStringLiteral("Kundennummer")).AsString(), QStringLiteral("2024-001"));
+
+        QTest::keyClicks(grid.table_view(), QStringLiteral("2024-002"));
+        QTest::keyClicks(grid.table_view(), QStringLiteral("K"));
+        QCOMPARE(grid.current_row(), 0);
+        QCOMPARE(book.query.FieldByName(QStringLiteral("Kundennummer")).AsString(), QStringLiteral("2024-001"));
+
+        QTest::keyClick(grid.table_view(), Qt::Key_Down);
+        QCOMPARE(book.query.FieldByName(QStringLiteral("Kundennummer")).AsString(), QStringLiteral("2024-002"));
     }
 
     // Owner drawing gets each visible cell once, with its rectangle in the
