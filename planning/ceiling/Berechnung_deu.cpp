@@ -14,6 +14,7 @@
 #include "PointLoad.h"
 #include "Statik01.h"
 #include "StdCtrls.h"
+#include "StaticsAccess.h"
 #include "SysUtils.h"
 #include "Zfl01.h"
 #include "datenmodul1.h"
@@ -197,6 +198,7 @@ std::vector<ceiling::CeilingRow> ceiling_rows()
         r.Text02 = text("Text02");
         r.Kurzzeichen = text("Kurzzeichen");
         r.X = num("X");
+        r.X1 = num("X1");
         r.Y = num("Y");
         r.Y1 = num("Y1");
         r.XL1 = num("XL1");
@@ -359,7 +361,8 @@ void Tberechnung_DE::berechnung_DE_AN_aClick(TObject*)
     const ceiling::RailProfiles profiles{catalogue.frameBeamProfiles[0], catalogue.frameBeamProfiles[2]};
     // The load lines' descriptions are read only by the report: they follow
     // the print country's language.
-    chain_.model = ceiling::build_load_model(ceiling_rows(), profiles, [](int n) { return lookup_text(n, 10); });
+    const std::vector<ceiling::CeilingRow> rows = ceiling_rows();
+    chain_.model = ceiling::build_load_model(rows, profiles, [](int n) { return lookup_text(n, 10); });
     const ceiling::LoadModel& m = chain_.model;
 
     for (TListBox* l : {LB_MS, LB_Anker, LB_Bel, LB_Bel_V, LB_SL_VE})
@@ -392,6 +395,15 @@ void Tberechnung_DE::berechnung_DE_AN_aClick(TObject*)
     }
     if (!g.railFound)
         return;
+    // A load beyond the rail's ends is drawn and summed in the status line
+    // but carried by no anchor: named, so that the proof cannot pass
+    // without it.
+    for (const ceiling::LoadOffRail& off : m.offRail) {
+        const ceiling::CeilingRow& r = rows[static_cast<std::size_t>(off.row)];
+        name_load_off_member(r.Bauteil, r.Text01, r.X1, r.Y1, off.partly);
+    }
+    if (!m.offRail.empty())
+        show_statics_warnings_page(true);
     StringGrid1->setCells(0, 0, QStringLiteral("x0=") + g.x0Text);
     StringGrid1->setCells(0, 1, g.railName);
     StringGrid1->setCells(0, 2, QStringLiteral("Kräfte N"));

@@ -569,6 +569,19 @@ void show_statics_warnings_page(bool status_text)
             p->setText(lookup_text(285, 0));
 }
 
+void name_load_off_member(const QString& designation, const QString& label, double x, double y, bool partly)
+{
+    QString name = stored_part_name_shown(designation);
+    if (!label.trimmed().isEmpty() && label != designation)
+        name += QStringLiteral(" \"") + label.trimmed() + QLatin1Char('"');
+    // The place leads the line, since the warnings list tells lines apart
+    // by their start.
+    add_statics_warning(QStringLiteral("x = ") + FormatFloat(QStringLiteral("0"), x) + QStringLiteral(" mm, y = ")
+                            + FormatFloat(QStringLiteral("0"), y) + QStringLiteral(" mm: ") + name + QLatin1Char(' ')
+                            + lookup_text(partly ? 1601 : 1600, 0),
+                        0);
+}
+
 void show_warnings_that_refuse_the_pdf()
 {
     if (ZelPlan && ZelPlan->SpeedButton28->down() && ZelPlan->feuer->tag() == 0 && ZelPlan->TB_Fehler->down()

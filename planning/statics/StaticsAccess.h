@@ -65,6 +65,11 @@ void write_in_one_commit(const std::function<void()>& writes);
 // Shows the warnings page of the workbench and the editor's warning status.
 void show_statics_warnings_page(bool status_text);
 
+// Names on the warnings page a load that the calculated member carries only
+// in part or not at all (the results leave that part out): its place and
+// name as the element list shows them (X1, Y1 in mm, Bauteil, Text01).
+void name_load_off_member(const QString& designation, const QString& label, double x, double y, bool partly);
+
 // The end of a run with automatic recalculation outside the fire case: a
 // warning refuses the statics PDF, so the run ends on the warnings page
 // with the status text, and the user sees why before asking for the proof.

@@ -38,6 +38,8 @@
 
 #include <QScopeGuard>
 
+#include <optional>
+
 #include <cmath>
 
 namespace {
@@ -152,10 +154,64 @@ bool portal_branch(TObject* Sender)
     return endRun;
 }
 
+// The lengths a rail takes in its placement form: whole millimetres above
+// 0 up to 99 999.
+constexpr double kRailLengthMin = 1, kRailLengthMax = 99999;
+
+// The length in mm of the last rail row of a ceiling construction (the
+// rail the edge check measures), or nothing without a rail row.
+std::optional<double> ceiling_rail_length(const std::vector<ElementLine>& rows)
+{
+    const CarrierCatalogue& catalogue = CarrierCatalogue::standard();
+    std::optional<double> length;
+    for (const ElementLine& r : rows)
+        if (r.LK == QLatin1String("NC7") || (r.LK == QLatin1String("STF") && r.Bauteil == catalogue.frameBeamProfiles[0])
+            || r.Bauteil == catalogue.frameBeamProfiles[2])
+            length = r.XL1 * 1000.0;
+    return length;
+}
+
+// A refused run of the ceiling construction shows no figures: automatic
+// recalculation goes off, so the main sequence clears the results page and
+// the warnings as it does for every run with it off, and the bearing grid
+// that the chain's last step writes is emptied as by File > New.
+void refuse_anchor_run()
+{
+    ZelPlan->SpeedButton28->setDown(false);
+    if (auto* bearings = KBelastungen.existing())
+        bearings->StringGrid1->setRowCount(2);
+    berechnung_DE->LB_XYZ->items().Clear();
+}
+
+// True when the chain ran to its results (the run ends there); a refused
+// run goes on through the main sequence with automatic recalculation off.
 bool anchor_branch()
 {
-    const AnchorEdgeCheck a = check_anchor_edges(element_lines(), CarrierCatalogue::standard());
-    if (!a.edgeOk) {
+    // The warnings and their once-per-run flags of the last run go, as in
+    // the main sequence: a warning that no longer holds stayed on the page
+    // (and refused the proof), and a flag left set kept a stress warning
+    // that holds again from being given.
+    if (!konstruktionsauswahl->SP_RS_DE->down())
+        empty_memo(Statik1->Memo1);
+    for (TPanel* f : {datenformular->Fehler01, datenformular->Fehler02, datenformular->Fehler03,
+                      datenformular->Fehler04, datenformular->Fehler05, datenformular->Fehler06,
+                      datenformular->Fehler07})
+        f->setTag(0);
+    const std::vector<ElementLine> rows = element_lines();
+    const AnchorEdgeCheck a = check_anchor_edges(rows, CarrierCatalogue::standard());
+    // A rail of no length (or one no rail form gives) is refused for its
+    // length, not for the anchors' distance from ends it does not have.
+    const std::optional<double> railLength = ceiling_rail_length(rows);
+    const bool railLengthBad = railLength && !(*railLength >= kRailLengthMin && *railLength <= kRailLengthMax);
+    if (railLengthBad) {
+        ZelPlan->SpeedButton28->setDown(false);
+        const QString range = QStringLiteral("#,##0.###");
+        Application->MessageBox(lookup_text(829, 0) + QStringLiteral(": ")
+                                    + lookup_text(1401, 0).arg(FormatFloat(range, *railLength),
+                                                               FormatFloat(range, kRailLengthMin),
+                                                               FormatFloat(range, kRailLengthMax), QStringLiteral("mm")),
+                                lookup_text(354, 0), MB_OK);
+    } else if (!a.edgeOk) {
         ZelPlan->SpeedButton28->setDown(false);
         Application->MessageBox(lookup_text(1015, 0) + QStringLiteral(" = 45 mm"), lookup_text(354, 0), MB_OK);
     }
@@ -163,15 +219,25 @@ bool anchor_branch()
         ZelPlan->SpeedButton28->setDown(false);
         Application->MessageBox(lookup_text(1016, 0) + QStringLiteral(" = 2"), lookup_text(354, 0), MB_OK);
     }
-    if (a.count >= 2 && a.edgeOk) {
+    bool ran = false;
+    if (a.count >= 2 && a.edgeOk && !railLengthBad) {
+        // A step that refuses the construction (two anchors at one place,
+        // no stiffness) has said why; the later steps would write results
+        // of nothing and the diagram would rate them.
+        ran = true;
         for (TButton* b : {berechnung_DE->berechnung_DE_AN_a, berechnung_DE->biegung_a, berechnung_DE->mom_korr,
-                           berechnung_DE->kraft_anker, berechnung_DE->Button1})
+                           berechnung_DE->kraft_anker, berechnung_DE->Button1}) {
             b->Click();
-    } else {
-        ZelPlan->SpeedButton28->setDown(false);
+            if (!berechnung_DE->ceiling_chain().ok) {
+                ran = false;
+                break;
+            }
+        }
     }
+    if (!ran)
+        refuse_anchor_run();
     empty_grid_headings();
-    return a.edgeOk;
+    return ran;
 }
 
 // --------------------------------------------------------- main sequence

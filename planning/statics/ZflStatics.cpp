@@ -169,21 +169,11 @@ LoadModelInput load_model_input(int k, std::vector<EditorRow> rows)
 }
 
 // Each load the member does not carry, by its place and name: the results
-// leave it out, so the proof must not pass for one that holds. The place
-// leads the line, since the warnings list tells lines apart by their start.
+// leave it out, so the proof must not pass for one that holds.
 void name_loads_off_member(const std::vector<LoadOffMember>& loads)
 {
-    for (const LoadOffMember& off : loads) {
-        const LoadOffMember& l = off;
-        QString name = stored_part_name_shown(l.designation);
-        if (!l.label.trimmed().isEmpty() && l.label != l.designation)
-            name += QStringLiteral(" \"") + l.label.trimmed() + QLatin1Char('"');
-        const int reach = off.reach == LoadReach::Nothing ? 1600 : 1601;
-        add_statics_warning(QStringLiteral("x = ") + FormatFloat(QStringLiteral("0"), l.x) + QStringLiteral(" mm, y = ")
-                                + FormatFloat(QStringLiteral("0"), l.y) + QStringLiteral(" mm: ") + name + QLatin1Char(' ')
-                                + lookup_text(reach, 0),
-                            0);
-    }
+    for (const LoadOffMember& off : loads)
+        name_load_off_member(off.designation, off.label, off.x, off.y, off.reach != LoadReach::Nothing);
     if (!loads.empty())
         show_statics_warnings_page(true);
 }

@@ -777,7 +777,8 @@ private slots:
                 return false;
             });
             j.choose_menu(file_menu(236));
-            const QString required = lookup_text(965);
+            // The refusal ends "-Druck wird abgebrochen-" whatever stopped it.
+            const QString required = QStringLiteral("-Druck wird abgebrochen-");
             j.wait_for([&] { return QApplication::activeModalWidget() == nullptr && said.join(QLatin1Char('|')).contains(required); },
                        QStringLiteral("the refusal of the PDF"));
             j.answer_modals_by({});

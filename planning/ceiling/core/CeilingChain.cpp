@@ -199,7 +199,42 @@ LoadModel build_load_model(const std::vector<CeilingRow>& rows, const RailProfil
     QStringList sorted = m.ms;
     SortByLocale(sorted);
     m.ms = sorted;
+    if (m.railFound)
+        m.offRail = loads_off_rail(rows, m.railLength);
     return m;
+}
+
+std::vector<LoadOffRail> loads_off_rail(const std::vector<CeilingRow>& rows, int railLength)
+{
+    std::vector<LoadOffRail> out;
+    const auto on = [railLength](long long x) { return x >= 0 && x <= railLength; };
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const CeilingRow& r = rows[i];
+        const int X = chain_trunc(r.X);
+        long long places = 0, carried = 0;
+        if (r.LK == QLatin1String("KF") || r.LK == QLatin1String("RR")) {
+            places = 1;
+            carried = on(X) ? 1 : 0;
+        } else if (r.LK == QLatin1String("LKA")) {
+            int x1 = X, x2 = chain_trunc(X + r.XL1);
+            if (r.W11 > r.XL1) {
+                x1 = chain_trunc(X - (r.W11 - r.XL1) / 2);
+                x2 = chain_trunc(x1 + r.W11);
+            }
+            places = 2;
+            carried = (on(x1) ? 1 : 0) + (on(x2) ? 1 : 0);
+        } else if (r.LK == QLatin1String("QK")) {
+            // One point per whole millimetre from X while not beyond X + length.
+            const long long last = static_cast<long long>(std::floor(X + r.XL1));
+            places = last >= X ? last - X + 1 : 0;
+            const long long from = std::max<long long>(X, 0), to = std::min<long long>(last, railLength);
+            carried = to >= from ? to - from + 1 : 0;
+        }
+        if (places == 0 || carried == places)
+            continue;
+        out.push_back({static_cast<int>(i), carried > 0});
+    }
+    return out;
 }
 
 // --------------------------------------------------------------- span grid

@@ -44,6 +44,7 @@ namespace ceiling {
 struct CeilingRow {
     QString LK, Bauteil, Text01, Text02, Kurzzeichen;
     double X = 0, Y = 0, Y1 = 0, XL1 = 0, XL2 = 0, Kraft1 = 0;
+    double X1 = 0;   // the place the element list shows (X is the one calculated)
     double W01 = 0, W02 = 0, W03 = 0, W04 = 0, W05 = 0, W06 = 0, W07 = 0, W08 = 0;
     double W10 = 0, W11 = 0, W12 = 0, W13 = 0, W14 = 0, W21 = 0;
 };
@@ -62,6 +63,14 @@ struct PointLoad {
     double P = 0;     // N, rounded as its line shows it
 };
 
+// A load the rail does not carry: every place the load model gave it (or
+// some of them) lies beyond the rail's ends, where the span grid takes
+// nothing. Without a word it would vanish from the anchor forces.
+struct LoadOffRail {
+    int row = 0;          // index in the rows given to the load model
+    bool partly = false;  // some of its places lie on the rail
+};
+
 struct LoadModel {
     // The lines as the calculation form's lists hold them (LB_MS sorted).
     QStringList ms, anchors, bel, belV;
@@ -73,9 +82,15 @@ struct LoadModel {
     // What the later steps read back from the lines.
     std::vector<int> anchorX;
     std::vector<PointLoad> loads;
+    // The loads whose places lie wholly or partly off the rail (0 ... L,
+    // ends included), in row order; empty without a rail.
+    std::vector<LoadOffRail> offRail;
 };
 
 LoadModel build_load_model(const std::vector<CeilingRow>& rows, const RailProfiles& profiles, const TextSource& text);
+// The loads of `rows` that a rail of railLength mm (from x = 0) does not
+// carry wholly, judged at the places the load model gives them.
+std::vector<LoadOffRail> loads_off_rail(const std::vector<CeilingRow>& rows, int railLength);
 
 // The two description texts of a duct or pipe load line (fields 3 and 6).
 struct LoadDescription {

@@ -237,6 +237,56 @@ private slots:
         QCOMPARE(m.loads[0].P, 147.15);
     }
 
+    // A load the span grid takes nothing of (beyond 0 ... L) is named, in
+    // whole or in part; one on the rail, ends included, is not.
+    void loadsOffTheRail_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<double>("x");
+        QTest::addColumn<double>("length");   // duct width or distributed length, mm
+        QTest::addColumn<double>("trapeze");  // duct W11, mm
+        QTest::addColumn<int>("reach");       // 0 carried, 1 partly, 2 not at all
+        QTest::newRow("force 1 m past the end of 2100") << "KF" << 3100.0 << 0.0 << 0.0 << 2;
+        QTest::newRow("force on the end") << "KF" << 2100.0 << 0.0 << 0.0 << 0;
+        QTest::newRow("force 1 mm past the end") << "KF" << 2101.0 << 0.0 << 0.0 << 2;
+        QTest::newRow("force at the start") << "KF" << 0.0 << 0.0 << 0.0 << 0;
+        QTest::newRow("force before the start") << "KF" << -1.0 << 0.0 << 0.0 << 2;
+        QTest::newRow("pipe past the end") << "RR" << 2500.0 << 0.0 << 0.0 << 2;
+        QTest::newRow("duct across the end") << "LKA" << 1900.0 << 400.0 << 0.0 << 1;
+        QTest::newRow("duct whose trapeze reaches past the end") << "LKA" << 1700.0 << 300.0 << 600.0 << 1;
+        QTest::newRow("duct on the rail") << "LKA" << 1600.0 << 400.0 << 0.0 << 0;
+        QTest::newRow("distributed load across the end") << "QK" << 2000.0 << 500.0 << 0.0 << 1;
+        QTest::newRow("distributed load beyond both ends") << "QK" << -100.0 << 2500.0 << 0.0 << 1;
+        QTest::newRow("distributed load wholly past the end") << "QK" << 2200.0 << 300.0 << 0.0 << 2;
+        QTest::newRow("distributed load up to the end") << "QK" << 100.0 << 2000.0 << 0.0 << 0;
+    }
+    void loadsOffTheRail()
+    {
+        QFETCH(QString, kind);
+        QFETCH(double, x);
+        QFETCH(double, length);
+        QFETCH(double, trapeze);
+        QFETCH(int, reach);
+        CeilingRow load;
+        load.LK = kind;
+        load.X = x;
+        load.Y1 = 300;
+        load.XL1 = length;
+        load.W11 = trapeze;
+        load.W01 = 20;
+        load.W08 = 1500;
+        load.Kraft1 = 0.4;
+        const LoadModel m = build_load_model({chain_rail(2.1, 2.0), chain_anchor(100), chain_anchor(2000), load}, {},
+                                             chain_german);
+        if (reach == 0) {
+            QVERIFY2(m.offRail.empty(), qPrintable(QStringLiteral("%1 named").arg(m.offRail.size())));
+            return;
+        }
+        QCOMPARE(m.offRail.size(), std::size_t(1));
+        QCOMPARE(m.offRail.front().row, 3);
+        QCOMPARE(m.offRail.front().partly, reach == 1);
+    }
+
     void distributedLoadLines()
     {
         CeilingRow q;

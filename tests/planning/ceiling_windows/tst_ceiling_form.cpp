@@ -218,19 +218,83 @@ private slots:
         QCOMPARE(b->cells(8, 3), across);
     }
 
+    // A force placed 1 m past the end of the rail (or left there when the
+    // rail was shortened) is carried by no anchor: the anchors carried the
+    // construction without it and nothing said so.
+    void loadPastTheRailEndIsNamed()
+    {
+        ceiling_rail(2.1);
+        ceiling_anchor(100);
+        ceiling_anchor(2000);
+        form_row("KF", "Kraft", 700, {{"X1", 700.0}, {"Y", 259.0}, {"Y1", 259.0}, {"Kraft1", 1.5}});
+        form_row("KF", "Kraft", 2100, {{"X1", 2100.0}, {"Y", 259.0}, {"Y1", 259.0}, {"Kraft1", 0.2}});
+        form_row("KF", "Kraft", 3100, {{"X1", 3100.0}, {"Y", 259.0}, {"Y1", 259.0}, {"Kraft1", 0.4}});
+        ZelPlan->SpeedButton28Click(nullptr);
+        QCOMPARE(int(host_->messages().size()), 0);
+        QCOMPARE(Statik1->Memo1->lines().list(), QStringList{"x = 3100 mm, y = 259 mm: Kraft wirkt auf kein Bauteil"});
+        QCOMPARE(Graph01->StatusBar1->Panels(2)->text(), QStringLiteral("Warnungen oder Fehler sind vorhanden."));
+        // What the anchors carry: the two forces on the rail and its weight.
+        double carried = 0;
+        for (int r = 2; r < KBelastungen->StringGrid1->rowCount(); ++r)
+            carried += StrToFloat(KBelastungen->StringGrid1->cells(4, r));
+        QVERIFY2(std::abs(carried - (1.5 + 0.2 + 2.0 * 9.81 * 2.1 / 1000)) < 0.002, qPrintable(QString::number(carried)));
+
+        // Moved onto the rail, it is carried and nothing is named.
+        ohne()->Last();
+        ohne()->Edit();
+        ohne()->FieldByName("X").setAsFloat(1500);
+        ohne()->FieldByName("X1").setAsFloat(1500);
+        ohne()->Post();
+        ZelPlan->SpeedButton28Click(nullptr);
+        QCOMPARE(Statik1->Memo1->lines().Count(), 0);
+    }
+
+    // An overstressed rail is warned at every calculation: the flag that
+    // gives the warning once per run stayed set from the first run, so
+    // after "Ergebnisse + AUTO" emptied the warnings the next run gave
+    // none and the proof of the overstressed rail went through.
+    void overstressWarnedAtEveryRun()
+    {
+        Statik1->Panel11->setCaption(QStringLiteral("158,2"));
+        ceiling_rail(2.5);
+        ceiling_anchor(500);
+        ceiling_anchor(2000);
+        form_row("KF", "Kraft", 1250, {{"X1", 1250.0}, {"Y", 259.0}, {"Y1", 259.0}, {"Kraft1", 5.0}});
+        const QString warning = QStringLiteral("Konstruktion überschreitet den zulässigen Wert von 158,2 N/mm^2!");
+        for (int run = 1; run <= 2; ++run) {
+            // "Ergebnisse + AUTO": the warnings go, the run gives them anew.
+            Statik1->Memo1->Clear();
+            ZelPlan->SpeedButton28Click(nullptr);
+            berechnung_DE->darstellung->Click();
+            QVERIFY2(StrToFloat(Statik1->maxBS->caption()) > 158.2, qPrintable(Statik1->maxBS->caption()));
+            QVERIFY2(Statik1->Memo1->lines().IndexOf(warning) >= 0,
+                     qPrintable(QStringLiteral("run %1: %2").arg(run).arg(Statik1->Memo1->lines().list().join(" | "))));
+        }
+    }
+
     // Faults that used to end in a division error or in an earlier run's
     // cells: each stops the chain with a message and leaves no results.
     void faultsStopTheChain_data()
     {
+        QTest::addColumn<double>("length");   // m
         QTest::addColumn<double>("iy");
         QTest::addColumn<QList<double>>("anchors");
         QTest::addColumn<QString>("message");
-        QTest::newRow("E * Iy = 0") << 0.0 << QList<double>{500, 1500} << "E * Iy = 0";
-        QTest::newRow("two anchors at one place") << 7.1 << QList<double>{500, 1200, 1200, 1800}
+        QTest::newRow("E * Iy = 0") << 2.5 << 0.0 << QList<double>{500, 1500} << "E * Iy = 0";
+        QTest::newRow("two anchors at one place") << 2.5 << 7.1 << QList<double>{500, 1200, 1200, 1800}
                                                   << "Anker: x = 1200 mm (2x)";
+        // A rail of no length is refused for its length, not for the
+        // anchors' distance from its ends.
+        QTest::newRow("rail of length 0") << 0.0 << 7.1 << QList<double>{500, 1500}
+                                          << "Länge der Montageschiene oder Profil: der Wert 0 liegt außerhalb von 1 bis 99.999 mm";
+        QTest::newRow("rail of length -3000") << -3.0 << 7.1 << QList<double>{500, 1500}
+                                              << "Länge der Montageschiene oder Profil: der Wert -3.000 liegt außerhalb von 1 bis 99.999 mm";
+        // Refused before the chain: the results of the run before go too.
+        QTest::newRow("one anchor") << 2.5 << 7.1 << QList<double>{500} << "Mindestanzahl der Anker = 2";
     }
     void faultsStopTheChain()
     {
+        QFETCH(double, length);
         QFETCH(double, iy);
         QFETCH(QList<double>, anchors);
         QFETCH(QString, message);
@@ -244,7 +308,7 @@ private slots:
         ohne()->Close();
         DataModule1->ADOConnection_BE->Execute("delete from ohne");
         ohne()->Open();
-        ceiling_rail(2.5, iy);
+        ceiling_rail(length, iy);
         for (double x : anchors)
             ceiling_anchor(x);
         ZelPlan->SpeedButton28->setDown(true);
@@ -254,7 +318,17 @@ private slots:
         QCOMPARE(host_->messages()[0].caption, lookup_text(354, 0));
         QCOMPARE(berechnung_DE->LB_XYZ->items().Count(), 0);
         QCOMPARE(KBelastungen->StringGrid1->rowCount(), 2);
-        QCOMPARE(Duebel->StringGrid1->rowCount(), 2);
+        // The overview holds no anchor, as after File > New.
+        for (int r = 2; r < Duebel->StringGrid1->rowCount(); ++r)
+            QVERIFY2(Duebel->StringGrid1->cells(0, r).isEmpty(), qPrintable(Duebel->StringGrid1->cells(0, r)));
+        // A refusal: automatic recalculation off, no figure on the results
+        // page and nothing rated (the diagram of nothing read "50,00" and
+        // ">>" and warned of the deflection).
+        QVERIFY(!ZelPlan->SpeedButton28->down());
+        for (TPanel* p : {Statik1->maxBS, Statik1->minM, Statik1->maxM, Statik1->minD, Statik1->maxD, Statik1->Panel16nn})
+            QVERIFY2(p->caption().isEmpty(), qPrintable(p->objectName() + QStringLiteral(" reads ") + p->caption()));
+        QVERIFY(Graph01->PaintBox4->isHidden());
+        QCOMPARE(Statik1->Memo1->lines().Count(), 0);
     }
 
     // Clicked on its own, the load step checks the anchors' clearance from

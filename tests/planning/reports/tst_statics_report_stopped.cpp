@@ -252,7 +252,6 @@ void TestStaticsReportStopped::stopped_calculation_prints_no_earlier_figure()
     QVERIFY2(!host_->messages().empty(), "the calculation did not stop");
     QVERIFY(!ZelPlan->SpeedButton28->down());
     const ScriptedDialogHost::Message stop = host_->messages().front();
-    const QString refusal = lookup_text(965) + QStringLiteral(" \n\t -") + lookup_text(67) + QStringLiteral("-");
 
     // Printout and PDF: the report calculates first, its calculation stops
     // at the same check, and the report is refused instead of printing the
@@ -268,6 +267,18 @@ void TestStaticsReportStopped::stopped_calculation_prints_no_earlier_figure()
         QVERIFY2(text.isEmpty(), qPrintable(text));
         QVERIFY2(host_->messages().size() >= 2, qPrintable(said));
         QCOMPARE(host_->messages().front().text, stop.text);
+        // The refusal says why the calculation just run stopped: the
+        // warnings it left, or, without one, that it stopped (its own
+        // message said at what); never that a calculation is needed.
+        QStringList warnings;
+        for (const QString& line : Statik1->Memo1->lines().list())
+            if (!line.trimmed().isEmpty())
+                warnings << line.trimmed();
+        const QString refusal = warnings.isEmpty()
+            ? QStringLiteral("Berechnung abgebrochen \n\t -Druck wird abgebrochen-")
+            : (pdf ? QStringLiteral("Grenzwerte überschritten - PDF Erzeugung nicht möglich\n")
+                   : QStringLiteral("Grenzwerte überschritten\n"))
+                + warnings.join(QLatin1Char('\n')) + QStringLiteral(" \n\t -Druck wird abgebrochen-");
         QCOMPARE(host_->messages().back().text, refusal);
         QCOMPARE(host_->messages().back().caption, lookup_text(8));
         QVERIFY(host_->fileRequests().empty());

@@ -298,7 +298,7 @@ void TestStaticsReportUncalculated::calculated_unchanged_construction_is_not_rec
 
 // The entered construction in the fire case: the catalogue holds no
 // fire-case section values for its member, so the calculation stops at the
-// fire-case check. The report says that a calculation is needed and makes
+// fire-case check. The report says that the calculation stopped and makes
 // nothing.
 void TestStaticsReportUncalculated::fire_case_that_cannot_be_calculated_is_refused()
 {
@@ -314,8 +314,7 @@ void TestStaticsReportUncalculated::fire_case_that_cannot_be_calculated_is_refus
     // The calculation's own message first, then the refusal.
     QVERIFY2(host_->messages().front().text.startsWith(lookup_text(461, 0) + QStringLiteral(": 40/45/3,00")),
              qPrintable(statics_report_fixture::messages_said(*host_)));
-    QCOMPARE(host_->messages().back().text,
-             lookup_text(965) + QStringLiteral(" \n\t -") + lookup_text(67) + QStringLiteral("-"));
+    QCOMPARE(host_->messages().back().text, QStringLiteral("Berechnung abgebrochen \n\t -Druck wird abgebrochen-"));
     QCOMPARE(host_->messages().back().caption, lookup_text(8));
     QCOMPARE(ZelPlan->feuer1->tag(), 0);
     QCOMPARE(ZelPlan->Druckenneu1->tag(), 0);

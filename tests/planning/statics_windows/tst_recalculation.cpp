@@ -353,10 +353,11 @@ void TestRecalculation::anchorBranchMessages()
         QCOMPARE(host_->messages()[size_t(i)].caption, lookup_text(354, 0));
     }
     QCOMPARE(ZelPlan->SpeedButton28->down(), texts.isEmpty());
-    // A passed edge check ends the run in the branch; a failed one clears,
-    // and the workbench's page refresh at the end of a run without automatic
-    // recalculation releases the results button again.
-    const bool ended = !texts.contains(1015);
+    // A calculated construction ends the run in the branch; a refused one
+    // (too few anchors as well: its results page held the last run's
+    // figures) clears, and the workbench's page refresh at the end of a run
+    // without automatic recalculation releases the results button again.
+    const bool ended = texts.isEmpty();
     QCOMPARE(ZelPlan->SpeedButton25->down(), ended);
     QVERIFY2((Statik1->Memo4->text().trimmed() == QLatin1String("unchanged")) == ended, qPrintable(Statik1->Memo4->text()));
 }
