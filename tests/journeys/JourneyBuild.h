@@ -445,12 +445,18 @@ inline QJsonObject construction_check(Journey& j, const QString& file)
 
 namespace journey {
 
-// The editor's status line where it names the next step.
-inline QString editor_status(journey::Journey& j)
+// Panel i of the editor's status line, as shown.
+inline TStatusPanel* editor_status_panel(journey::Journey& j, int i)
 {
     auto* bar = dynamic_cast<TStatusBar*>(j.find(QStringLiteral("StatusBar1"), j.find(QStringLiteral("Graph01"))));
     j.check(bar && bar->isVisible(), QStringLiteral("the editor shows no status line"));
-    TStatusPanel* panel = bar->Panels(3);
+    return bar->Panels(i);
+}
+
+// The editor's status line where it names the next step.
+inline QString editor_status(journey::Journey& j)
+{
+    TStatusPanel* panel = editor_status_panel(j, 3);
     return panel ? panel->text() : QString();
 }
 

@@ -67,13 +67,6 @@ void calculate(Journey& j)
     j.settle(1000);
 }
 
-TStatusPanel* status_panel(Journey& j, int i)
-{
-    auto* bar = dynamic_cast<TStatusBar*>(j.find(QStringLiteral("StatusBar1"), j.find(QStringLiteral("Graph01"))));
-    j.check(bar && bar->isVisible(), QStringLiteral("the editor shows no status line"));
-    return bar->Panels(i);
-}
-
 // Everything the user reads of a calculated rail: where the run ended, the
 // status line's warning and change mark, the warnings page, the results
 // page's read-outs and the anchor overview.
@@ -85,9 +78,9 @@ QStringList readouts(Journey& j)
     QWidget* warnings = j.find(QStringLiteral("Memo1"), statics);
     out << QStringLiteral("the run ends on the warnings page: %1")
                .arg(warnings && warnings->isVisible() ? QStringLiteral("yes") : QStringLiteral("no"));
-    TStatusPanel* status = status_panel(j, 2);
+    TStatusPanel* status = journey::editor_status_panel(j, 2);
     out << QStringLiteral("status: ") + (status ? status->text() : QString());
-    TStatusPanel* mark = status_panel(j, 0);
+    TStatusPanel* mark = journey::editor_status_panel(j, 0);
     out << QStringLiteral("change mark: ") + (mark ? mark->text() : QString());
     j.click(QStringLiteral("SpeedButton32"), main);
     j.settle(200);
@@ -755,7 +748,7 @@ private slots:
             };
             const QString saved = header(file);
             open_file(j, file);
-            j.check(status_panel(j, 0)->text().isEmpty(), QStringLiteral("the opened file is marked \"%1\"").arg(status_panel(j, 0)->text()));
+            j.check(journey::editor_status_panel(j, 0)->text().isEmpty(), QStringLiteral("the opened file is marked \"%1\"").arg(journey::editor_status_panel(j, 0)->text()));
             QWidget* duration = j.find(QStringLiteral("SpeedButtonbrand"), j.find(QStringLiteral("Graph01")));
             const QString fireChoice = duration && duration->isVisible() ? journey::shown_text(duration) : QStringLiteral("not shown");
             // Every message the refused report gives is answered "OK".
@@ -783,8 +776,8 @@ private slots:
                        QStringLiteral("the refusal of the PDF"));
             j.answer_modals_by({});
             j.settle(500);
-            j.check(status_panel(j, 0)->text().isEmpty(),
-                    QStringLiteral("after the refused PDF the construction is marked \"%1\", though nothing was edited").arg(status_panel(j, 0)->text()));
+            j.check(journey::editor_status_panel(j, 0)->text().isEmpty(),
+                    QStringLiteral("after the refused PDF the construction is marked \"%1\", though nothing was edited").arg(journey::editor_status_panel(j, 0)->text()));
             j.step(QStringLiteral("File > Save as"));
             const QString again = journey::work_folder() + QStringLiteral("/saved_again.st2");
             j.answer_file(again);

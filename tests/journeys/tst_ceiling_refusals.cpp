@@ -39,20 +39,13 @@ QStringList warning_lines(Journey& j)
     return lines;
 }
 
-TStatusPanel* status_panel(Journey& j, int n)
-{
-    auto* bar = dynamic_cast<TStatusBar*>(j.find(QStringLiteral("StatusBar1"), j.find(QStringLiteral("Graph01"))));
-    j.check(bar != nullptr, QStringLiteral("the editor shows no status line"));
-    return bar->Panels(n);
-}
-
 // "Summe aller Kräfte ... Fy=2,80 kN" in the status line, once the list's
 // watch has shown it: the vertical sum in kN.
 double status_force_sum(Journey& j)
 {
     double fy = -1;
     j.wait_for([&] {
-        const QString t = status_panel(j, 3) ? status_panel(j, 3)->text() : QString();
+        const QString t = journey::editor_status_panel(j, 3) ? journey::editor_status_panel(j, 3)->text() : QString();
         if (!t.contains(QStringLiteral("Fy=")))
             return false;
         fy = journey::shown_number(t.section(QStringLiteral("Fy="), 1).section(QLatin1Char(' '), 0, 0));
@@ -160,7 +153,7 @@ private slots:
             QStringList shown = warning_lines(j);
             shown.sort();
             j.check(shown == named, QStringLiteral("the warnings page reads \"%1\"").arg(shown.join(QStringLiteral(" | "))));
-            const QString status = status_panel(j, 2) ? status_panel(j, 2)->text() : QString();
+            const QString status = journey::editor_status_panel(j, 2) ? journey::editor_status_panel(j, 2)->text() : QString();
             j.check(status == QLatin1String("Warnungen oder Fehler sind vorhanden."), QStringLiteral("the status line reads \"%1\"").arg(status));
             // Every load counts or is named: the status line's sum less the
             // named forces, with the rail's weight, is what the anchors carry.
