@@ -1,11 +1,11 @@
 // The fixed-point modules in the language in use: under an English and a
-// Polish desktop the axial compensator's sample is opened from its button and
-// its window read where the user reads the pipe, its insulation and jacket;
-// the project book is opened from the module's project data.
+// Polish desktop, and with the language chosen by its flag after a German
+// start (before and after the sample was opened), the axial compensator's
+// sample is opened from its button and its window read where the user reads
+// the material, the insulation and its jacket; the project book is opened
+// from the module's project data and its take-over button's hint read.
 #include "Journey.h"
 #include "Menus.h"
-
-#include <QDir>
 
 namespace {
 
@@ -111,13 +111,11 @@ private slots:
             for (TMenuItem* m : main->findChildren<TMenuItem*>(QStringLiteral("Bearbeiten5")))
                 data = data ? data : m;
             j.check(data != nullptr, QStringLiteral("the axial menu has no project data"));
-            QString book;
             j.answer_window(QStringLiteral("projektaxial1"), [&](QWidget* p) {
                 j.keep_controls(QStringLiteral("project"), p);
                 j.answer_window(QStringLiteral("adresse"), [&](QWidget* a) {
                     j.keep_controls(QStringLiteral("book"), a);
                     j.shot(QStringLiteral("book"), a);
-                    book = journey::shown_controls(a);
                     auto* takeOver = j.find(QStringLiteral("Button1"), a);
                     j.check(takeOver && takeOver->toolTip() == QString::fromUtf8(words.takeOverHint),
                             QStringLiteral("the take-over button's hint reads \"%1\"").arg(takeOver ? takeOver->toolTip() : QString()));
