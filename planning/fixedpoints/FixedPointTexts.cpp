@@ -27,7 +27,7 @@ const FrictionItem kFrictionList[kFrictionItems] = {
     {0.15, "Zelmor ", 1428, "Gleitsatz", " GS-K 20"},
     {0.16, "Zelmor ", 1429, "Gleitstück", " GT 40"},
     {0.18, "Zelmor ", 1430, "Gleitsätze", " GS 30 / GS-L 30"},
-    {0.20, "Zelmor ", 584, "Gleitlager", " (Nolvat)"},
+    {0.20, "Zelmor ", 1466, "Gleitlager", " (Nolvat)"},
     {0.23, "Zelmor ", 1431, "Gleitelement", " GE 60"},
     {0.30, "", 1432, "Stahl auf Stahl", " (DIN EN 13480-3)"},
     {0.35, "", 1433, "Stahl auf Beton", ""},

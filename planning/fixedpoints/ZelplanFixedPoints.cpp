@@ -1105,6 +1105,11 @@ void TZelPlan::read_fixed_point_file(int module)
         m.status->Panels(0)->setText(QString());
         m.title->setCaption(fpc_title_text(kind) + QStringLiteral(" (") + path + QStringLiteral(")"));
     }
+    // A file keeps the words of the language it was saved in: the program's
+    // own words on it (material, insulation, jacket, series, friction) are
+    // shown in the language in use, as a language switch shows them.
+    TForm* const windows[] = {LBogen, UBogen, Axial, Festp_01};
+    translate_fixed_point_window(windows[module]);
     m.project->Panel1->setCaption(path);
     change_mark::fixed_point_started(module);
 }

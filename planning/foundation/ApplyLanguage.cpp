@@ -1226,11 +1226,12 @@ void translate_fixed_point_window(QWidget* w)
     if (auto* clamp = find_named_as<TControl>(w, QStringLiteral("Panel11")); clamp && shows_store_text(caption_in_full(clamp), 394))
         show_caption_in_width(clamp, lookup_text(394), clamp->width() - 6);
     // The insulation's material and jacket, shown read-only as the pipe
-    // dialog last gave them (the windows' defaults are German): a store
-    // word follows the language.
+    // dialog last gave them (the windows' defaults are German, the dialog's
+    // first jacket words those of its design): a store word follows the
+    // language.
     for (const char* edit : {"Edit5", "Edit6", "Edit7"})
         if (auto* e = find_named_as<TEdit>(w, QString::fromLatin1(edit)); e && e->readOnly())
-            for (int n : {175, 101, 130, 166, 165, 167, 190})
+            for (int n : {175, 101, 130, 166, 165, 167, 190, 539, 540, 541})
                 if (shows_store_text(e->text(), n)) {
                     e->setText(lookup_text(n));
                     break;

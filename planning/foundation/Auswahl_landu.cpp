@@ -1,6 +1,7 @@
 #include "Auswahl_landu.h"
 
 #include "ChangeMark.h"
+#include "Druck1.h"
 
 #include "Einstellungen.h"
 #include "FlagPictures.h"
@@ -109,6 +110,11 @@ void Tauswahl_Land::choose(int ui_language, TImage* flag)
         ZelPlan->BS_OF->setTag(ui_language);
         ZelPlan->BS_OF->Picture()->Assign(flag->Picture());
     }
+    // What a calculation writes for its report (the load lines of a ceiling
+    // on anchors or a frame) is written in the print country's language
+    // before any print dialog was shown: the country follows the language.
+    if (TDrucken* print = Drucken.existing())
+        print->preset_print_country(ui_language);
     // The button speaks the language now in force.
     Button1->setCaption(lookup_text(1331));
     if (ZelPlan && ZelPlan->SpeedButton66) {

@@ -232,6 +232,7 @@ void Tadresse::FormActivate(TObject*)
     OpenDialog1->Filter = filter;
     Button2->setCaption(lookup_text(328));
     Button1->setCaption(lookup_text(478));
+    Button1->setHint(lookup_text(1467));
 }
 
 void Tadresse::FormClose(TObject*, TCloseAction&)

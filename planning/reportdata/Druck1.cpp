@@ -172,6 +172,11 @@ TDrucken::TDrucken()
     OnActivate = [this](TObject* s) { FormActivate(s); };
     OnClose = [this](TObject* s, TCloseAction& a) { FormClose(s, a); };
     OnResize = [this](TObject*) { arrange(); };
+    // Made after the start chose a language, the dialog takes that language's
+    // print country at once, as the start and the language choice give it
+    // to a dialog made before.
+    if (ZelPlan.existing() && ZelPlan->BS_OF && ZelPlan->BS_OF->tag() >= 0)
+        preset_print_country(ZelPlan->BS_OF->tag());
 }
 
 void TDrucken::arrange()

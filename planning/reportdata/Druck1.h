@@ -74,12 +74,14 @@ public:
 
     // Places the bars and boxes for the current height and visibilities.
     void arrange();
+    // The print country and its flag of an interface language (the dialog's
+    // showing, the start and the language choice set them).
+    void preset_print_country(int uiLanguage);
 
 private:
     int designWidth_ = 0;  // the width as designed, before a long copies title widens it
     void fill_printers();
     void fill_print_range();
-    void preset_print_country(int uiLanguage);
     static bool portal_kind();
     static bool parts_list_mode();
 

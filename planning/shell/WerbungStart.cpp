@@ -24,6 +24,7 @@
 #include "UpdateRules.h"
 
 #include "Auswahl_landu.h"
+#include "Druck1.h"
 #include "B1u.h"
 #include "B2u.h"
 #include "B3u.h"
@@ -154,6 +155,11 @@ void TWERBUNG::first_start_tick()
         const int ui = settings_index_ui_language(Einstellungen->Panel9->caption().toInt());
         ZelPlan->BS_OF->setTag(ui < 0 ? 1 : ui);
     }
+    // The print country starts as the language's, as the language choice
+    // sets it: a calculation before the first report writes its report
+    // lines in it.
+    if (TDrucken* print = Drucken.existing())
+        print->preset_print_country(ZelPlan->BS_OF->tag());
     apply_language();
     // The start's empty construction was made before the language was
     // chosen, when its title had no words yet: it is named now, as New

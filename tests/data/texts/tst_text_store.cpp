@@ -187,6 +187,63 @@ private slots:
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1Char('\n'))));
     }
 
+    // Every text a window, report or viewer fetches by a fixed number reads in
+    // German as numbered_texts_de.tsv says: a row that holds another phrase
+    // shows that phrase wherever the number is looked up.
+    void numbered_texts_read_as_meant()
+    {
+        QFile f(pontix_test::source_dir() + QStringLiteral("/tests/data/texts/numbered_texts_de.tsv"));
+        QVERIFY2(f.open(QIODevice::ReadOnly), qPrintable(f.fileName()));
+        const QStringList lines = QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'));
+        QStringList wrong;
+        std::set<int> seen;
+        for (const QString& line : lines) {
+            if (line.isEmpty() || line.startsWith(QLatin1Char('#')))
+                continue;
+            const qsizetype tab = line.indexOf(QLatin1Char('\t'));
+            QVERIFY2(tab == 4, qPrintable(line));
+            bool ok = false;
+            const int n = line.left(tab).toInt(&ok);
+            QVERIFY2(ok && n > 0 && n <= TextStore::last_own_text, qPrintable(line));
+            QVERIFY2(seen.insert(n).second, qPrintable(QStringLiteral("%1 listed twice").arg(n)));
+            const QString must = TextStore::decode(line.mid(tab + 1));
+            const QString reads = store.text(TextStore::DE, n);
+            if (reads != must)
+                wrong << QStringLiteral("%1 reads \"%2\", must read \"%3\"").arg(n).arg(reads, must);
+        }
+        QVERIFY2(seen.count(763) && seen.count(346) && seen.count(1059) && seen.count(345), "the table lost its rows");
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1Char('\n'))));
+    }
+
+    // The texts that were wrong once, in German and the two other languages a
+    // user meets most: each row is its phrase in its own language.
+    void fixed_point_texts_data()
+    {
+        QTest::addColumn<int>("list");
+        QTest::addColumn<int>("n");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("763 GB") << int(TextStore::GB) << 763 << "Attention, condition L > LA !";
+        QTest::newRow("763 PL") << int(TextStore::PL) << 763 << "Uwaga, warunek L > LA !";
+        QTest::newRow("346 GB") << int(TextStore::GB) << 346 << "Effective cross-section";
+        QTest::newRow("346 PL") << int(TextStore::PL) << 346 << "Przekrój efektywny";
+        QTest::newRow("1059 GB") << int(TextStore::GB) << 1059 << "Value from";
+        QTest::newRow("1059 PL") << int(TextStore::PL) << 1059 << "Wartość od";
+        QTest::newRow("345 GB") << int(TextStore::GB) << 345 << "At temperatures > 100°C note the lower permissible stress!";
+        QTest::newRow("345 PL") << int(TextStore::PL) << 345
+                                << "Przy temperaturze > 100°C uwzględnić niższe naprężenie dopuszczalne!";
+        QTest::newRow("584 GB") << int(TextStore::GB) << 584 << "confined space";
+        QTest::newRow("sliding bearing DE") << int(TextStore::DE) << 1466 << "Gleitlager";
+        QTest::newRow("sliding bearing GB") << int(TextStore::GB) << 1466 << "Sliding bearing";
+        QTest::newRow("sliding bearing PL") << int(TextStore::PL) << 1466 << "Łożysko ślizgowe";
+    }
+    void fixed_point_texts()
+    {
+        QFETCH(int, list);
+        QFETCH(int, n);
+        QFETCH(QString, text);
+        QCOMPARE(store.text(list, n), text);
+    }
+
     void out_of_range_rows()
     {
         const int rows = store.row_count(TextStore::DE);

@@ -188,7 +188,7 @@ void TestFixedpointsWindows::lbend_vertical_leg_and_length_condition()
 
     // L shorter than LA: the message, zeros, and the trestle takes over 0.
     LBogen->Edit12->setText("1");
-    QCOMPARE(LBogen->Panel28->caption(), lookup_text(763));
+    QCOMPARE(LBogen->Panel28->caption(), QStringLiteral("Achtung, Bedingung L > LA !"));
     QCOMPARE(LBogen->Panel12->color(), clRed);
     for (TPanel* p : {LBogen->Panel16, LBogen->Panel17, LBogen->Panel18, LBogen->Panel19, LBogen->Panel21})
         QCOMPARE(p->caption(), QStringLiteral("0,00    "));
@@ -301,7 +301,7 @@ void TestFixedpointsWindows::bend_material_from_series()
     LBogen->Button1->Click();
     LBogen->Edit16->setText("120");
     LBogen->Timer1->fire();
-    QCOMPARE(LBogen->StatusBar1->Panels(3)->text(), lookup_text(345));
+    QCOMPARE(LBogen->StatusBar1->Panels(3)->text(), QStringLiteral("Bei Temperatur > 100°C geringere zulässige Spannung beachten!"));
     LBogen->Edit16->setText("100");
     LBogen->Timer1->fire();
     QCOMPARE(LBogen->StatusBar1->Panels(3)->text(), QString());
@@ -333,6 +333,8 @@ void TestFixedpointsWindows::axial_module()
     ScriptedDialogHost host;
     Axial->FormActivate(Axial);
     QCOMPARE(Axial->StatusBar1->Panels(1)->text(), QStringLiteral("Dateiname:"));
+    QCOMPARE(Axial->Label16->caption(), QStringLiteral("*) Herstellerangaben eintragen"));
+    QCOMPARE(Axial->ComboBox7->items().Strings(5), QStringLiteral("0,20 - Zelmor Gleitlager (Nolvat)"));
     // Nothing given yet: nothing computed.
     QCOMPARE(Axial->Panel21->caption(), QString());
     QCOMPARE(Axial->Panel19->caption(), QString());
@@ -378,6 +380,7 @@ void TestFixedpointsWindows::axial_module()
     Axial->ComboBox7->setItemIndex(9);
     Axial->ComboBox7Change(Axial);
     QVERIFY(Axial->Panel52->visible());
+    QCOMPARE(Axial->Panel54->caption(), QStringLiteral("Wert von 0,00 bis 1,00"));
     const QString fr = Axial->Panel18->caption();
     Axial->Edit8->setText("0,36");
     Axial->Button2->Click();
@@ -453,6 +456,8 @@ void TestFixedpointsWindows::trestle_clamp_and_results()
 {
     ScriptedDialogHost host;
     Festp_01->FormActivate(Festp_01);
+    QCOMPARE(Festp_01->RadioGroup1->items().Strings(0), QStringLiteral("A: 45° große Festpunktkräfte"));
+    QCOMPARE(Festp_01->RadioGroup1->items().Strings(1), QStringLiteral("B: 30° beengter Platz"));
     Festp_01->Edit5->setText("300");
     Festp_01->Edit1->setText("13,6");
     Festp_01->Edit2->setText("219,1");

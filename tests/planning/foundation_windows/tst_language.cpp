@@ -1,6 +1,7 @@
 // Applying the language to the windows that stay open, the menu
 // translators, and the language and print-country dialogs.
 #include "testmain.h"
+#include "CeilingChain.h"
 #include "screenshot.h"
 
 #include "ApplyLanguage.h"
@@ -329,6 +330,43 @@ private slots:
         QCOMPARE(ZelPlan->BS_OF->tag(), ui);
         QCOMPARE(ZelPlan->BS_OF->Picture()->Graphic()->toImage(), flag->Picture()->Graphic()->toImage());
         QVERIFY(auswahl_Land->isHidden());
+    }
+
+    /// A Polish report printed its pipe lines in German: the ceiling's load
+    /// lines are written at the calculation in the print country's language,
+    /// which stayed German until a print dialog was shown.
+    void report_lines_before_any_print_dialog_data()
+    {
+        QTest::addColumn<QString>("image");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("data");
+        QTest::newRow("Polish") << "Image_PL" << "Rura 76,1 x 2,9 St"
+                                << "RSW = 1,50 m  DIN 2448 (EN 10220) Woda 1,0 g/cm^3 / Izolacja bez";
+        QTest::newRow("English") << "Image_EN" << "Pipe 76,1 x 2,9 St"
+                                 << "RSW = 1,50 m  DIN 2448 (EN 10220) Water 1,0 g/cm^3 / Insulation without";
+    }
+    void report_lines_before_any_print_dialog()
+    {
+        QFETCH(QString, image);
+        QFETCH(QString, name);
+        QFETCH(QString, data);
+        Drucken->Land1->setTag(0);   // as the print dialog is made
+        auto* flag = find_named_as<TImage>(auswahl_Land, image);
+        QVERIFY(flag);
+        flag->Click();
+        ceiling::CeilingRow pipe;
+        pipe.LK = QStringLiteral("RR");
+        pipe.Bauteil = QStringLiteral("76,1 x 2,9");
+        pipe.W10 = 1;     // steel
+        pipe.W04 = 1500;  // support span, mm
+        pipe.W12 = 1;     // DIN 2448
+        pipe.W01 = 0;     // water
+        pipe.W08 = 1;     // g/cm^3
+        pipe.W03 = 0;     // not insulated
+        const ceiling::LoadDescription d = ceiling::pipe_description(pipe, [](int n) { return lookup_text(n, 10); });
+        QCOMPARE(d.name, name);
+        QCOMPARE(d.data, data);
+        Drucken->Land1->setTag(0);
     }
 
     void guide_glyph_is_polish_only_for_polish()

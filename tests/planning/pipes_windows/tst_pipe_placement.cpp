@@ -281,10 +281,11 @@ private slots:
                 found = true;
             }
         QVERIFY(found);
-        // Outside every level band: refused with 1107.
+        // Outside every level band: refused, the pipe is said to act on no beam.
         DatenmodulR->Edit6->setText("2200");
         DatenmodulR->Button1Click(DatenmodulR);
-        QCOMPARE(host_->messages().back().text, lookup_text(1107));
+        QCOMPARE(host_->messages().back().text,
+                 QStringLiteral("Rohrleitung ohne Wirkung auf das Trägerprofil (im Bereich von 100 mm setzen)"));
         konstruktionsauswahl->SP_UP_DE->setDown(false);
     }
 
