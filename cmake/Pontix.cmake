@@ -3,6 +3,20 @@
 
 set(PONTIX_WARNINGS -Wall -Wextra)
 
+# LeakSanitizer's settings for every sanitized test. The runtime of this
+# compiler (GCC 12) takes a thread's dynamic TLS block (a shared library's
+# thread_local, allocated by glibc with malloc) that lands 16 bytes into a
+# page for the header glibc 2.19 to 2.24 put before such blocks, and reads
+# its start and size from the allocator's chunk header instead; at exit its
+# tracer scans that range and dies of SIGSEGV ("LeakSanitizer has
+# encountered a fatal error") whenever a thread alive then holds such a
+# block, which depends on where allocations fell: a failure now and then,
+# more often on a busy machine. Not intercepting __tls_get_addr loses
+# nothing on this glibc: the blocks are allocations of the dynamic linker,
+# which the leak checker counts as reachable and scans as such.
+# tests/sanitize holds both: the crash without this, the leaks still found.
+set(PONTIX_LSAN_OPTIONS "suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp:intercept_tls_get_addr=0")
+
 # Measured on this tree: a unit spends most of its compile time parsing Qt's
 # and the platform's headers. Batches of units (unity builds) parse them once
 # a batch, which cut the compile time of eight window units from 73 to 11 CPU
@@ -132,7 +146,7 @@ function(pontix_add_tests)
     if(PONTIX_SANITIZE)
       # Any report of undefined behaviour fails the test, as a memory error does.
       list(APPEND _env "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1"
-                       "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp")
+                       "LSAN_OPTIONS=${PONTIX_LSAN_OPTIONS}")
       # The sanitized programs run three to ten times slower: the longest
       # journeys take three minutes in a plain build, and QTest ends any test
       # function after five minutes of its own. Both limits grow by the same

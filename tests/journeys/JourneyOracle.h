@@ -13,6 +13,7 @@
 #include "report_pages.h"
 #include "report_pictures.h"
 
+#include "Buttons.h"
 #include "ComCtrls.h"
 #include "Grids.h"
 #include "TextLookup.h"
@@ -375,6 +376,15 @@ inline QString change_mark(Journey& j)
     return bar && bar->Panels(0) ? bar->Panels(0)->text().trimmed() : QStringLiteral("<no status line>");
 }
 
+// The edition the program works in, as its edition page shows it pressed:
+// "standard" or "customer". A fixed-point module opens no file, so its
+// report is made in the edition a construction opened before chose.
+inline QString edition(Journey& j)
+{
+    auto* customer = dynamic_cast<TSpeedButton*>(j.find(QStringLiteral("SB_4C"), j.main_window()));
+    return customer && customer->down() ? QStringLiteral("customer") : QStringLiteral("standard");
+}
+
 // The report as a PDF (Datei > Speichern als PDF), or the refusal.
 inline void read_report(Journey& j, Answers& a, Reading& r, const QString& pdf)
 {
@@ -529,6 +539,7 @@ inline Reading take_reading(Journey& j, Answers& a, const Reference& ref, const 
 {
     Reading r;
     r.variable = {a.open, a.own, reference_folder(), pdf};
+    r.lines << QStringLiteral("edition: %1").arg(edition(j));
     if (ref.fixed_point()) {
         j.step(QStringLiteral("read the module %1").arg(QLatin1String(ref.name)));
         // The module's read-outs and report are those of the fixed-point
@@ -634,18 +645,47 @@ struct Differences {
     }
 };
 
+// The edition a reading was made in ("standard", "customer"), as its line
+// names it.
+inline QString edition_of(const Reading& r)
+{
+    for (const QString& l : r.lines)
+        if (l.startsWith(QLatin1String("edition: ")))
+            return l.mid(9);
+    return {};
+}
+
+// A reading's report text without its own edition's product name: a
+// report made in the customer edition names that edition's product where
+// the standard edition names its own (the footer) or none (a fixed-point
+// module's title). Only the reading's own name goes, so a report naming
+// the other edition's product still differs.
+inline QStringList without_product(const Reading& r)
+{
+    const QString product = edition_of(r) == QLatin1String("customer") ? QStringLiteral("Ovrik") : QStringLiteral("Pontix");
+    const QRegularExpression name(QStringLiteral("\\b%1\\b ?").arg(product));
+    QStringList lines = r.lines;
+    for (QString& l : lines)
+        if (l.startsWith(QLatin1String("report page ")))
+            l.replace(name, QString());
+    return lines;
+}
+
 inline Differences differences(const Reading& fresh, const Reading& now, const QString& name)
 {
     Differences d;
     QStringList out;
     const int n = int(std::max(fresh.lines.size(), now.lines.size()));
+    // Readings made in two editions differ in the edition (a line of its
+    // own) and in the product their reports name; the rest is compared.
+    const bool otherEdition = edition_of(fresh) != edition_of(now);
     // Lines compared by their "what" where both have it, so one line more
     // does not show as every line after it.
     QMap<QString, QStringList> a, b;
     auto key = [](const QString& line) { return line.section(QStringLiteral(": "), 0, 0); };
-    for (const QString& l : fresh.lines)
+    for (const QString& l : otherEdition ? without_product(fresh) : fresh.lines)
         a[key(l)] << l;
-    for (const QString& l : now.lines)
+    for (const QString& l : otherEdition ? without_product(now) : now.lines)
         b[key(l)] << l;
     QStringList keys = a.keys();
     for (const QString& k : b.keys())
@@ -695,8 +735,13 @@ inline Differences differences(const Reading& fresh, const Reading& now, const Q
             // drawn in a font of their own.
             const QString& page = text.pages.at(p - 1);
             const bool diagrams = page.contains(QLatin1String("Biegelinie")) || page.contains(QLatin1String("Momentenverlauf"));
+            // So does a page made in another edition: its logo and product
+            // name are that edition's.
+            QString what = diagrams ? QStringLiteral(" (diagrams)") : QString();
+            if (otherEdition)
+                what += QStringLiteral(" (edition %1, fresh %2)").arg(edition_of(now), edition_of(fresh));
             out << QStringLiteral("report page %1%2 looks otherwise: %3 dark pixels missing, %4 new (%5)")
-                       .arg(p).arg(diagrams ? QStringLiteral(" (diagrams)") : QString()).arg(missing).arg(extra).arg(diff);
+                       .arg(p).arg(what).arg(missing).arg(extra).arg(diff);
         }
     }
     d.pictures = out.join(QStringLiteral("\n    "));
@@ -705,7 +750,8 @@ inline Differences differences(const Reading& fresh, const Reading& now, const Q
 
 // ------------------------------------------------------------ known differences
 
-// A difference known on today's program, being mended elsewhere: in the
+// A difference known on today's program (a state being mended elsewhere,
+// or one the program keeps on purpose, as the edition): in the
 // rows (a table row's name, or "walk" for the random walk) and references
 // whose names match, a differing line (of the read-outs and text, or of the
 // pictures) that matches `line` is the state named by `carried`. A pair whose every differing line is known is an
@@ -719,10 +765,12 @@ struct Known {
     const char* carried;
 };
 inline const Known kKnown[] = {
-    {".", "_FP3\\d$", false, "^report page \\d+ line \\d+: ((Pontix|Ovrik) Festpunktberechnung|.*Planungssystem Ovrik)",
-     "the customer edition its sample chose stays in force after File > New: a fixed-point report names that edition's product"},
-    {"^(chain_6|walk)$", "_FP3\\d$", true, "^report page \\d+ looks otherwise",
-     "a fixed-point report after a customer-edition construction (and File > New) names the customer edition's product"},
+    {".", "_FP3\\d$", false, "^edition: customer, fresh standard$",
+     "the customer edition a construction file chose stays in force until File > New or a standard file: the fixed-point "
+     "modules it offers make their report in that edition (its logo and product name)"},
+    {".", "_FP3\\d$", true, "^report page \\d+ .*\\(edition customer, fresh standard\\) looks otherwise",
+     "the customer edition a construction file chose stays in force until File > New or a standard file: the fixed-point "
+     "modules it offers make their report in that edition (its logo and product name)"},
 };
 
 // The carried states that make up every differing line of `diff`, or

@@ -41,7 +41,7 @@
 //   report's text and pages (the fresh readings are taken first, in the
 //   same run).
 // A failure names the seed, the step and the steps before. PONTIX_WALK_SEED,
-// PONTIX_WALK_STEPS and PONTIX_WALK_LANGUAGE (de, en) choose another walk
+// PONTIX_WALK_STEPS and PONTIX_WALK_LANGUAGE (de, en, fr, pl) choose another walk
 // for a run by hand; PONTIX_WALK_SKIP (action names, comma-separated) leaves
 // actions out, to walk on past a fault already known. PONTIX_WALK_REFERENCES=1
 // lets the walk open the reference constructions (their fresh readings come
@@ -58,6 +58,7 @@
 #include <QCryptographicHash>
 #include <QElapsedTimer>
 #include <QFileDialog>
+#include <QLocale>
 #include <QRandomGenerator>
 #include <QRegularExpression>
 
@@ -88,10 +89,18 @@ int steps()
     const int n = qEnvironmentVariable("PONTIX_WALK_STEPS").toInt(&ok);
     return ok && n > 0 ? n : kDefaultSteps;
 }
+// The desktop's locale for PONTIX_WALK_LANGUAGE: de (the default), en, fr
+// or pl; the program shows the desktop's language.
 QString language()
 {
-    return qEnvironmentVariable("PONTIX_WALK_LANGUAGE") == QLatin1String("en") ? QStringLiteral("en_GB.UTF-8")
-                                                                                : QStringLiteral("de_DE.UTF-8");
+    const QString l = qEnvironmentVariable("PONTIX_WALK_LANGUAGE");
+    if (l == QLatin1String("en"))
+        return QStringLiteral("en_GB.UTF-8");
+    if (l == QLatin1String("fr"))
+        return QStringLiteral("fr_FR.UTF-8");
+    if (l == QLatin1String("pl"))
+        return QStringLiteral("pl_PL.UTF-8");
+    return QStringLiteral("de_DE.UTF-8");
 }
 
 // The file in the user's folder where the walk notes the step it is at, so
@@ -185,7 +194,7 @@ const char* const kFixedPointWindows[] = {"LBogen", "UBogen", "Axial", "Festp_01
 class Walk {
 public:
     Walk(Journey& j, quint32 seed, int steps)
-        : j_(j), seed_(seed), steps_(steps), rng_(seed), german_(language().startsWith(QLatin1String("de")))
+        : j_(j), seed_(seed), steps_(steps), rng_(seed), language_(QLocale(language().section(QLatin1Char('.'), 0, 0)))
     {
     }
 
@@ -203,7 +212,7 @@ public:
                     qputenv("PONTIX_SCREENSHOTS", v);
             }
         } restore{shots};
-        qInfo("random walk: seed %u, %d steps, %s", seed_, steps_, german_ ? "German" : "English");
+        qInfo("random walk: seed %u, %d steps, %s", seed_, steps_, qPrintable(QLocale::languageToString(language_.language())));
         j_.answer_modals_by([this](QWidget* w) { return answer(w); });
         journey::start_program_as_main(j_);
         main_ = j_.main_window();
@@ -343,10 +352,9 @@ private:
     }
     QString decimal(double v) const
     {
+        // As the desktop writes it: the program reads the desktop's format.
         QString s = QString::number(v, 'f', 1);
-        if (german_)
-            s.replace(QLatin1Char('.'), QLatin1Char(','));
-        return s;
+        return s.replace(QLatin1Char('.'), language_.decimalPoint());
     }
 
     // ------------------------------------------------------------ answering
@@ -1802,7 +1810,7 @@ private:
     quint32 seed_;
     int steps_;
     QRandomGenerator rng_;
-    bool german_;
+    QLocale language_;
     Words w_;
     QWidget* main_ = nullptr;
     int step_ = 0;

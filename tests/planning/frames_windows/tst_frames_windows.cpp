@@ -483,6 +483,9 @@ private slots:
         ohne().FieldByName(QStringLiteral("X1")).setAsString(QStringLiteral("0"));
         ohne().FieldByName(QStringLiteral("Richtung")).setAsString(QStringLiteral("0"));
         ohne().Post();
+        // The window offers the place beside the frame members the editor's
+        // paint lists for the construction: painted now, this one lists none.
+        Graph01->PaintBox1Paint(nullptr);
         DF_AK_TXX->Panel1->setTag(-1);
         DF_AK_TXX->Show();
         QCOMPARE(DF_AK_TXX->Lage->tag(), 0);
