@@ -68,8 +68,8 @@ private slots:
         if (journey::part() != part)
             QSKIP("runs in its own program");
         const bool english = language.startsWith(QLatin1String("en"));
-        // 1800 grouped in the user's format.
-        const QString grouped = english ? QStringLiteral("1,800") : QStringLiteral("1.800");
+        // 2000 grouped in the user's format.
+        const QString grouped = english ? QStringLiteral("2,000") : QStringLiteral("2.000");
         journey::Journey j(QStringLiteral("frame_") + part);
         JOURNEY_RUN(j, {
             journey::start_program_as_main(j);
@@ -77,8 +77,13 @@ private slots:
             QWidget* portal = journey::open_portal_window(j, QStringLiteral("SpeedButton6"));
             QWidget* post = j.find(QStringLiteral("Edit4"), portal);
 
-            j.step(QStringLiteral("posts of 1500 mm below level 1 at 1500 mm"));
-            j.type(QStringLiteral("Edit4"), QStringLiteral("1500"), Qt::Key_Tab, portal);
+            // A post shorter than level 1 needs can stand in the field only
+            // when level 1 is raised past it: a short post typed is refused
+            // on leaving the field.
+            j.step(QStringLiteral("level 1 raised to 1800 mm: the posts of 1800 mm are short"));
+            j.type(QStringLiteral("Edit_EB1"), QStringLiteral("1800"), Qt::Key_Tab, portal);
+            j.settle(200);
+            j.check_modals();
             QString said;
             j.answer_message(QMessageBox::Ok, &said);
             j.click(QStringLiteral("Button3"), portal);
@@ -88,17 +93,36 @@ private slots:
             j.check(portal->isVisible(), QStringLiteral("the portal window closed on a post too short"));
             j.check(frame_numbers::yellow(frame_numbers::shown_colour(post)), QStringLiteral("the short post is not marked"));
 
-            j.step(QStringLiteral("\"%1\" typed, not yet left: a post of 1800 mm").arg(grouped));
+            j.step(QStringLiteral("\"%1\" typed, not yet left: a post of 2000 mm").arg(grouped));
             j.type(QStringLiteral("Edit4"), grouped, Qt::Key_End, portal);
             j.shot(QStringLiteral("grouped"), portal);
-            j.check(!frame_numbers::yellow(frame_numbers::shown_colour(post)), QStringLiteral("\"%1\" (1800 mm) keeps the mark of a short post").arg(grouped));
+            j.check(!frame_numbers::yellow(frame_numbers::shown_colour(post)), QStringLiteral("\"%1\" (2000 mm) keeps the mark of a short post").arg(grouped));
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             j.settle(200);
-            j.check(j.read(QStringLiteral("Edit4"), portal) == QLatin1String("1800"),
+            j.check_modals();
+            j.check(j.read(QStringLiteral("Edit4"), portal) == QLatin1String("2000"),
                     QStringLiteral("the field shows \"%1\" for %2").arg(j.read(QStringLiteral("Edit4"), portal), grouped));
 
-            j.step(QStringLiteral("back to 1500 and marked"));
-            j.type(QStringLiteral("Edit4"), QStringLiteral("1500"), Qt::Key_Tab, portal);
+            j.step(QStringLiteral("1700 typed: refused on leaving"));
+            j.type(QStringLiteral("Edit4"), QStringLiteral("1700"), Qt::Key_End, portal);
+            said.clear();
+            j.answer_message(QMessageBox::Ok, &said);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            j.wait_for([&] { return !j.answers_pending(); }, QStringLiteral("the post height's refusal"));
+            j.settle(200);
+            j.check_answered();
+            // Level 1 at 1800 mm on the floor takes posts of 1855 mm and more.
+            const QString least = english ? QStringLiteral("1,855") : QStringLiteral("1.855");
+            j.check(said.contains(QStringLiteral("1700")) && said.contains(least),
+                    QStringLiteral("the message was \"%1\"").arg(said));
+            j.check(j.read(QStringLiteral("Edit4"), portal) == QLatin1String("2000"),
+                    QStringLiteral("the refused field shows \"%1\"").arg(j.read(QStringLiteral("Edit4"), portal)));
+            j.check(!frame_numbers::yellow(frame_numbers::shown_colour(post)), QStringLiteral("the post of 2000 mm is marked short"));
+
+            j.step(QStringLiteral("level 1 raised to 2000 mm: the posts are short again"));
+            j.type(QStringLiteral("Edit_EB1"), QStringLiteral("2000"), Qt::Key_Tab, portal);
+            j.settle(200);
+            j.check_modals();
             said.clear();
             j.answer_message(QMessageBox::Ok, &said);
             j.click(QStringLiteral("Button3"), portal);
@@ -117,7 +141,7 @@ private slots:
             j.shot(QStringLiteral("hexadecimal"), portal);
             j.check(frame_numbers::says(said, 1580) && said.contains(QStringLiteral("$708")),
                     QStringLiteral("the message was \"%1\"").arg(said));
-            j.check(j.read(QStringLiteral("Edit4"), portal) == QLatin1String("1500"),
+            j.check(j.read(QStringLiteral("Edit4"), portal) == QLatin1String("2000"),
                     QStringLiteral("the field shows \"%1\"").arg(j.read(QStringLiteral("Edit4"), portal)));
             j.check(frame_numbers::yellow(frame_numbers::shown_colour(post)), QStringLiteral("the short post came back without its mark"));
 
