@@ -1264,11 +1264,11 @@ inline void use_journey_home()
 // Starts the planning program as its entry does (locale, single instance,
 // the windows in their order, the start-up chain) and waits until the main
 // window stands ready and the banner is gone.
-inline void start_program_as_main(Journey& j)
+// Launches the planning program as its entry does (locale, single
+// instance, the windows in their order, the start-up chain set going),
+// without waiting for anything.
+inline void launch_program(Journey& j)
 {
-    j.step(QStringLiteral("start the program"));
-    use_journey_home();
-    use_journey_desktop();
     QApplication::setApplicationName(QStringLiteral("Pontix"));
     LoadFormatSettingsFromLocale();
     static SingleInstance instance;
@@ -1278,6 +1278,14 @@ inline void start_program_as_main(Journey& j)
     // window back until the window is complete.
     if (Application->ShowMainForm)
         Application->mainForm()->Show();
+}
+
+inline void start_program_as_main(Journey& j)
+{
+    j.step(QStringLiteral("start the program"));
+    use_journey_home();
+    use_journey_desktop();
+    launch_program(j);
     // The end of the start-up chain shows the statics tool row. The chain
     // runs on the program's timers (a few seconds of banners and ticks that
     // the user sees in full); the journey lets them tick without the pauses.

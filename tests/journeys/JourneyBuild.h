@@ -324,6 +324,36 @@ inline void wait_offered(Journey& j, const QString& name, QWidget* within)
     }, QStringLiteral("%1 to be offered").arg(name), 5000);
 }
 
+// A floor construction of the frame system: a frame holder on the floor
+// and a frame profile on it, taken over by a click into the drawing.
+// Returns the workbench.
+inline QWidget* frame_profile_on_floor_holder(Journey& j)
+{
+    j.step(QStringLiteral("choose the kind: on the floor"));
+    choose_kind(j, QStringLiteral("SpeedButton38"));
+    QWidget* statics = j.find(QStringLiteral("Statik1"));
+    j.click(QStringLiteral("SpeedButton9"), j.main_window());
+    j.step(QStringLiteral("a frame holder on the floor"));
+    wait_offered(j, QStringLiteral("SpeedButton43"), statics);
+    j.click(QStringLiteral("SpeedButton43"), statics);
+    QWidget* holder = j.find(QStringLiteral("datenmodulTrastel"));
+    j.check(holder && holder->isVisible(), QStringLiteral("the holder's window did not open"));
+    j.click(QStringLiteral("BitBtn1"), holder);
+    j.settle(500);
+    j.check_modals();
+    j.step(QStringLiteral("a frame profile on the holder"));
+    j.click(QStringLiteral("SpeedButton9"), j.main_window());
+    wait_offered(j, QStringLiteral("SpeedButton20"), statics);
+    j.click(QStringLiteral("SpeedButton20"), statics);
+    QWidget* profile = j.find(QStringLiteral("Datenmodul_TPTXX"));
+    j.check(profile && profile->isVisible(), QStringLiteral("the profile's window did not open"));
+    QWidget* canvas = j.usable(QStringLiteral("PaintBox1"), j.find(QStringLiteral("Graph01")));
+    j.click_point(canvas, QPoint(canvas->width() / 3, canvas->height() / 2));
+    j.settle_after_calculation();
+    j.check_modals();
+    return statics;
+}
+
 }
 
 namespace journey {

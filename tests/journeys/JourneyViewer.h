@@ -6,6 +6,7 @@
 // row against the catalogue database read here on its own, with SQLite.
 #include "Journey.h"
 
+#include "ComCtrls.h"
 #include "Folders.h"
 #include "cut_texts.h"
 #include "visible_texts.h"
@@ -38,6 +39,21 @@ inline void start_viewer_as_main(Journey& j, const char* program, void (*start)(
     j.check(QTest::qWaitForWindowExposed(main, Journey::kDesktopDeadlineMs),
             QStringLiteral("%1 showed no main window within %2 s").arg(QLatin1String(program)).arg(Journey::kDesktopDeadlineMs / 1000));
     Journey::settle(500);
+}
+
+// Lumdo2014 started as its entry starts it, on its pipe tab with the
+// special pipes shown (SpeedButton18); returns its main window.
+inline QWidget* open_special_pipes_2014(Journey& j, void (*start)())
+{
+    start_viewer_as_main(j, "Lumdo2014", start);
+    QWidget* main = j.find(QStringLiteral("HMkatalog"));
+    j.check(main && main->isVisible(), QStringLiteral("the main window is not shown"));
+    auto* pc = dynamic_cast<TPageControl*>(j.usable(QStringLiteral("PageControl1"), main));
+    j.check(pc && pc->PageCount() > 3, QStringLiteral("the top bar has no pipe tab"));
+    j.click_tab(QStringLiteral("PageControl1"), plain(pc->Pages(3)->caption()).trimmed(), main);
+    j.click(QStringLiteral("SpeedButton18"), main);
+    Journey::settle(100);
+    return main;
 }
 
 // What the planning program's start leaves in the user's folder: its own

@@ -305,14 +305,7 @@ private slots:
             QString seen;
             j.answer_message(QMessageBox::Ok, &seen);
             journey::use_journey_home();
-            QApplication::setApplicationName(QStringLiteral("Pontix"));
-            LoadFormatSettingsFromLocale();
-            static SingleInstance instance;
-            j.check(claim_single_instance(instance, language_id(user_locale_id())),
-                    QStringLiteral("a second instance was refused"));
-            start_program();
-            if (Application->ShowMainForm)
-                Application->mainForm()->Show();
+            journey::launch_program(j);
             j.wait_for_ticks([] { return Application->terminated(); }, QStringLiteral("the program to end"), 30000);
             journey::Journey::settle(1500);
 
@@ -367,14 +360,7 @@ private slots:
             QString seen;
             j.answer_message(QMessageBox::Ok, &seen);
             journey::use_journey_home();
-            QApplication::setApplicationName(QStringLiteral("Pontix"));
-            LoadFormatSettingsFromLocale();
-            static SingleInstance instance;
-            j.check(claim_single_instance(instance, language_id(user_locale_id())),
-                    QStringLiteral("a second instance was refused"));
-            start_program();
-            if (Application->ShowMainForm)
-                Application->mainForm()->Show();
+            journey::launch_program(j);
             j.wait_for_ticks([] { return Application->terminated(); }, QStringLiteral("the program to end"), 30000);
 
             j.step(QStringLiteral("read the message"));

@@ -97,14 +97,7 @@ private slots:
         journey::Journey j(QStringLiteral("killed_saves"));
         JOURNEY_RUN(j, {
             j.step(QStringLiteral("start the program again"));
-            QApplication::setApplicationName(QStringLiteral("Pontix"));
-            LoadFormatSettingsFromLocale();
-            static SingleInstance instance;
-            j.check(claim_single_instance(instance, language_id(user_locale_id())),
-                    QStringLiteral("a second instance was refused"));
-            start_program();
-            if (Application->ShowMainForm)
-                Application->mainForm()->Show();
+            journey::launch_program(j);
             j.wait_for_ticks([] { return Application->mainForm() && Application->mainForm()->isVisible(); },
                              QStringLiteral("the main window"), 60000);
             j.close_program();

@@ -114,33 +114,7 @@ private slots:
             journey::start_program_as_main(j);
             // The steel material is offered for the frame system's parts: a
             // frame profile on a holder on the floor.
-            j.step(QStringLiteral("choose the kind: on the floor"));
-            journey::choose_kind(j, QStringLiteral("SpeedButton38"));
-            QWidget* statics = j.find(QStringLiteral("Statik1"));
-            j.click(QStringLiteral("SpeedButton9"), j.main_window());
-            j.step(QStringLiteral("a frame holder on the floor"));
-            journey::wait_offered(j, QStringLiteral("SpeedButton43"), statics);
-            j.click(QStringLiteral("SpeedButton43"), statics);
-            {
-                QWidget* holder = j.find(QStringLiteral("datenmodulTrastel"));
-                j.check(holder && holder->isVisible(), QStringLiteral("the holder's window did not open"));
-                j.click(QStringLiteral("BitBtn1"), holder);
-                j.settle(500);
-                j.check_modals();
-            }
-            j.step(QStringLiteral("a frame profile on the holder"));
-            j.click(QStringLiteral("SpeedButton9"), j.main_window());
-            journey::wait_offered(j, QStringLiteral("SpeedButton20"), statics);
-            j.click(QStringLiteral("SpeedButton20"), statics);
-            {
-                QWidget* profile = j.find(QStringLiteral("Datenmodul_TPTXX"));
-                j.check(profile && profile->isVisible(), QStringLiteral("the profile's window did not open"));
-                // Taken over by a click into the drawing, where it stands.
-                QWidget* canvas = j.usable(QStringLiteral("PaintBox1"), j.find(QStringLiteral("Graph01")));
-                j.click_point(canvas, QPoint(canvas->width() / 3, canvas->height() / 2));
-                j.settle_after_calculation();
-                j.check_modals();
-            }
+            journey::frame_profile_on_floor_holder(j);
             const QStringList tree = journey::structure_tree(j);
             j.shot(QStringLiteral("tree"), j.main_window());
             const QString floor = QStringLiteral("Fußboden y=0");

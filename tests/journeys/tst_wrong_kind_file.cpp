@@ -53,14 +53,7 @@ private slots:
                 j.click(QStringLiteral("Button1"), w);
             });
             journey::use_journey_home();
-            QApplication::setApplicationName(QStringLiteral("Pontix"));
-            LoadFormatSettingsFromLocale();
-            static SingleInstance instance;
-            j.check(claim_single_instance(instance, language_id(user_locale_id())),
-                    QStringLiteral("a second instance was refused"));
-            start_program();
-            if (Application->ShowMainForm)
-                Application->mainForm()->Show();
+            journey::launch_program(j);
             j.wait_for_ticks([&] { return !warned.isEmpty() && !j.answers_pending(); },
                              QStringLiteral("the L-bend module's warning"), 60000);
             j.check_answered();

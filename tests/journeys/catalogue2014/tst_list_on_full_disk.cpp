@@ -90,14 +90,7 @@ private slots:
             kept.SaveToFile(list);
             const QByteArray before = file_bytes(list);
             j.check(before.contains("Kept"), QStringLiteral("the list %1 was not written").arg(list));
-            journey::start_viewer_as_main(j, "Lumdo2014", start_catalogue_program);
-            QWidget* main = j.find(QStringLiteral("HMkatalog"));
-            j.check(main && main->isVisible(), QStringLiteral("the main window is not shown"));
-            auto* pc = dynamic_cast<TPageControl*>(j.usable(QStringLiteral("PageControl1"), main));
-            j.check(pc && pc->PageCount() > 3, QStringLiteral("the top bar has no pipe tab"));
-            j.click_tab(QStringLiteral("PageControl1"), journey::plain(pc->Pages(3)->caption()).trimmed(), main);
-            j.click(QStringLiteral("SpeedButton18"), main);
-            j.settle(100);
+            QWidget* main = journey::open_special_pipes_2014(j, start_catalogue_program);
 
             j.step(QStringLiteral("the disk full, a second special pipe"));
             journey::FilledDisk disk(qEnvironmentVariable("PONTIX_JOURNEY_HOME"));

@@ -145,14 +145,7 @@ private slots:
             QSKIP("runs in its own program");
         journey::Journey j(QStringLiteral("pipe_lists_") + viewer);
         JOURNEY_RUN(j, {
-            journey::start_viewer_as_main(j, "Lumdo2014", start_catalogue_program);
-            QWidget* main = j.find(QStringLiteral("HMkatalog"));
-            j.check(main && main->isVisible(), QStringLiteral("the main window is not shown"));
-            auto* pc = dynamic_cast<TPageControl*>(j.usable(QStringLiteral("PageControl1"), main));
-            j.check(pc && pc->PageCount() > 3, QStringLiteral("the top bar has no pipe tab"));
-            j.click_tab(QStringLiteral("PageControl1"), journey::plain(pc->Pages(3)->caption()).trimmed(), main);
-            j.click(QStringLiteral("SpeedButton18"), main);
-            j.settle(100);
+            QWidget* main = journey::open_special_pipes_2014(j, start_catalogue_program);
             QFile barrier;
             j.check(barrier.open(stdin, QIODevice::ReadOnly), QStringLiteral("the test's barrier cannot be read"));
             const int round = qEnvironmentVariableIntValue(kRoundVariable);
