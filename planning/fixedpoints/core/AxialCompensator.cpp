@@ -34,7 +34,10 @@ AxialResult compute_axial_compensator(const AxialInput& in)
         r.q += kAxialQuarterPi * r.di * r.di * in.rhoMedium / 1000;
     r.q += in.insulationWeight;
 
-    // 1 bar is 0.1 N/mm²: p · 0.1 · A[mm²] gives N, /1000 kN.
+    // 1 bar is exactly 0.1 N/mm²: p · 0.1 · A[mm²] gives N, /1000 kN. The
+    // thrust is a pressure on an area, not a weight, so no gravity belongs
+    // in it: the older factor 9.81/1000 per bar (a kilopond conversion) gave
+    // a thrust 1.9 % lower than the pressure really exerts.
     if (r.AbMm2 > 0)
         r.FH = in.p * 0.1 * r.AbMm2 / 1000;
     else

@@ -29,7 +29,8 @@ struct AxialResult {
     double alpha = 0;         // mm/(m·K)
     double AbMm2 = 0;         // bellows cross-section, mm²
     double q = 0;             // weight per metre used for the friction, kg/m
-    double FH = 0;            // pressure thrust, kN
+    double FH = 0;            // pressure thrust, kN: p [bar] · 0.1 N/mm² per bar on the bellows
+                              // area, or on 1.3 times the bore's area when no bellows area is given
     double dL = 0;            // whole length change, mm (the window shows dL/2)
     double FF = 0;            // spring force, kN
     int sigmaAllow = 0;       // allowable stress, whole N/mm² (40 with the special support type)

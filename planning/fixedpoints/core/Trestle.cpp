@@ -61,22 +61,39 @@ double trestle_default_span(double Da)
     return parse_number(FormatFloat(QStringLiteral("0.0"), lst));
 }
 
+int trestle_clamp_for(const std::vector<TrestleClamp>& clamps, double Da)
+{
+    // Two diameters as near as each other, within what the catalogue's one
+    // decimal can tell apart, are a tie (42.2 lies as near 42.0 as 42.4).
+    constexpr double kTie = 1e-6;
+    int best = -1;
+    double bestGap = 0;
+    for (int k = 0; k < static_cast<int>(clamps.size()); ++k) {
+        const double D = clamps[size_t(k)].D;
+        if (!(D - 1 < Da && Da < D + 1))
+            continue;
+        const double gap = std::fabs(D - Da);
+        if (best < 0 || gap < bestGap - kTie) {
+            best = k;
+            bestGap = gap;
+        }
+    }
+    return best;
+}
+
 TrestleResult compute_trestle(const TrestleInput& in)
 {
     TrestleResult r;
     const double Di = in.Da - 2 * in.s > 0 ? in.Da - 2 * in.s : 0;
 
-    for (int k = 0; k < static_cast<int>(in.clamps.size()); ++k) {
-        const TrestleClamp& c = in.clamps[k];
-        if (c.D - 1 < in.Da && in.Da < c.D + 1) {
-            r.clampIndex = k;
-            r.D = c.D;
-            if (in.type == 0)
-                r.K1 = c.AK1, r.K3 = c.AK3, r.K4 = c.AK4;
-            else if (in.type == 1)
-                r.K1 = c.BK1, r.K3 = c.BK3, r.K4 = c.BK4;
-            break;
-        }
+    r.clampIndex = trestle_clamp_for(in.clamps, in.Da);
+    if (r.clampIndex >= 0) {
+        const TrestleClamp& c = in.clamps[size_t(r.clampIndex)];
+        r.D = c.D;
+        if (in.type == 0)
+            r.K1 = c.AK1, r.K3 = c.AK3, r.K4 = c.AK4;
+        else if (in.type == 1)
+            r.K1 = c.BK1, r.K3 = c.BK3, r.K4 = c.BK4;
     }
 
     r.LST = in.defaultSpan ? trestle_default_span(in.Da) : in.LST;

@@ -58,7 +58,7 @@ struct TrestleInput {
 };
 
 struct TrestleResult {
-    int clampIndex = -1;     // row of the clamp found, -1 none
+    int clampIndex = -1;     // row of the clamp found (trestle_clamp_for), -1 none
     double D = 0;            // diameter of the clamp, 0 when none
     double K1 = 0, K3 = 0, K4 = 0;
     double LST = 0;          // span used (the default when asked), m
@@ -87,5 +87,11 @@ struct TrestleResult {
 
 // The default span of a pipe: Da/40 + 1.5 m, at most 6 m, to one decimal.
 double trestle_default_span(double Da);
+
+// The clamp that fits a pipe of outside diameter Da (mm): of the rows whose
+// D lies less than 1 mm from Da, the one whose D is nearest (so an exact
+// one first; of two as near, the first in the catalogue's order); -1 when
+// no row lies within 1 mm.
+int trestle_clamp_for(const std::vector<TrestleClamp>& clamps, double Da);
 
 TrestleResult compute_trestle(const TrestleInput& in);

@@ -57,6 +57,8 @@ private slots:
     void special_pipe_weights();
     void trestle_worked_example();
     void trestle_clamp_and_span();
+    void trestle_nearest_clamp_data();
+    void trestle_nearest_clamp();
     void trestle_package_faults_mended_data();
     void trestle_package_faults_mended();
     void trestle_width_edges();
@@ -264,10 +266,16 @@ void TestFixedpointsCore::u_bend_worked_example()
 
 void TestFixedpointsCore::axial_pressure_thrust_and_spring()
 {
+    // p = 10 bar on a bore of 100 mm. The thrust takes 1 bar as exactly
+    // 0.1 N/mm²; the older factor 9.81/1000 per bar gave 1.9 % less:
+    //   no bellows area (1.3 × bore area 7854 mm²): ours 10 · 0.1 · 7854 · 1.3 / 1000 = 10.21 kN,
+    //                                               older 10 · 78.54 · 9.81/1000 · 1.3 = 10.02 kN;
+    //   bellows area 78.54 cm²:                     ours 10 · 0.1 · 7854 / 1000 = 7.85 kN,
+    //                                               older 10 · 78.54 · 9.81/1000 = 7.70 kN.
     AxialInput in;
-    in.D = 110, in.s = 5, in.p = 10;   // bore 100 mm
+    in.D = 110, in.s = 5, in.p = 10;
     AxialResult r = compute_axial_compensator(in);
-    QCOMPARE(f("0.00", r.FH), QStringLiteral("10,21"));   // 1 bar = 0.1 N/mm², with 1.3 on the bore
+    QCOMPARE(f("0.00", r.FH), QStringLiteral("10,21"));
     in.Ab = 78.54, in.AbUnit = 0;
     QCOMPARE(f("0.00", compute_axial_compensator(in).FH), QStringLiteral("7,85"));
     in.Ab = 7854, in.AbUnit = 1;
@@ -377,7 +385,7 @@ void TestFixedpointsCore::trestle_clamp_and_span()
                  TrestleClamp{219, QStringLiteral("b"), 10, 20, 30, 40, 50, 60},
                  TrestleClamp{219.5, QStringLiteral("c"), 0, 0, 0, 0, 0, 0}};
     TrestleResult r = compute_trestle(in);
-    QCOMPARE(r.clampIndex, 1);   // 220.1 is 1.0 away; the first row within 1 mm wins
+    QCOMPARE(r.clampIndex, 1);   // 220.1 is 1.0 away; 219 is nearer than 219.5
     QCOMPARE(FormatFloat(QStringLiteral("D = 0 mm"), r.D), QStringLiteral("D = 219 mm"));
     QCOMPARE(r.K1, 10.0);
     in.type = 1;
@@ -401,6 +409,58 @@ void TestFixedpointsCore::trestle_clamp_and_span()
     in = trestle(114.3, 300, 10, 0, 160);
     in.s = 57.15;   // no bore
     QCOMPARE(compute_trestle(in).sigmaR, 0.0);
+}
+
+void TestFixedpointsCore::trestle_nearest_clamp_data()
+{
+    QTest::addColumn<double>("Da");
+    QTest::addColumn<QString>("article");   // empty: no clamp
+    QTest::addColumn<double>("D");
+    // Each pipe has another clamp within 1 mm before the one that fits it.
+    QTest::newRow("exact, after a row 0.7 below") << 22.0 << "640004" << 22.0;
+    QTest::newRow("exact, after a row 0.4 below") << 42.4 << "640010" << 42.4;
+    QTest::newRow("exact, before a row 0.4 above") << 42.0 << "640009" << 42.0;
+    QTest::newRow("nearest above") << 21.8 << "640004" << 22.0;
+    QTest::newRow("nearest below") << 21.5 << "640003" << 21.3;
+    QTest::newRow("nearest above, 0.1") << 42.3 << "640010" << 42.4;
+    QTest::newRow("tie: the first row") << 42.2 << "640009" << 42.0;
+    QTest::newRow("only one within 1 mm") << 48.0 << "640011" << 48.3;
+    QTest::newRow("1.0 from the nearest: none") << 23.0 << "" << 0.0;
+    QTest::newRow("1.0 below the nearest: none") << 20.3 << "" << 0.0;
+    QTest::newRow("between two rows, both too far") << 36.7 << "" << 0.0;
+}
+
+void TestFixedpointsCore::trestle_nearest_clamp()
+{
+    QFETCH(double, Da);
+    QFETCH(QString, article);
+    QFETCH(double, D);
+    // Diameters and articles of the clamp catalogue, in its order; the
+    // dimensions of neighbouring rows made to differ.
+    const std::vector<TrestleClamp> catalogue = {
+        {15, QStringLiteral("640001"), 32, 52, 75, 38, 62, 95},     {18, QStringLiteral("640002"), 34, 54, 78, 39, 64, 98},
+        {21.3, QStringLiteral("640003"), 36, 56, 81, 41, 66, 101},  {22, QStringLiteral("640004"), 37, 57, 82, 42, 67, 102},
+        {26.9, QStringLiteral("640005"), 38, 58, 87, 43, 68, 107},  {35, QStringLiteral("640008"), 42, 62, 95, 48, 72, 115},
+        {42, QStringLiteral("640009"), 46, 66, 102, 51, 76, 122},   {42.4, QStringLiteral("640010"), 47, 67, 103, 52, 77, 123},
+        {48.3, QStringLiteral("640011"), 49, 69, 108, 54, 79, 128}};
+    TrestleInput in = trestle(Da, 300, 10, 0, 160);
+    in.clamps = catalogue;
+    const TrestleResult r = compute_trestle(in);
+    if (article.isEmpty()) {
+        QCOMPARE(r.clampIndex, -1);
+        QCOMPARE(r.D, 0.0);
+        QCOMPARE(r.K1, 0.0);
+        return;
+    }
+    QVERIFY(r.clampIndex >= 0);
+    const TrestleClamp& c = catalogue[size_t(r.clampIndex)];
+    QCOMPARE(c.article, article);
+    QCOMPARE(r.D, D);
+    // The clamp's own dimensions come with it, for either type.
+    QCOMPARE(r.K1, c.AK1);
+    QCOMPARE(r.K3, c.AK3);
+    in.type = 1;
+    QCOMPARE(compute_trestle(in).K4, c.BK4);
 }
 
 void TestFixedpointsCore::trestle_package_faults_mended_data()
