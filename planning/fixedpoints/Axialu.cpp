@@ -226,11 +226,9 @@ TAxial::TAxial()
     for (const auto& [e, h] : exits) {
         const auto handler = h;
         e->OnExit = [this, handler](TObject* s) { (this->*handler)(s); };
-        // Return leaves the field as Tab does, through the guard below.
-        e->OnKeyDown = [e](TObject*, int& key, TShiftState) {
-            if (key == VK_RETURN && e->OnExit)
-                e->OnExit(e);
-        };
+        // Return leaves the field as Tab does, through the guard below;
+        // Escape takes back what was typed.
+        bind_field_keys(e);
     }
     // What is no number or lies outside what the module calculates and
     // saves is refused, naming the field and the range; the field keeps its
@@ -439,8 +437,7 @@ void TAxial::ComboBox7Change(TObject*)
         Panel54->setVisible(true);
         Panel53->setCaption(FormatFloat(QStringLiteral("0.00"), 0.18));
         Edit8->setText(FormatFloat(QStringLiteral("0.00"), 0.18));
-        Panel54->setCaption(lookup_text(1059) + QStringLiteral(" ") + FormatFloat(QStringLiteral("0.00"), 0) + QStringLiteral(" ")
-                            + lookup_text(357) + QStringLiteral(" ") + FormatFloat(QStringLiteral("0.00"), 1));
+        Panel54->setCaption(friction_range_text());
     }
     Edit2Change(this);
 }
@@ -516,7 +513,6 @@ void TAxial::FormActivate(TObject*)
     // Coming back to the window (after a dialog it opened, say) changes
     // nothing: the fields put back below leave the change mark as it was.
     const QString mark = StatusBar1->Panels(0)->text();
-    const QString b = QStringLiteral(" ");
     CategoryPanel1->setCaption(lookup_text(1338));
     CategoryPanel2->setCaption(lookup_text(1045));
     Button1->setCaption(lookup_text(368));
@@ -525,8 +521,8 @@ void TAxial::FormActivate(TObject*)
     Label12->setCaption(QStringLiteral("  ") + lookup_text(496));
     Panel14->setCaption(QStringLiteral("  ") + lookup_text(78));
     Panel23->setCaption(QStringLiteral("  ") + lookup_text(488));
-    Panel47->setCaption(lookup_text(138) + b + lookup_text(1046));
-    Panel52->setCaption(lookup_text(1048) + b + lookup_text(138) + b + lookup_text(1046));
+    Panel47->setCaption(friction_coefficient_caption());
+    Panel52->setCaption(friction_entry_caption());
     Panel109->setCaption(lookup_text(215));
     Panel112->setCaption(lookup_text(283));
     // The dimension texts of a chosen pipe are data of the project: only the

@@ -228,10 +228,7 @@ void TBendWindow::build()
     inputs.add(Edit15, caption(Label30), limits(fixedpoint_files::kTemperatureRange, true));
     inputs.add(Edit16, caption(Label29), limits(fixedpoint_files::kTemperatureRange, true));
     for (TEdit* e : {Edit2, Edit1, Edit12, Edit13, Edit15, Edit16})
-        e->OnKeyDown = [e](TObject*, int& key, TShiftState) {
-            if (key == VK_RETURN && e->OnExit)
-                e->OnExit(e);
-        };
+        bind_field_keys(e);
     Edit12->OnKeyPress = [this](TObject* s, QChar& k) { Edit12KeyPress(s, k); };
     Edit13->OnKeyPress = [this](TObject* s, QChar& k) { Edit12KeyPress(s, k); };
     explain_dropped_keys(Edit12);
@@ -438,8 +435,7 @@ void TBendWindow::friction_changed()
         Panel54->setVisible(true);
         write(Panel53, "0.00", 0.18);
         Edit8->setText(FormatFloat(QStringLiteral("0.00"), 0.18));
-        Panel54->setCaption(QStringLiteral("Wert von ") + FormatFloat(QStringLiteral("0.00"), 0) + QStringLiteral(" bis ")
-                            + FormatFloat(QStringLiteral("0.00"), 1));
+        Panel54->setCaption(friction_range_text());
     }
     Edit2Change(this);
 }
@@ -585,8 +581,9 @@ void TBendWindow::FormActivate(TObject*)
     const auto show_force = [](TLabel* label, const QString& mark) {
         show_caption_in_width(label, lookup_text(94), kResultLabelWidth - QFontMetrics(label->font()).horizontalAdvance(mark), mark);
     };
-    // The friction coefficient's label, in both bends.
-    Panel47->setCaption(lookup_text(138) + blank + lookup_text(1046));
+    // The friction coefficient's label and its free entry, in both bends.
+    Panel47->setCaption(friction_coefficient_caption());
+    Panel52->setCaption(friction_entry_caption());
     if (lBend_) {
         Label3->setCaption(delta + QStringLiteral("L ="));
         Label14->setCaption(delta + QStringLiteral("LA ="));
@@ -594,7 +591,6 @@ void TBendWindow::FormActivate(TObject*)
         Label5->setCaption(lookup_text(210) + QStringLiteral(" FP1"));
         show_force(Label6, QStringLiteral(" FP1x"));
         Label2->setCaption(lookup_text(176));
-        Panel52->setCaption(lookup_text(1048) + blank + lookup_text(138) + blank + lookup_text(1046));
     } else {
         Label3->setCaption(lookup_text(489));
         Label4->setCaption(lookup_text(45));

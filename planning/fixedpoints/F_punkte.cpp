@@ -247,10 +247,7 @@ TFestp_01::TFestp_01()
         e->OnChange = [this](TObject* s) { Edit1Change(s); };
         e->OnExit = [this](TObject* s) { Edit1Exit(s); };
         // Return leaves the field as Tab does, through the guard below.
-        e->OnKeyDown = [e](TObject*, int& key, TShiftState) {
-            if (key == VK_RETURN && e->OnExit)
-                e->OnExit(e);
-        };
+        bind_field_keys(e, FieldKeys::ReturnTakes);
     }
     // What is no number or lies outside what the module calculates and
     // saves is refused, naming the field and the range; the field keeps its

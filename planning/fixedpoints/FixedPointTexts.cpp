@@ -55,6 +55,23 @@ QString friction_item_text(int item)
     return FormatFloat(QStringLiteral("0.00"), f.coefficient) + QStringLiteral(" - ") + words;
 }
 
+QString friction_coefficient_caption()
+{
+    return lookup_text(138) + QStringLiteral(" ") + lookup_text(1046);
+}
+
+QString friction_entry_caption()
+{
+    return lookup_text(1048) + QStringLiteral(" ") + friction_coefficient_caption();
+}
+
+QString friction_range_text()
+{
+    const QString b = QStringLiteral(" ");
+    return lookup_text(1059) + b + FormatFloat(QStringLiteral("0.00"), 0) + b + lookup_text(357) + b
+           + FormatFloat(QStringLiteral("0.00"), 1);
+}
+
 QStringList friction_item_texts()
 {
     QStringList items;

@@ -17,6 +17,13 @@ double friction_coefficient(int item);
 QString friction_item_text(int item);
 QStringList friction_item_texts();
 void fill_friction_list(TComboBox* list);
+// The friction captions in the language in use: the coefficient in use
+// ("Koeffizient μₒ"), its free entry ("Eingabe Koeffizient μₒ") and the
+// range the entry takes ("Wert von 0,00 bis 1,00", in the user's number
+// format).
+QString friction_coefficient_caption();
+QString friction_entry_caption();
+QString friction_range_text();
 
 // Rebuilds a dialog's jacket, insulation material and thickness-unit texts
 // in the current language, keeping the selections.

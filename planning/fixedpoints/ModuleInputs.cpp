@@ -40,6 +40,36 @@ TEdit* ModuleInputs::missing(const TEdit* skip) const
     return nullptr;
 }
 
+namespace {
+// The text the field showed before the user typed into it.
+const char* const kBeforeTyping = "pontixBeforeTyping";
+}
+
+void bind_field_keys(TEdit* edit, FieldKeys keys)
+{
+    const auto remember = [edit] { edit->setProperty(kBeforeTyping, edit->text()); };
+    if (keys == FieldKeys::EscapeUndoes) {
+        auto entered = edit->OnEnter;
+        edit->OnEnter = [remember, entered](TObject* s) {
+            remember();
+            if (entered)
+                entered(s);
+        };
+    }
+    edit->OnKeyDown = [edit, keys, remember](TObject*, int& key, TShiftState) {
+        if (key == VK_RETURN) {
+            if (edit->OnExit)
+                edit->OnExit(edit);
+            remember();
+        } else if (key == VK_ESCAPE && keys == FieldKeys::EscapeUndoes) {
+            const QVariant before = edit->property(kBeforeTyping);
+            if (before.isValid() && edit->text() != before.toString())
+                edit->setText(before.toString());
+            key = 0;
+        }
+    };
+}
+
 void explain_dropped_keys(TEdit* edit)
 {
     edit->setRefusedKeysHint([] { return lookup_text(1661); });

@@ -47,6 +47,13 @@ private:
     std::vector<Field> fields_;
 };
 
+// The keys of a module's input field. Return takes the field's value as
+// leaving it does (its exit handler, with its check). With `EscapeUndoes`,
+// Escape takes back the edit's last change: what was typed since the field
+// was entered or its value last taken with Return; the window stays open.
+enum class FieldKeys { ReturnTakes, EscapeUndoes };
+void bind_field_keys(TEdit* edit, FieldKeys keys = FieldKeys::EscapeUndoes);
+
 // A key filter that drops keys says so at the field, as a tip, instead of
 // dropping them silently (typed "1e3" would otherwise show "13" unexplained).
 void explain_dropped_keys(TEdit* edit);

@@ -7,6 +7,7 @@
 #include "FixedPointTexts.h"
 #include "FoundationRoutines.h"
 #include "L_bogen.h"
+#include "ModuleInputs.h"
 #include "NumberField.h"
 #include "NumberRoutines.h"
 #include "PaintControls.h"
@@ -27,8 +28,6 @@ FormRef<Tsonderrohre> sonderrohre;
 namespace {
 
 const char* const kSpecialPercentItems[] = {"25 %", "50 %", "100 % EnEV", "200 % EnEV"};
-// The text a diameter or wall field showed before the user typed into it.
-const char* const kBeforeTyping = "pontixBeforeTyping";
 const char* const kSpecialMmItems[] = {"10", "20", "30", "40", "50", "75", "100"};
 
 void fill_special_list(TComboBox* box, std::initializer_list<QString> items)
@@ -136,8 +135,6 @@ Tsonderrohre::Tsonderrohre()
         e->OnChange = [this](TObject* s) { Edit1Change(s); };
         e->OnKeyPress = [this](TObject* s, QChar& k) { Edit1KeyPress(s, k); };
     }
-    for (TEdit* e : {Edit1, Edit3})
-        e->OnEnter = [e](TObject*) { e->setProperty(kBeforeTyping, e->text()); };
     Edit1->OnExit = [this](TObject* s) { Edit1Exit(s); };
     Edit3->OnExit = [this](TObject* s) { Edit3Exit(s); };
     // A dimension keeps its last good value for a refusal, and a key the
@@ -147,8 +144,8 @@ Tsonderrohre::Tsonderrohre()
         remember_on_entry(e);
         explain_refused_keys(e, 1897);
     }
-    Edit1->OnKeyDown = [this](TObject* s, int& k, TShiftState sh) { Edit1KeyDown(s, k, sh); };
-    Edit3->OnKeyDown = [this](TObject* s, int& k, TShiftState sh) { Edit3KeyDown(s, k, sh); };
+    bind_field_keys(Edit1);
+    bind_field_keys(Edit3);
     for (TComboBox* c : {ComboBox2, ComboBox4, ComboBox5})
         c->OnChange = [this](TObject* s) { Edit1Change(s); };
     RadioGroup2->OnClick = [this](TObject* s) { Edit1Change(s); };
@@ -229,32 +226,6 @@ void Tsonderrohre::Edit1Exit(TObject*)
 void Tsonderrohre::Edit3Exit(TObject*)
 {
     take_dimension(Edit3, Panel112);
-}
-
-// Enter takes the field's value as leaving it does; Escape takes back what
-// was typed since the field was entered or its value last taken, and leaves
-// the window open.
-void Tsonderrohre::Edit1KeyDown(TObject* Sender, int& Key, TShiftState)
-{
-    field_key(Edit1, Key, [this, Sender] { Edit1Exit(Sender); });
-}
-
-void Tsonderrohre::Edit3KeyDown(TObject* Sender, int& Key, TShiftState)
-{
-    field_key(Edit3, Key, [this, Sender] { Edit3Exit(Sender); });
-}
-
-void Tsonderrohre::field_key(TEdit* edit, int& Key, const std::function<void()>& taken)
-{
-    if (Key == VK_RETURN) {
-        taken();
-        edit->setProperty(kBeforeTyping, edit->text());
-    } else if (Key == VK_ESCAPE) {
-        const QVariant before = edit->property(kBeforeTyping);
-        if (before.isValid() && edit->text() != before.toString())
-            edit->setText(before.toString());
-        Key = 0;
-    }
 }
 
 void Tsonderrohre::Edit1KeyPress(TObject*, QChar& Key)

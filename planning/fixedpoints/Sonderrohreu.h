@@ -51,8 +51,6 @@ public:
     void Edit1Exit(TObject* Sender);
     void Edit3Exit(TObject* Sender);
     void Edit1KeyPress(TObject* Sender, QChar& Key);
-    void Edit1KeyDown(TObject* Sender, int& Key, TShiftState Shift);
-    void Edit3KeyDown(TObject* Sender, int& Key, TShiftState Shift);
     void SpeedButton2Click(TObject* Sender);
     void SpeedButton1Click(TObject* Sender);
     void RadioGroup1Click(TObject* Sender);
@@ -72,7 +70,6 @@ private:
     // is no number yet ("1,"), the weight keeps it.
     double density_ = 1;
     void set_medium_state();
-    void field_key(TEdit* edit, int& Key, const std::function<void()>& taken);
     void fill_materials();
     void fit_materials();
 };

@@ -71,6 +71,11 @@ struct FixedPointModule {
     int sampleTag = 0;
     const char* sample = "";
     const char* marker = "";
+    // The words of its file dialogs, by text number: the open and the save
+    // title, the name of the file kind in the filter, and its extension.
+    int openTitle = 0, saveTitle = 0, kindName = 0;
+    const char* extension = "";
+    bool allFilesToo = true;   // the save dialog offers "all files" too
 };
 
 FixedPointModule fpc_module(FileKind kind)
@@ -84,24 +89,28 @@ FixedPointModule fpc_module(FileKind kind)
         m.save = dm ? dm->SaveDialog1 : nullptr, m.open = dm ? dm->OpenDialog1 : nullptr;
         m.saveAsItem = "Speichernunter3", m.sourceButton = "SpeedButton42", m.sampleTag = 42;
         m.sample = "Samples/FP_31_L-Bogen.fpl", m.marker = "FPL";
+        m.openTitle = 1940, m.saveTitle = 527, m.kindName = 1946, m.extension = "fpl";
         break;
     case FileKind::UBend:
         m.form = UBogen, m.status = UBogen->StatusBar1, m.title = UBogen->Panel34, m.project = projektUBogen;
         m.save = dm ? dm->SaveDialog2 : nullptr, m.open = dm ? dm->OpenDialog3 : nullptr;
         m.saveAsItem = "spunter_U", m.sourceButton = "SpeedButton43", m.sampleTag = 43;
         m.sample = "Samples/FP_32_U-Bogen.fpu", m.marker = "FPU";
+        m.openTitle = 1941, m.saveTitle = 527, m.kindName = 1947, m.extension = "fpu";
         break;
     case FileKind::Axial:
         m.form = Axial, m.status = Axial->StatusBar1, m.title = Axial->Panel34, m.project = projektaxial1;
         m.save = dm ? dm->SaveDialog3 : nullptr, m.open = dm ? dm->OpenDialog2 : nullptr;
         m.saveAsItem = "Speichernaxialunter", m.sourceButton = "SpeedButton44", m.sampleTag = 44;
         m.sample = "Samples/FP_33_Axialkompensator.fpa", m.marker = "FPA";
+        m.openTitle = 1942, m.saveTitle = 1944, m.kindName = 1948, m.extension = "fpa";
         break;
     case FileKind::Trestle:
         m.form = Festp_01, m.status = Festp_01->StatusBar1, m.title = Festp_01->Panel34, m.project = projektFP1;
         m.save = dm ? dm->SaveDialog4 : nullptr, m.open = dm ? dm->OpenDialog4 : nullptr;
         m.saveAsItem = "SpeichernunterFP", m.sourceButton = "SpeedButton45", m.sampleTag = 45;
         m.sample = "Samples/FP_34_Bock.fpb", m.marker = "FPB";
+        m.openTitle = 1943, m.saveTitle = 1945, m.kindName = 50, m.extension = "fpb", m.allFilesToo = false;
         break;
     }
     return m;
@@ -132,6 +141,23 @@ TDF_RL_LBogen* fpc_dialog(FileKind kind)
     case FileKind::Trestle: return DF_RL_FPunkt;
     }
     return nullptr;
+}
+
+// The module's file dialogs in the language in use: titles and the names
+// of the file kinds in their filters. The save dialog's title is "save as"
+// when the user asked for a new name, the module's own otherwise.
+void fpc_dialog_words(const FixedPointModule& m, bool saveAs)
+{
+    const QString ext = QString::fromLatin1(m.extension);
+    const QString kind = lookup_text(m.kindName) + QStringLiteral(" (*.%1)|*.%1").arg(ext);
+    if (m.open) {
+        m.open->Title = lookup_text(m.openTitle);
+        m.open->Filter = kind;
+    }
+    if (m.save) {
+        m.save->Title = lookup_text(saveAs ? 527 : m.saveTitle);
+        m.save->Filter = m.allFilesToo ? kind + QStringLiteral("|") + lookup_text(525) + QStringLiteral(" (*.*)|*.*") : kind;
+    }
 }
 
 QString fpc_file_name(const FixedPointModule& m)
@@ -947,6 +973,7 @@ void TZelPlan::write_fixed_point_file(int module, bool saveAs)
     const bool asking = target.isEmpty() || saveAs || (saveAsItem && saveAsItem->tag() == 1) ||
                         fpc_in_program_folder(target);
     if (asking) {
+        fpc_dialog_words(m, saveAs);
         if (m.save)
             m.save->InitialDir = fpc_save_folder(m);
         if (!m.save || !m.save->Execute())
@@ -974,7 +1001,6 @@ void TZelPlan::save_fixed_point_as(int module)
         m.save->FileName = preset ? proposed_file_name(m.project->Edit1->text(), Panel3->caption(),
                                                        QString::fromLatin1(m.marker), m.project->Edit2->text())
                                   : QString();
-        m.save->Title = lookup_text(527);
     }
     if (item)
         item->setTag(1);
@@ -1013,6 +1039,7 @@ void TZelPlan::read_fixed_point_file(int module)
     } else {
         if (!ask_to_save_fixed_point(module))
             return;
+        fpc_dialog_words(m, false);
         if (m.open && pfadang)
             m.open->InitialDir = pfadang->Label3->caption();
         if (!m.open || !m.open->Execute()) {
