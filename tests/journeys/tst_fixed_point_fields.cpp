@@ -69,23 +69,29 @@ struct Words {
     const char* entry;        // the caption of its entry
     const char* open[4];      // the open dialogs' titles: L-bend, U-bend, axial, trestle
     const char* filter[4];    // their filters
+    const char* saveAs;       // the title of "save as"
+    const char* allFiles;     // the filter that shows every file
 };
 const Words kGerman{"Wert von 0,00 bis 1,00", "Eingabe Koeffizient μₒ",
                     {"L Bogen öffnen", "U-Bogen öffnen", "Festpunkt Axialkompensator öffnen",
                      "Festpunkt Bockkonstruktion öffnen"},
-                    {"L-Bogen (*.fpl)", "U-Bogen (*.fpu)", "Axial-Kompensator (*.fpa)", "Bockkonstruktion (*.fpb)"}};
+                    {"L-Bogen (*.fpl)", "U-Bogen (*.fpu)", "Axial-Kompensator (*.fpa)", "Bockkonstruktion (*.fpb)"},
+                    "Festpunkte speichern unter", "Alle Dateien (*.*)"};
 const Words kEnglish{"Value from 0.00 until 1.00", "Input Coefficient μₒ",
                      {"Open L-bend", "Open U-bend", "Open axial compensator fixed point",
                       "Open trestle construction fixed point"},
-                     {"L-bend (*.fpl)", "U-bend (*.fpu)", "Axial compensator (*.fpa)", "Trestle construction (*.fpb)"}};
+                     {"L-bend (*.fpl)", "U-bend (*.fpu)", "Axial compensator (*.fpa)", "Trestle construction (*.fpb)"},
+                     "Save fixed points as", "All files (*.*)"};
 const Words kPolish{"Wartość od 0,00 do 1,00", "Wprowadzanie Współczynnik μₒ",
                     {"Otwórz kolano L", "Otwórz kolano U", "Otwórz punkt stały z kompensatorem osiowym",
                      "Otwórz punkt stały konstrukcji kozłowej"},
-                    {"Kolano L (*.fpl)", "Kolano U (*.fpu)", "Kompensator osiowy (*.fpa)", "Konstrukcja kozłowa (*.fpb)"}};
+                    {"Kolano L (*.fpl)", "Kolano U (*.fpu)", "Kompensator osiowy (*.fpa)", "Konstrukcja kozłowa (*.fpb)"},
+                    "Zapisz punkty stałe jako", "Wszystkie pliki (*.*)"};
 const Words kRussian{"Значение от 0,00 до 1,00", "Ввод Коэффициент μₒ",
                      {"Открыть Г-отвод", "Открыть П-отвод", "Открыть неподвижную опору с осевым компенсатором",
                       "Открыть неподвижную опору козловой конструкции"},
-                     {"Г-отвод (*.fpl)", "П-отвод (*.fpu)", "Осевой компенсатор (*.fpa)", "Козловая конструкция (*.fpb)"}};
+                     {"Г-отвод (*.fpl)", "П-отвод (*.fpu)", "Осевой компенсатор (*.fpa)", "Козловая конструкция (*.fpb)"},
+                     "Сохранить неподв. опоры как", "Все файлы (*.*)"};
 
 struct LanguageRow {
     const char* tag;
@@ -104,11 +110,12 @@ struct ModuleRow {
     const char* window;
     const char* friction;   // its friction list, none for the trestle
     const char* openItem;   // "Öffnen" of its menu
+    const char* saveAsItem; // "Speichern unter"
 };
-const ModuleRow kModules[] = {{"SpeedButton33", "LBogen", "ComboBox1", "ffnen1"},
-                              {"SpeedButton1", "UBogen", "ComboBox2", "offnen_U"},
-                              {"SpeedButton3", "Axial", "ComboBox7", "ffnen4"},
-                              {"SpeedButton8", "Festp_01", nullptr, "ffnen5"}};
+const ModuleRow kModules[] = {{"SpeedButton33", "LBogen", "ComboBox1", "ffnen1", "Speichernunter3"},
+                              {"SpeedButton1", "UBogen", "ComboBox2", "offnen_U", "spunter_U"},
+                              {"SpeedButton3", "Axial", "ComboBox7", "ffnen4", "Speichernaxialunter"},
+                              {"SpeedButton8", "Festp_01", nullptr, "ffnen5", "SpeichernunterFP"}};
 
 class TestFixedPointFields : public QObject {
     Q_OBJECT
@@ -248,9 +255,10 @@ private slots:
     }
 
     /// The bends' free friction range read "Wert von 0,00 bis 1,00" in every
-    /// language, the U-bend's entry "Eingabe Koeffizient μₒ", and the open
+    /// language, the U-bend's entry "Eingabe Koeffizient μₒ", the open
     /// dialogs of the modules were titled in German ("L Bogen öffnen" under
-    /// Russian). Each reads in the language in use.
+    /// Russian) and the file dialogs offered "L-Bogen (*.fpl)" and "Alle
+    /// Dateien". Each reads in the language in use.
     void words_in_the_language_in_use()
     {
         QFETCH(int, row);
@@ -283,32 +291,46 @@ private slots:
                            QStringLiteral("the window %1").arg(QLatin1String(mod.window)));
                 QWidget* w = j.find(QLatin1String(mod.window));
 
+                // A file dialog of the module's menu: its title and filters,
+                // then cancelled.
+                const auto read_dialog = [&](const char* item, const QString& label, QString& title, QStringList& filters) {
+                    j.answer_dialog(QStringLiteral("the file dialog"),
+                                    [](QWidget* d) { return qobject_cast<QFileDialog*>(d) != nullptr; },
+                                    [&, label](QWidget* d) {
+                                        j.wait_toolkit_dialog_ready(d);
+                                        j.shot(label + QLatin1Char('_') + QLatin1String(mod.window), d);
+                                        title = d->windowTitle();
+                                        filters = static_cast<QFileDialog*>(d)->nameFilters();
+                                        static_cast<QFileDialog*>(d)->reject();
+                                    });
+                    TMenuItem* command = menu_item(main, item);
+                    j.check(command != nullptr, QStringLiteral("the module's menu has no %1").arg(QLatin1String(item)));
+                    // A new project that counts as changed is not saved first.
+                    j.answer_every_message(QMessageBox::No);
+                    j.choose_menu(menu_path(command));
+                    j.wait_for([&] { return !j.answers_pending() && !QApplication::activeModalWidget(); },
+                               QStringLiteral("the file dialog to close"));
+                    j.answer_every_message(QMessageBox::NoButton);
+                    j.check_answered();
+                };
                 j.step(QStringLiteral("%1: File > Open, read the dialog, cancel").arg(QLatin1String(mod.window)));
                 QString title;
                 QStringList filters;
-                j.answer_dialog(QStringLiteral("the open dialog"),
-                                [](QWidget* d) { return qobject_cast<QFileDialog*>(d) != nullptr; },
-                                [&](QWidget* d) {
-                                    j.wait_toolkit_dialog_ready(d);
-                                    j.shot(QStringLiteral("open_") + QLatin1String(mod.window), d);
-                                    title = d->windowTitle();
-                                    filters = static_cast<QFileDialog*>(d)->nameFilters();
-                                    static_cast<QFileDialog*>(d)->reject();
-                                });
-                TMenuItem* open = menu_item(main, mod.openItem);
-                j.check(open != nullptr, QStringLiteral("the module has no Open"));
-                // A new project that counts as changed is not saved first.
-                j.answer_every_message(QMessageBox::No);
-                j.choose_menu(menu_path(open));
-                j.wait_for([&] { return !j.answers_pending() && !QApplication::activeModalWidget(); },
-                           QStringLiteral("the open dialog to close"));
-                j.answer_every_message(QMessageBox::NoButton);
-                j.check_answered();
+                read_dialog(mod.openItem, QStringLiteral("open"), title, filters);
+                const QString kind = QString::fromUtf8(words.filter[m]);
                 j.check(title == QString::fromUtf8(words.open[m]),
                         QStringLiteral("the open dialog is titled \"%1\", not \"%2\"").arg(title, QString::fromUtf8(words.open[m])));
-                j.check(filters == QStringList{QString::fromUtf8(words.filter[m])},
-                        QStringLiteral("the open dialog offers \"%1\", not \"%2\"")
-                            .arg(filters.join(QStringLiteral("; ")), QString::fromUtf8(words.filter[m])));
+                j.check(filters == QStringList{kind},
+                        QStringLiteral("the open dialog offers \"%1\", not \"%2\"").arg(filters.join(QStringLiteral("; ")), kind));
+
+                j.step(QStringLiteral("%1: File > Save as, read the dialog, cancel").arg(QLatin1String(mod.window)));
+                read_dialog(mod.saveAsItem, QStringLiteral("save_as"), title, filters);
+                // The trestle's files are offered alone.
+                const QStringList saveFilters = mod.friction ? QStringList{kind, QString::fromUtf8(words.allFiles)} : QStringList{kind};
+                j.check(title == QString::fromUtf8(words.saveAs),
+                        QStringLiteral("the save dialog is titled \"%1\", not \"%2\"").arg(title, QString::fromUtf8(words.saveAs)));
+                j.check(filters == saveFilters, QStringLiteral("the save dialog offers \"%1\", not \"%2\"")
+                                                    .arg(filters.join(QStringLiteral("; ")), saveFilters.join(QStringLiteral("; "))));
 
                 if (!mod.friction)
                     continue;
