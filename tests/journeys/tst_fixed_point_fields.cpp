@@ -11,6 +11,8 @@
 #include <QComboBox>
 #include <QFileDialog>
 
+#include <optional>
+
 // Named, for the journeys are built together in one unit.
 namespace fixed_point_fields {
 
@@ -117,6 +119,28 @@ const ModuleRow kModules[] = {{"SpeedButton33", "LBogen", "ComboBox1", "ffnen1",
                               {"SpeedButton3", "Axial", "ComboBox7", "ffnen4", "Speichernaxialunter"},
                               {"SpeedButton8", "Festp_01", nullptr, "ffnen5", "SpeichernunterFP"}};
 
+// A module's window, opened by its button on the main window's pages (a
+// new project, or a sample) as a user opens it.
+QWidget* open_module(Journey& j, const QString& button, const QString& window)
+{
+    QWidget* main = j.main_window();
+    j.click_tab(QStringLiteral("PageControl1"), journey::tab_of(j, button), main);
+    j.click(button, main);
+    j.wait_for([&] { QWidget* w = j.find(window); return w && w->isVisible(); },
+               QStringLiteral("the window %1").arg(window));
+    return j.find(window);
+}
+
+// Outside the installed program: runs `part` in a program of its own
+// (under `locale`) and says whether it passed. Inside it: nothing.
+std::optional<bool> run_in_own_program(const QString& part, const QString& locale = QStringLiteral("de_DE.UTF-8"))
+{
+    if (journey::in_program_folder())
+        return std::nullopt;
+    journey::Installation inst;
+    return inst.run(QStringLiteral("fixed_point_fields"), part, locale);
+}
+
 class TestFixedPointFields : public QObject {
     Q_OBJECT
 private slots:
@@ -126,9 +150,8 @@ private slots:
     void escape_takes_back_the_typing()
     {
         const QString part = QStringLiteral("escape");
-        if (!journey::in_program_folder()) {
-            journey::Installation inst;
-            QVERIFY(inst.run(QStringLiteral("fixed_point_fields"), part));
+        if (const auto passed = run_in_own_program(part)) {
+            QVERIFY(*passed);
             return;
         }
         if (journey::part() != part)
@@ -136,17 +159,13 @@ private slots:
         Journey j(QStringLiteral("fixed_point_escape"));
         JOURNEY_RUN(j, {
             journey::start_program_as_main(j);
-            QWidget* main = j.main_window();
             for (const EscapeRow& r : kEscapeRows) {
                 const QString module = QString::fromLatin1(r.module);
                 const QString field = QString::fromLatin1(r.field);
                 const QString result = QString::fromLatin1(r.result);
                 j.step(QStringLiteral("open the %1's sample").arg(module));
-                j.click_tab(QStringLiteral("PageControl1"), journey::tab_of(j, QString::fromLatin1(r.sample)), main);
-                j.click(QString::fromLatin1(r.sample), main);
+                QWidget* w = open_module(j, QString::fromLatin1(r.sample), QString::fromLatin1(r.window));
                 j.settle(500);
-                QWidget* w = j.find(QString::fromLatin1(r.window));
-                j.check(w && w->isVisible(), QStringLiteral("the %1 window did not open").arg(module));
                 const QString before = j.read(field, w);
                 const QString resultBefore = j.read(result, w);
                 j.check(!before.isEmpty() && !resultBefore.trimmed().isEmpty(),
@@ -195,9 +214,8 @@ private slots:
     void trestle_shows_the_nearest_clamp()
     {
         const QString part = QStringLiteral("clamp");
-        if (!journey::in_program_folder()) {
-            journey::Installation inst;
-            QVERIFY(inst.run(QStringLiteral("fixed_point_fields"), part));
+        if (const auto passed = run_in_own_program(part)) {
+            QVERIFY(*passed);
             return;
         }
         if (journey::part() != part)
@@ -205,13 +223,8 @@ private slots:
         Journey j(QStringLiteral("fixed_point_clamp"));
         JOURNEY_RUN(j, {
             journey::start_program_as_main(j);
-            QWidget* main = j.main_window();
             j.step(QStringLiteral("start the trestle module, distance H 300"));
-            j.click_tab(QStringLiteral("PageControl1"), journey::tab_of(j, QStringLiteral("SpeedButton8")), main);
-            j.click(QStringLiteral("SpeedButton8"), main);
-            j.wait_for([&] { QWidget* w = j.find(QStringLiteral("Festp_01")); return w && w->isVisible(); },
-                       QStringLiteral("the trestle window"));
-            QWidget* trestle = j.find(QStringLiteral("Festp_01"));
+            QWidget* trestle = open_module(j, QStringLiteral("SpeedButton8"), QStringLiteral("Festp_01"));
             j.type(QStringLiteral("Edit5"), QStringLiteral("300"), Qt::Key_Tab, trestle);
 
             struct Case {
@@ -265,9 +278,8 @@ private slots:
         const LanguageRow& r = kLanguages[row];
         const QString tag = QString::fromLatin1(r.tag);
         const QString part = QStringLiteral("words_") + tag;
-        if (!journey::in_program_folder()) {
-            journey::Installation inst;
-            QVERIFY(inst.run(QStringLiteral("fixed_point_fields"), part, QString::fromLatin1(r.locale)));
+        if (const auto passed = run_in_own_program(part, QString::fromLatin1(r.locale))) {
+            QVERIFY(*passed);
             return;
         }
         if (journey::part() != part)
@@ -285,11 +297,7 @@ private slots:
                 const ModuleRow& mod = kModules[m];
                 const QString start = QString::fromLatin1(mod.start);
                 j.step(QStringLiteral("start %1").arg(QLatin1String(mod.window)));
-                j.click_tab(QStringLiteral("PageControl1"), journey::tab_of(j, start), main);
-                j.click(start, main);
-                j.wait_for([&] { QWidget* w = j.find(QLatin1String(mod.window)); return w && w->isVisible(); },
-                           QStringLiteral("the window %1").arg(QLatin1String(mod.window)));
-                QWidget* w = j.find(QLatin1String(mod.window));
+                QWidget* w = open_module(j, start, QLatin1String(mod.window));
 
                 // A file dialog of the module's menu: its title and filters,
                 // then cancelled.
@@ -326,7 +334,9 @@ private slots:
                 j.step(QStringLiteral("%1: File > Save as, read the dialog, cancel").arg(QLatin1String(mod.window)));
                 read_dialog(mod.saveAsItem, QStringLiteral("save_as"), title, filters);
                 // The trestle's files are offered alone.
-                const QStringList saveFilters = mod.friction ? QStringList{kind, QString::fromUtf8(words.allFiles)} : QStringList{kind};
+                QStringList saveFilters{kind};
+                if (mod.friction)
+                    saveFilters << QString::fromUtf8(words.allFiles);
                 j.check(title == QString::fromUtf8(words.saveAs),
                         QStringLiteral("the save dialog is titled \"%1\", not \"%2\"").arg(title, QString::fromUtf8(words.saveAs)));
                 j.check(filters == saveFilters, QStringLiteral("the save dialog offers \"%1\", not \"%2\"")
