@@ -24,16 +24,9 @@ private slots:
             journey::open_sample(j, QStringLiteral("SpeedButton15"));
 
             j.step(QStringLiteral("add 12 kN at 1500 mm"));
-            j.click(QStringLiteral("SpeedButton20"), main);
-            j.click(QStringLiteral("Einzelkraft_sekrecht"), main);
-            QWidget* force = j.find(QStringLiteral("DF_Kraft"));
-            j.check(force && force->isVisible(), QStringLiteral("the force dialog did not open"));
-            j.type(QStringLiteral("Edit_x"), QStringLiteral("1500"), Qt::Key_Tab, force);
-            j.type(QStringLiteral("Edit_y"), QStringLiteral("2000"), Qt::Key_Tab, force);
-            j.type(QStringLiteral("Edit5"), QStringLiteral("12"), Qt::Key_Tab, force);
             // More than the rail's point capacity: placed all the same.
             j.answer_message(QMessageBox::Yes);
-            j.click(QStringLiteral("BitBtn1"), force);
+            journey::place_point_force(j, QStringLiteral("1500"), QStringLiteral("2000"), QStringLiteral("12"));
             j.check_answered();
 
             j.step(QStringLiteral("Ergebnisse + AUTO"));
