@@ -16,7 +16,7 @@ set(PONTIX_TREE_DESTINATION lib/pontix)
 # `cmake --build build --target programs`: the three programs and their data,
 # without the tests and benchmarks.
 add_custom_target(programs)
-add_dependencies(programs Pontix Lumdo2022 Lumdo2014 install_tree text_store pontix_databases catalogue_databases)
+add_dependencies(programs Pontix Lumdo2022 Lumdo2014 install_tree text_store pontix_databases catalogue_databases guide_documents)
 set(_programs Pontix Lumdo2022 Lumdo2014)
 
 install(TARGETS ${_programs} RUNTIME DESTINATION ${PONTIX_TREE_DESTINATION})

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Pages of the fire-protection guide that the statics report shows in the
-fire case: eleven chapters in six languages, 66 pictures.
+fire case and the guide documents are made of: eleven chapters in seven
+languages, 77 pictures.
 
 Each page is our own plain sheet: a title band with the guide's name, the
 chapter number, the language code, the chapter's title and a simple sketch
@@ -9,7 +10,7 @@ under the shipped names "BSLF_<c>_<p>_<LL>.bslf" into data/install/Data.
 The pictures use a palette of four colours and a 5 x 7 bitmap font of our
 own, so the files stay small and every run writes the same bytes.
 
-    python3 tools/guide_pages.py            # writes the 66 pages
+    python3 tools/guide_pages.py            # writes the 77 pages
     python3 tools/guide_pages.py --list     # prints file name and title only
 """
 import os
@@ -25,7 +26,7 @@ WIDTH, HEIGHT = 420, 594            # portrait, the proportions of A4
 WHITE, INK, FIRE, GREY = 0, 1, 2, 3
 PALETTE = [(255, 255, 255), (24, 24, 24), (176, 32, 24), (200, 200, 200)]
 
-LANGUAGES = ["DE", "EN", "FR", "CZ", "ES", "PL"]
+LANGUAGES = ["DE", "EN", "FR", "CZ", "ES", "PL", "HU"]
 
 GUIDE = {
     "DE": ("Brandschutzleitfaden", "Kapitel"),
@@ -34,6 +35,7 @@ GUIDE = {
     "CZ": ("Příručka požární ochrany", "Kapitola"),
     "ES": ("Guía de protección contra incendios", "Capítulo"),
     "PL": ("Poradnik ochrony przeciwpożarowej", "Rozdział"),
+    "HU": ("Tűzvédelmi útmutató", "Fejezet"),
 }
 
 # (chapter, page, sketch) and the chapter's title per language.
@@ -44,77 +46,88 @@ CHAPTERS = [
         "FR": "Aperçu et remarques sur les modifications des normes",
         "CZ": "Přehled a poznámky ke změnám norem",
         "ES": "Resumen y notas sobre cambios de normas",
-        "PL": "Przegląd i uwagi do zmian norm"}),
+        "PL": "Przegląd i uwagi do zmian norm",
+        "HU": "Áttekintés és megjegyzések a szabványváltozásokhoz"}),
     ((4, 1, "curve"), {
         "DE": "Brandverhalten von Baustahl / Abminderungsfaktoren",
         "EN": "Fire behaviour of structural steel / reduction factors",
         "FR": "Comportement au feu de l'acier / facteurs de réduction",
         "CZ": "Chování konstrukční oceli při požáru / redukční součinitele",
         "ES": "Comportamiento al fuego del acero / factores de reducción",
-        "PL": "Zachowanie stali w pożarze / współczynniki redukcyjne"}),
+        "PL": "Zachowanie stali w pożarze / współczynniki redukcyjne",
+        "HU": "Szerkezeti acél viselkedése tűzben / csökkentő tényezők"}),
     ((6, 2, "table"), {
         "DE": "Gebrauchslasten und max. Zuglast im Brandfall (1)",
         "EN": "Service loads and max. tensile load in fire (1)",
         "FR": "Charges de service et traction max. en cas d'incendie (1)",
         "CZ": "Provozní zatížení a max. tahové zatížení při požáru (1)",
         "ES": "Cargas de servicio y tracción máx. en caso de incendio (1)",
-        "PL": "Obciążenia użytkowe i maks. rozciąganie w pożarze (1)"}),
+        "PL": "Obciążenia użytkowe i maks. rozciąganie w pożarze (1)",
+        "HU": "Üzemi terhek és max. húzóterhelés tűzesetben (1)"}),
     ((6, 3, "table"), {
         "DE": "Gebrauchslasten und max. Zuglast im Brandfall (2)",
         "EN": "Service loads and max. tensile load in fire (2)",
         "FR": "Charges de service et traction max. en cas d'incendie (2)",
         "CZ": "Provozní zatížení a max. tahové zatížení při požáru (2)",
         "ES": "Cargas de servicio y tracción máx. en caso de incendio (2)",
-        "PL": "Obciążenia użytkowe i maks. rozciąganie w pożarze (2)"}),
+        "PL": "Obciążenia użytkowe i maks. rozciąganie w pożarze (2)",
+        "HU": "Üzemi terhek és max. húzóterhelés tűzesetben (2)"}),
     ((7, 1, "beam"), {
         "DE": "Profile / Herleitung der Randbedingungen",
         "EN": "Profiles / derivation of the boundary conditions",
         "FR": "Profilés / dérivation des conditions aux limites",
         "CZ": "Profily / odvození okrajových podmínek",
         "ES": "Perfiles / derivación de las condiciones de contorno",
-        "PL": "Profile / wyprowadzenie warunków brzegowych"}),
+        "PL": "Profile / wyprowadzenie warunków brzegowych",
+        "HU": "Profilok / a peremfeltételek levezetése"}),
     ((7, 2, "table"), {
         "DE": "Profile / Tabelle für freie Längen Lf im Brandfall",
         "EN": "Profiles / table of free lengths Lf in fire",
         "FR": "Profilés / tableau des longueurs libres Lf en cas d'incendie",
         "CZ": "Profily / tabulka volných délek Lf při požáru",
         "ES": "Perfiles / tabla de longitudes libres Lf en caso de incendio",
-        "PL": "Profile / tabela długości swobodnych Lf w pożarze"}),
+        "PL": "Profile / tabela długości swobodnych Lf w pożarze",
+        "HU": "Profilok / Lf szabad hosszak táblázata tűzesetben"}),
     ((8, 1, "curve"), {
         "DE": "Grundlagen für Berechnungen zum Brandverhalten / Historie",
         "EN": "Basis of fire behaviour calculations / history",
         "FR": "Bases des calculs du comportement au feu / historique",
         "CZ": "Základy výpočtů chování při požáru / historie",
         "ES": "Fundamentos del cálculo del comportamiento al fuego / historia",
-        "PL": "Podstawy obliczeń zachowania w pożarze / historia"}),
+        "PL": "Podstawy obliczeń zachowania w pożarze / historia",
+        "HU": "A tűzben való viselkedés számításának alapjai / előzmények"}),
     ((9, 2, "hanger"), {
         "DE": "Deckenverankerung von Montageschienen",
         "EN": "Ceiling anchoring of mounting rails",
         "FR": "Ancrage au plafond des rails de montage",
         "CZ": "Kotvení montážních lišt do stropu",
         "ES": "Anclaje al techo de carriles de montaje",
-        "PL": "Kotwienie szyn montażowych do stropu"}),
+        "PL": "Kotwienie szyn montażowych do stropu",
+        "HU": "Szerelősínek födémrögzítése"}),
     ((9, 3, "hanger"), {
         "DE": "Rohrtraversen für TGA - Trassen",
         "EN": "Pipe cross-beams for building services routes",
         "FR": "Traverses de tuyauterie pour réseaux techniques",
         "CZ": "Trubkové traverzy pro trasy TZB",
         "ES": "Travesaños de tuberías para trazados de instalaciones",
-        "PL": "Trawersy rurowe dla tras instalacji"}),
+        "PL": "Trawersy rurowe dla tras instalacji",
+        "HU": "Csőtraverzek épületgépészeti nyomvonalakhoz"}),
     ((9, 5, "wall"), {
         "DE": "Wandbefestigung von Montageschienen",
         "EN": "Wall fixing of mounting rails",
         "FR": "Fixation murale des rails de montage",
         "CZ": "Upevnění montážních lišt na stěnu",
         "ES": "Fijación mural de carriles de montaje",
-        "PL": "Mocowanie szyn montażowych do ściany"}),
+        "PL": "Mocowanie szyn montażowych do ściany",
+        "HU": "Szerelősínek falrögzítése"}),
     ((9, 9, "wall"), {
         "DE": "Brandschutzgerechte Wanddurchführungen",
         "EN": "Fire-rated wall penetrations",
         "FR": "Traversées de paroi conformes à la protection incendie",
         "CZ": "Požárně bezpečné prostupy stěnou",
         "ES": "Pasos de muro conformes a la protección contra incendios",
-        "PL": "Przejścia przez ściany zgodne z ochroną przeciwpożarową"}),
+        "PL": "Przejścia przez ściany zgodne z ochroną przeciwpożarową",
+        "HU": "Tűzvédelmi falátvezetések"}),
 ]
 
 # 5 x 7 glyphs, one string of five cells per row, "#" inked.

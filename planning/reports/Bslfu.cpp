@@ -1,4 +1,5 @@
 #include "Bslfu.h"
+#include "BslfChapters.h"
 
 #include "Buttons.h"
 #include "ExtCtrls.h"
@@ -13,8 +14,6 @@
 FormRef<TBSLF> BSLF;
 
 namespace {
-
-constexpr int bslf_chapter_count = 11;
 
 TSpeedButton* bslf_button(QWidget* parent, const char* name, int left, int top, int width, const QString& caption)
 {
@@ -50,19 +49,9 @@ TBSLF::TBSLF()
 
 QStringList TBSLF::chapter_labels()
 {
-    struct Chapter {
-        const char* prefix;
-        int text;
-        const char* suffix;
-    };
-    static const Chapter chapters[bslf_chapter_count] = {
-        {"2.3 - ", 1072, ""}, {"4.1 - ", 1073, ""}, {"6.2 - ", 1074, " (1)"}, {"6.3 - ", 1074, " (2)"},
-        {"7.1 - ", 1075, ""}, {"7.2 - ", 1076, ""}, {"8.1 - ", 1077, ""},     {"9.2 - ", 1078, ""},
-        {"9.3 - ", 1079, ""}, {"9.5 - ", 1080, ""}, {"9.9 - ", 1081, ""},
-    };
     QStringList labels;
-    for (const Chapter& c : chapters)
-        labels << QLatin1String(c.prefix) + lookup_text(c.text) + QLatin1String(c.suffix);
+    for (const BslfChapter& c : bslf_chapters())
+        labels << bslf_chapter_label(c, lookup_text(c.titleText));
     return labels;
 }
 

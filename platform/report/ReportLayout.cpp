@@ -125,6 +125,59 @@ Qt::Alignment to_qt(HAlign a)
     return Qt::AlignLeft;
 }
 
+// The text laid out in lines of the width, in the font of the style made
+// `size` points high; the width of its widest line (wider than the width
+// when a word does not fit).
+double lay_out_lines(QTextLayout& layout, const TextStyle& style, double size, double width, QTextOption::WrapMode wrap)
+{
+    TextStyle sized = style;
+    sized.fontSize = size;
+    layout.setFont(report_font(sized));
+    QTextOption option(to_qt(style.hAlign));
+    option.setWrapMode(wrap);
+    option.setTabStopDistance(kTabStop);
+    layout.setTextOption(option);
+    layout.setCacheEnabled(true);
+    double y = 0;
+    double widest = 0;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        line.setPosition(QPointF(0, y));
+        y += line.height();
+        widest = std::max(widest, line.naturalTextWidth());
+    }
+    layout.endLayout();
+    return widest;
+}
+
+// A wrapping text breaks between words only. A word wider than the box (a
+// long header word in a narrow column, "Направление") is not cut in two:
+// the text is set smaller until its widest word fits, down to a floor where
+// it would no longer be read; only beyond that is it broken inside words,
+// so that nothing of it is lost.
+std::shared_ptr<QTextLayout> fitted_layout(const QString& text, const TextStyle& style, double width)
+{
+    auto layout = std::make_shared<QTextLayout>(text);
+    if (!style.wordWrap) {
+        lay_out_lines(*layout, style, style.fontSize, width, QTextOption::NoWrap);
+        return layout;
+    }
+    const double widest = lay_out_lines(*layout, style, style.fontSize, width, QTextOption::WordWrap);
+    if (widest <= width + kEpsilon)
+        return layout;
+    constexpr double smallest_share = 0.7;   // of the template's size
+    constexpr double smallest_points = 5.0;  // below this a text is no longer read
+    const double floor = std::min(style.fontSize, std::max(style.fontSize * smallest_share, smallest_points));
+    // Widths grow with the size (the fonts are not hinted): start at the size
+    // that makes the widest word just fit, in steps of a quarter point.
+    for (double size = std::floor(style.fontSize * width / widest * 4) / 4; size >= floor - 1e-9; size -= 0.25)
+        if (lay_out_lines(*layout, style, size, width, QTextOption::WordWrap) <= width + kEpsilon)
+            return layout;
+    lay_out_lines(*layout, style, style.fontSize, width, QTextOption::WrapAtWordBoundaryOrAnywhere);
+    return layout;
+}
+
 // The lines of a text in a style at a width. A text is laid out once: the
 // pass that prints the page total and the next reports of the session ask
 // for the same texts again, and a laid-out text is never changed.
@@ -150,20 +203,7 @@ std::shared_ptr<QTextLayout> laid_out(const QString& text, const TextStyle& styl
     QHash<QString, std::shared_ptr<QTextLayout>>& layouts = *kept;
     if (const auto known = layouts.constFind(key); known != layouts.cend())
         return *known;
-    auto layout = std::make_shared<QTextLayout>(text, report_font(style));
-    QTextOption option(to_qt(style.hAlign));
-    option.setWrapMode(style.wordWrap ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
-    option.setTabStopDistance(kTabStop);
-    layout->setTextOption(option);
-    layout->setCacheEnabled(true);
-    double y = 0;
-    layout->beginLayout();
-    for (QTextLine line = layout->createLine(); line.isValid(); line = layout->createLine()) {
-        line.setLineWidth(width);
-        line.setPosition(QPointF(0, y));
-        y += line.height();
-    }
-    layout->endLayout();
+    auto layout = fitted_layout(text, style, width);
     // A bound on what a long session keeps: a few reports' worth of texts.
     if (layouts.size() >= 20000)
         layouts.clear();

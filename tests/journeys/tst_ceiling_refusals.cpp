@@ -273,7 +273,7 @@ private slots:
             j.choose_menu({QStringLiteral("Datei"), QStringLiteral("Speichern als PDF")});
             j.wait_for([&] { return !j.answers_pending(); }, QStringLiteral("the refusal of the PDF"));
             j.check_answered();
-            names_the_bracket(refusal, QStringLiteral("Grenzwerte überschritten - PDF Erzeugung nicht möglich\n"));
+            names_the_bracket(refusal, QStringLiteral("Grenzwerte überschritten - PDF-Erzeugung nicht möglich\n"));
 
             j.step(QStringLiteral("Vorschau"));
             QString previewRefusal;

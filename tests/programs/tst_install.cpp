@@ -149,6 +149,7 @@ private slots:
         for (const char* rel : {"bin/Pontix", "bin/Lumdo2022", "bin/Lumdo2014", "lib/pontix/Pontix",
                                 "lib/pontix/Data/texts/DE.txt", "lib/pontix/DBPontix_3/pontix_BE.db",
                                 "lib/pontix/DBLumdo_3/pontix_SK1.db", "lib/pontix/Samples/FP_31_L-Bogen.fpl",
+                                "lib/pontix/Data/BSLF_DE.pdf", "lib/pontix/Data/BSLF_HU.pdf",
                                 "share/applications/pontix.desktop", "share/applications/lumdo2022.desktop",
                                 "share/applications/lumdo2014.desktop", "share/icons/hicolor/scalable/apps/pontix.svg",
                                 "share/icons/hicolor/scalable/apps/lumdo2022.svg",

@@ -159,6 +159,40 @@ private slots:
         QCOMPARE(store.text(list, n), text);
     }
 
+    // The warning on bearing forces joins text 411 and text 325 with a blank:
+    // in every language it reads as two sentences (the first lacked its full
+    // stop in all lists).
+    void exceeded_forces_warning_data()
+    {
+        QTest::addColumn<int>("list");
+        QTest::addColumn<QString>("reads");
+        const char* const warnings[] = {
+            "Zul. Kräfte werden überschritten. Siehe Lastreaktion der Lager.",
+            "Perm. forces are exceeded. See support reactions.",
+            "Dop. siły są przekroczone. Patrz reakcje podpór.",
+            "Forze amm. superate. Vedi reazioni vincolari degli appoggi.",
+            "Доп. силы превышены. См. опорные реакции.",
+            "Dov. síly jsou překročeny. Viz reakce uložení.",
+            "Forces adm. dépassées. Voir réactions d'appui.",
+            "Pieļ. spēki ir pārsniegti. Skatīt balstu reakcijas.",
+            "Megeng. erők túllépve. Lásd a támaszreakciókat.",
+            "Fuerzas adm. superadas. Ver reacciones en los apoyos.",
+            "Dov. sily sú prekročené. Pozri reakcie podpôr.",
+            "Dov. sile so presežene. Glej reakcije podpor.",
+            "Toel. krachten worden overschreden. Zie oplegreacties.",
+            "Till. krefter overskrides. Se opplagerreaksjoner.",
+            "Forças adm. excedidas. Ver reações de apoio.",
+        };
+        for (int l = 0; l < TextStore::list_count; ++l)
+            QTest::addRow("%s", qPrintable(TextStore::list_stem(l))) << l << QString::fromUtf8(warnings[l]);
+    }
+    void exceeded_forces_warning()
+    {
+        QFETCH(int, list);
+        QFETCH(QString, reads);
+        QCOMPARE(store.text(list, 411) + QLatin1Char(' ') + store.text(list, 325), reads);
+    }
+
     // Every pair collected in binding.tsv is in the store as written there.
     void binding_texts_are_kept()
     {

@@ -276,7 +276,7 @@ void TestStaticsReportStopped::stopped_calculation_prints_no_earlier_figure()
                 warnings << line.trimmed();
         const QString refusal = warnings.isEmpty()
             ? QStringLiteral("Berechnung abgebrochen \n\t -Druck wird abgebrochen-")
-            : (pdf ? QStringLiteral("Grenzwerte überschritten - PDF Erzeugung nicht möglich\n")
+            : (pdf ? QStringLiteral("Grenzwerte überschritten - PDF-Erzeugung nicht möglich\n")
                    : QStringLiteral("Grenzwerte überschritten\n"))
                 + warnings.join(QLatin1Char('\n')) + QStringLiteral(" \n\t -Druck wird abgebrochen-");
         QCOMPARE(host_->messages().back().text, refusal);

@@ -493,7 +493,7 @@ private slots:
         host.onShowModal(reports_go_on);
         ZelPlan->VorschauPU1Click(nullptr);
         QCOMPARE(int(host.messages().size()), 1);
-        QCOMPARE(host.messages()[0].text, QStringLiteral("Grenzwerte überschritten - PDF Erzeugung nicht möglich"));
+        QCOMPARE(host.messages()[0].text, QStringLiteral("Grenzwerte überschritten - PDF-Erzeugung nicht möglich"));
         QVERIFY(host.fileRequests().empty());
         // With the error display off the limits do not stop the PDF.
         ZelPlan->TB_Fehler->setDown(false);
@@ -828,7 +828,7 @@ private slots:
         host.onShowModal(warned);
         ZelPlan->Vorschau_RSClick(nullptr);
         QCOMPARE(int(host.messages().size()), 1);
-        QCOMPARE(host.messages()[0].text, QStringLiteral("Grenzwerte überschritten - PDF Erzeugung nicht möglich"));
+        QCOMPARE(host.messages()[0].text, QStringLiteral("Grenzwerte überschritten - PDF-Erzeugung nicht möglich"));
         ZelPlan->feuer->setTag(1);
         host.clear();
         host.onShowModal(warned);

@@ -3,10 +3,26 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QTextLayout>
+
+#include <cmath>
 
 using namespace report_test;
 
 namespace {
+
+// The lines of a prepared text as they are printed, without the blank a
+// line ends with where it wrapped.
+QStringList printed_lines(const report::PreparedText& t)
+{
+    QStringList lines;
+    const QString all = t.layout->text();
+    for (int i = t.firstLine; i < t.firstLine + t.lineCount; ++i) {
+        const QTextLine line = t.layout->lineAt(i);
+        lines << all.mid(line.textStart(), line.textLength()).trimmed();
+    }
+    return lines;
+}
 
 // One data band bound to "Rows" with a header and a footer; each row prints
 // its record number and the set's record count as the provider answers them.
@@ -208,6 +224,63 @@ private slots:
         QCOMPARE(memo.text, QString("eins\ntwo\ndrei\n\nfünf"));
         QVERIFY(memo.rect.height() > 5 * report::kUnitsPerMm * 3);
         QCOMPARE(after.rect.top(), memo.rect.bottom());
+    }
+
+    // A column header in a narrow cell, as the portal and pipe-clamp reports
+    // print "[richtung]": 16 mm, 8 pt bold, centred.
+    void wordsAreNotCutInTwo_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("lines");  // as printed, one entry per line
+        QTest::addColumn<bool>("smaller");       // set smaller than the template's 8 pt
+        QTest::newRow("German header fits as it is") << QStringLiteral("Richtung") << QStringList{"Richtung"} << false;
+        QTest::newRow("Russian header wider than its column") << QString::fromUtf8("Направление")
+                                                              << QStringList{QString::fromUtf8("Направление")} << true;
+        QTest::newRow("two words break between them") << QString::fromUtf8("Richtung Kraft")
+                                                      << QStringList{"Richtung", "Kraft"} << false;
+        QTest::newRow("Russian words break between them, each whole")
+            << QString::fromUtf8("Направление усилия") << QStringList{QString::fromUtf8("Направление"), QString::fromUtf8("усилия")}
+            << true;
+    }
+    /// Russian table headers broke mid-word ("Направле" over "ние").
+    void wordsAreNotCutInTwo()
+    {
+        QFETCH(QString, text);
+        QFETCH(QStringList, lines);
+        QFETCH(bool, smaller);
+        QTemporaryDir dir;
+        Report r;
+        QVERIFY(r.LoadFromFile(write_template(dir, "head.xml",
+            "<page><band height='5'><text x='94' width='16' height='5' size='8' bold='true' align='center' "
+            "frame='bottom'>[richtung]</text></band></page>")));
+        r.setVariableProvider([&text](const QString&) -> QVariant { return text; });
+        QVERIFY(r.PrepareReport());
+        const auto& head = std::get<report::PreparedText>(r.preparedReport()->pages[0].items.at(0));
+        QCOMPARE(printed_lines(head), lines);
+        const double inner = head.rect.width() - 2 * report::text_padding_x();
+        for (int i = head.firstLine; i < head.firstLine + head.lineCount; ++i)
+            QVERIFY2(head.layout->lineAt(i).naturalTextWidth() <= inner + 1, qPrintable(printed_lines(head).join('|')));
+        const int eightPoints = int(std::lround(8 * report::kUnitsPerPoint));
+        QCOMPARE(head.layout->font().pixelSize() < eightPoints, smaller);
+        // Not so small that it can no longer be read.
+        QVERIFY(head.layout->font().pixelSize() >= int(0.7 * eightPoints));
+    }
+
+    // A text that no reasonable size fits (a path without blanks in a narrow
+    // box) is still printed whole: broken where it must, at its own size.
+    void textTooLongForAnySizeIsPrintedWhole()
+    {
+        QTemporaryDir dir;
+        Report r;
+        QVERIFY(r.LoadFromFile(write_template(dir, "path.xml",
+            "<page><band height='5'><text width='20' height='5' size='8' stretch='true'>[pfad]</text></band></page>")));
+        const QString path = QStringLiteral("/home/planer/Konstruktionen/Projekt_2026/Halle_3/Trasse_Nord_Abschnitt_12.st2");
+        r.setVariableProvider([&path](const QString&) -> QVariant { return path; });
+        QVERIFY(r.PrepareReport());
+        const auto& t = std::get<report::PreparedText>(r.preparedReport()->pages[0].items.at(0));
+        QVERIFY(t.lineCount > 1);
+        QCOMPARE(printed_lines(t).join(QString()), path);
+        QCOMPARE(t.layout->font().pixelSize(), int(std::lround(8 * report::kUnitsPerPoint)));
     }
 
     void unknownVariableIsMarkedAndReported()
