@@ -32,8 +32,8 @@ bool capacity_symbol_shown(const std::vector<std::pair<QString, QString>>& rows,
 {
     // A beam row of the frame system or of the firm's own beams, by the
     // designation prefixes the point-load dialog's capacity test knows too.
-    const CarrierCatalogue& cat = CarrierCatalogue::standard();
-    const QStringList beam_prefixes = {cat.frameProfilePrefix, cat.slideBeamPrefix};
+    static const QStringList beam_prefixes = {CarrierCatalogue::standard().frameProfilePrefix,
+                                              CarrierCatalogue::standard().slideBeamPrefix};
     bool shown = false;
     for (const auto& [lk, bauteil] : rows) {
         if (lk == QLatin1String("NC7"))
