@@ -133,6 +133,9 @@ void TSondertraeger::BitBtn1Click(TObject*)
         return;
     }
     const QString record = special_beam_record(record_of_edits());
+    // A beam the planning program would refuse to place is not stored.
+    if (!accept_beam(record))
+        return;
     TStrings& list = speicherkat->MemoSonder1->lines();
     const int k = HMkatalog->Button1->tag();
     // The record shown in the row being changed; the change is made on the file.
@@ -143,6 +146,22 @@ void TSondertraeger::BitBtn1Click(TObject*)
     HMkatalog->CategoryPanel28Expand(this);
     setModalResult(mrOk);
     Close();
+}
+
+bool TSondertraeger::accept_beam(const QString& record)
+{
+    const SpecialBeamJudgement j = judge_special_beam_record(record);
+    if (!j.refused)
+        return true;
+    const std::pair<TLabel*, TEdit*> fields[special_beam_value_count] = {
+        {Label10, Edit6}, {Label4, Edit3}, {Label8, Edit5}, {Label6, Edit4}, {nullptr, nullptr}};
+    const auto& [label, edit] = fields[int(*j.refused)];
+    const QString name = label ? own_list_number_name(label->caption()) : QStringLiteral("E");
+    Application->MessageBox(special_beam_refusal([](int n) { return lookup_catalogue_text(n, 0); }, name, j, j.text),
+                            caption(), MB_OK | MB_ICONWARNING);
+    if (edit)
+        edit->SetFocus();
+    return false;
 }
 
 void TSondertraeger::BitBtn2Click(TObject*)

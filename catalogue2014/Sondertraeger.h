@@ -44,6 +44,10 @@ public:
     SpecialBeamRecord record_of_edits() const;
     // Weight, Wpl,y, Wy and Iy, as the check reads them.
     std::vector<OwnListNumber> numbers() const;
+    // Whether the record may be stored: a beam whose values the planning
+    // program's statics cannot use is named in a message (the field and
+    // its value as stored) and kept back.
+    bool accept_beam(const QString& record);
 };
 
 extern TSondertraeger* Sondertraeger;

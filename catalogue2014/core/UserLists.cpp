@@ -164,6 +164,69 @@ bool special_beam_record_reads_back(const SpecialBeamRecord& beam)
     return read_special_beam(special_beam_record(beam)).has_value();
 }
 
+int special_beam_field(SpecialBeamValue value)
+{
+    switch (value) {
+    case SpecialBeamValue::Weight: return 2;
+    case SpecialBeamValue::Wy: return 4;
+    case SpecialBeamValue::Wply: return 5;
+    case SpecialBeamValue::Iy: return 6;
+    case SpecialBeamValue::E: return 9;
+    }
+    return 0;
+}
+
+QString special_beam_unit(SpecialBeamValue value)
+{
+    switch (value) {
+    case SpecialBeamValue::Weight: return QStringLiteral("kg/m");
+    case SpecialBeamValue::Wy:
+    case SpecialBeamValue::Wply: return QStringLiteral("cm^3");
+    case SpecialBeamValue::Iy: return QStringLiteral("cm^4");
+    case SpecialBeamValue::E: return QStringLiteral("N/mm^2");
+    }
+    return QString();
+}
+
+SpecialBeamJudgement judge_special_beam(const QStringList& texts)
+{
+    SpecialBeamJudgement j;
+    for (int i = 0; i < special_beam_value_count; ++i) {
+        const QString text = i < texts.size() ? texts[i] : QString();
+        double v = 0;
+        const bool number = try_read_list_number(text, v);
+        if (number && v > 0) {
+            j.values[i] = v;
+            continue;
+        }
+        j.refused = SpecialBeamValue(i);
+        j.text = text;
+        j.number = number;
+        j.value = number ? v : 0;
+        return j;
+    }
+    return j;
+}
+
+SpecialBeamJudgement judge_special_beam_record(const QString& record)
+{
+    const QStringList f = special_list_fields(record, special_beam_field_count);
+    QStringList texts;
+    for (int i = 0; i < special_beam_value_count; ++i)
+        texts << f[special_beam_field(SpecialBeamValue(i))];
+    return judge_special_beam(texts);
+}
+
+QString special_beam_refusal(const std::function<QString(int)>& text, const QString& name,
+                             const SpecialBeamJudgement& j, const QString& quoted)
+{
+    if (!j.refused)
+        return QString();
+    if (!j.number)
+        return text(1951).arg(name, quoted);
+    return text(1950).arg(name, FormatFloat(QStringLiteral("0.00"), j.value), special_beam_unit(*j.refused));
+}
+
 bool special_list_text_allowed(const QString& text)
 {
     return !text.contains(QLatin1Char(';')) && !text.contains(QLatin1Char('\r'))

@@ -89,6 +89,37 @@ std::optional<SpecialBeamRecord> read_special_beam(const QString& line);
 // Wy or Iy under 0.005 is written as "0.00", which no reader takes.
 bool special_beam_record_reads_back(const SpecialBeamRecord& beam);
 
+// The values of a special beam that the planning program's statics divide
+// by, in the order they are judged. Both programs judge a beam alike, on
+// the texts of its record: the planning program places no beam and the
+// catalogue program stores none unless each value is a number above 0 as
+// the list holds it (the catalogue program writes two decimals, so a typed
+// 0.004 is stored, and judged, as 0.00).
+enum class SpecialBeamValue { Weight, Wy, Wply, Iy, E };
+constexpr int special_beam_value_count = 5;
+// The record field (from 0) that holds the value.
+int special_beam_field(SpecialBeamValue value);
+// The unit the value is written in ("kg/m", "cm^3", "cm^4", "N/mm^2").
+QString special_beam_unit(SpecialBeamValue value);
+
+struct SpecialBeamJudgement {
+    std::optional<SpecialBeamValue> refused;   // the first value refused; none when the beam is usable
+    QString text;          // the refused field's text as the list holds it
+    bool number = false;   // the refused text is a number (then not above 0)
+    double value = 0;      // that number
+    double values[special_beam_value_count] = {};   // every value, in the order above, when none is refused
+};
+// Judges the texts of the value fields, in the order of SpecialBeamValue.
+SpecialBeamJudgement judge_special_beam(const QStringList& texts);
+// Judges a record of the list (or one about to be written).
+SpecialBeamJudgement judge_special_beam_record(const QString& record);
+// Why a judged beam is refused, in the user's words: the field as the
+// window names it and the number in the desktop's format with its unit
+// (text 1950), or the text that is no number, as `quoted` gives it (text
+// 1951). `text` reads the program's text store by number.
+QString special_beam_refusal(const std::function<QString(int)>& text, const QString& name,
+                             const SpecialBeamJudgement& judgement, const QString& quoted);
+
 // Whether a text may stand in a designation or norm field: a ";" or a line
 // break would shift every later field of the record.
 bool special_list_text_allowed(const QString& text);

@@ -29,6 +29,7 @@
 #include "Statik01.h"
 #include "SysUtils.h"
 #include "TextLookup.h"
+#include "RailsData.h"
 #include "UserBeamList.h"
 #include "Zelpl01.h"
 #include "bolzenankeru.h"
@@ -873,9 +874,7 @@ void TGraph01::place_special_beam()
         return;
     // The length its "Übernehmen" checked and took.
     const double length = d->taken_length();
-    TStringGrid* list = d->StringGrid2;
-    const int r = list->row();
-    auto cell = [&](int c) { return list->cells(c, r); };
+    const int r = d->StringGrid2->row();
     TADOQuery* q = ohne();
     static const QStringList members = {"AK", "MS", "STF", "NC7", "NC", "SOT"};
     for (q->First(); !q->Eof(); q->Next()) {
@@ -897,38 +896,9 @@ void TGraph01::place_special_beam()
                                 MB_OK | MB_ICONERROR);
         return;
     }
-    const double Wy = values.values.Wy, Iy = values.values.Iy, G = values.values.G;
-    const double Wpl = values.values.Wply, E = values.values.E;
-    const int k = kind_now();
-    const QString name = cell(1);
-    q->Append();
-    set_field(q, "Kurzzeichen", name);
-    set_field(q, "Text01", name);
-    set_field(q, "Bauteil", lookup_text(235, 0));
-    set_field(q, "LK", QStringLiteral("SOT"));
-    set_field(q, "X", QStringLiteral("0"));
-    set_field(q, "Y", QStringLiteral("160"));
-    if (k == 0) {
-        set_field(q, "X1", QStringLiteral("0"));
-        set_field(q, "Y1", datenformular->lage0->text());
-    } else {
-        set_field(q, "X1", datenformular->lagex0->text());
-        set_field(q, "Y1", k == 1 ? datenformular->Edit3->text() : QStringLiteral("0"));
-    }
-    set_field(q, "Richtung", QStringLiteral("0"));
-    q->FieldByName(QStringLiteral("XL1")).setAsFloat(length);
-    q->FieldByName(QStringLiteral("XL2")).setAsFloat(50);
-    q->FieldByName(QStringLiteral("W10")).setAsFloat(Wy);
-    q->FieldByName(QStringLiteral("W11")).setAsFloat(Iy);
-    q->FieldByName(QStringLiteral("W12")).setAsFloat(G);
-    q->FieldByName(QStringLiteral("W13")).setAsFloat(Wpl);
-    q->FieldByName(QStringLiteral("W14")).setAsFloat(E);
-    static const QHash<QString, double> yield = {
-        {QStringLiteral("S355MC"), 355}, {QStringLiteral("S235JR"), 235}, {QStringLiteral("V4A"), 240},
-        {QStringLiteral("ALU"), 80}};
-    if (yield.contains(cell(2)))
-        q->FieldByName(QStringLiteral("W01")).setAsFloat(yield.value(cell(2)));
-    q->Post();
+    const SpecialBeamPlacement at{length, kind_now(), datenformular->lage0->text(), datenformular->lagex0->text(),
+                                  datenformular->Edit3->text(), lookup_text(235, 0)};
+    post_row(q, special_beam_row(*beam, at, r));
 }
 
 // A rail of the open catalogue query: its length and label are asked for,

@@ -1227,8 +1227,8 @@ void TZelPlan::KonstruktionZSP2Click(TObject*)
         F1352Click(this);
     if (skipped)
         Application->MessageBox(lookup_text(986), lookup_text(8), MB_OK | MB_ICONWARNING);
-    // The construction taken from the store is a start of its own: undo
-    // does not take it apart row by row.
-    DataModule1->undoJournal.reset(*ohne);
+    // Undo brings back the replaced construction's rows, one by one; the
+    // rows taken from the store are not taken apart.
+    DataModule1->undoJournal.take_rows_as_they_stand(*ohne);
     NeuzeichnenClick(this);
 }

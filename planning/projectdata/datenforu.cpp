@@ -138,31 +138,3 @@ void Tdatenformular::WLClick(TObject*)
     sockel21->setCaption(now.plinthKinds[1]);
     sockel31->setCaption(now.plinthKinds[2]);
 }
-
-void Tdatenformular::setBuilding(const BuildingEnvironment& env)
-{
-    const auto number = [](double v) { return FormatFloat(QStringLiteral("0.##"), v); };
-    Edit1->setText(number(env.leftWallX));
-    Edit2->setText(number(env.rightWallX));
-    Edit3->setText(number(env.ceilingY));
-    Edit4->setText(number(env.floorY));
-    CheckBox2->setChecked(env.leftWall);
-    CheckBox1->setChecked(env.floor);
-    WL->setCaption(FormatFloat(QStringLiteral("0"), env.WL));
-    WR->setCaption(FormatFloat(QStringLiteral("0"), env.WR));
-    WD->setCaption(FormatFloat(QStringLiteral("0"), env.WD));
-    WF->setCaption(FormatFloat(QStringLiteral("0"), env.WF));
-    Edit6->setText(QString::number(env.plinthCount));
-    TEdit* plinthEdits[3][4] = {{Edit5, Edit7, Edit8, Edit15}, {Edit9, Edit10, Edit11, Edit16}, {Edit12, Edit13, Edit14, Edit17}};
-    TPanel* kinds[3] = {sockel1, sockel2, sockel3};
-    for (int i = 0; i < 3; ++i) {
-        const PlinthSlot& p = env.plinths[i];
-        kinds[i]->setCaption(p.kind);
-        if (i >= env.plinthCount)
-            continue;
-        plinthEdits[i][0]->setText(number(p.x));
-        plinthEdits[i][1]->setText(number(p.width));
-        plinthEdits[i][2]->setText(number(p.height));
-        plinthEdits[i][3]->setText(number(p.y));
-    }
-}

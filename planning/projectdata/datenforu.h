@@ -72,7 +72,6 @@ public:
 
     // Writes computed building values into the store (the editor's painting
     // resets and refills it from the element table).
-    void setBuilding(const BuildingEnvironment& env);
     building_environment::ChangeState currentState() const;
     building_environment::ChangeState checkedState() const;
 };

@@ -16,6 +16,8 @@
 #include "datenforu.h"
 #include "konstruktionsauswahlu.h"
 
+#include <algorithm>
+
 FormRef<TKBelastungen> KBelastungen;
 
 TKBelastungen::TKBelastungen()
@@ -68,6 +70,7 @@ void TKBelastungen::FormActivate(TObject*)
     StringGrid1->setRowHeights(1, 0);
     StringGrid1->setColWidths(6, -1);
     StringGrid1->setColWidths(7, -1);
+    fit_columns();
     apply_holder_values();
     mark_breaches();
 }
@@ -140,10 +143,49 @@ void TKBelastungen::mark_breaches()
     }
 }
 
+int TKBelastungen::orientation() const
+{
+    return Statik1 ? Statik1->konstruk->caption().toInt() : 0;
+}
+
+QString TKBelastungen::heading_quantity(int col, int k)
+{
+    const QString main = k >= 1 ? QStringLiteral("Fx ") : QStringLiteral("Fy ");
+    const QString across = k >= 1 ? QStringLiteral("Fy ") : QStringLiteral("Fx ");
+    switch (col) {
+    case 1: return QStringLiteral("x");
+    case 2: return QStringLiteral("y");
+    case 3: return main + lookup_text(305);
+    case 4: return main + lookup_text(277);
+    case 5: return lookup_text(182);
+    case 6: return main.trimmed() + QStringLiteral("2*") + lookup_text(305);
+    case 7: return main.trimmed() + QStringLiteral("2*") + lookup_text(277);
+    case 8: return across + lookup_text(305);
+    case 9: return across + lookup_text(277);
+    default: return QString();
+    }
+}
+
+QString TKBelastungen::heading_unit(int col)
+{
+    if (col == 1 || col == 2)
+        return QStringLiteral("mm");
+    return col == 5 ? QStringLiteral("kNm") : QStringLiteral("kN");
+}
+
+void TKBelastungen::fit_columns()
+{
+    // Measured as the headings are drawn: on the grid's canvas in its font.
+    TCanvas* c = StringGrid1->Canvas();
+    c->Font().Assign(StringGrid1->Font());
+    const int k = orientation();
+    for (int col : {1, 2, 3, 4, 5, 8, 9})
+        StringGrid1->setColWidths(col, std::max(c->TextWidth(heading_quantity(col, k)), 60) + 4);
+}
+
 void TKBelastungen::StringGrid1DrawCell(TObject*, int ACol, int ARow, TRect Rect, int)
 {
     TCanvas* c = StringGrid1->Canvas();
-    const int k = Statik1 ? Statik1->konstruk->caption().toInt() : 0;
     if (ARow >= 2 && ACol >= 1) {
         c->Pen().setColor(clWhite);
         c->Rectangle(Rect.Left, Rect.Top, Rect.Right, Rect.Bottom);
@@ -151,21 +193,8 @@ void TKBelastungen::StringGrid1DrawCell(TObject*, int ACol, int ARow, TRect Rect
         c->TextOut(Rect.Right - c->TextWidth(t) - 4, Rect.Top + 2, t);
     }
     if (ARow == 0 && ACol >= 1) {
-        const QString main = k >= 1 ? QStringLiteral("Fx ") : QStringLiteral("Fy ");
-        const QString across = k >= 1 ? QStringLiteral("Fy ") : QStringLiteral("Fx ");
-        QString quantity, unit = QStringLiteral("kN");
-        switch (ACol) {
-        case 1: quantity = QStringLiteral("x"); unit = QStringLiteral("mm"); break;
-        case 2: quantity = QStringLiteral("y"); unit = QStringLiteral("mm"); break;
-        case 3: quantity = main + lookup_text(305); break;
-        case 4: quantity = main + lookup_text(277); break;
-        case 5: quantity = lookup_text(182); unit = QStringLiteral("kNm"); break;
-        case 6: quantity = main.trimmed() + QStringLiteral("2*") + lookup_text(305); break;
-        case 7: quantity = main.trimmed() + QStringLiteral("2*") + lookup_text(277); break;
-        case 8: quantity = across + lookup_text(305); break;
-        case 9: quantity = across + lookup_text(277); break;
-        default: break;
-        }
+        const QString quantity = heading_quantity(ACol, orientation());
+        const QString unit = heading_unit(ACol);
         c->TextOut(Rect.Right - c->TextWidth(quantity) - 5, Rect.Top + 2, quantity);
         c->TextOut(Rect.Right - c->TextWidth(unit) - 5, Rect.Top + 20, unit);
     }

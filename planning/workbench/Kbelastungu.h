@@ -29,8 +29,17 @@ public:
     // the red-row flags. The grid only colours what this finds.
     void mark_breaches();
 
+    // The heading of column 1..9 for the construction orientation k: the
+    // quantity (upper line) and its unit (lower line).
+    static QString heading_quantity(int col, int k);
+    static QString heading_unit(int col);
+    // Widens columns 1 to 5, 8 and 9 to their heading (at least 60, plus 4),
+    // so a heading in any language shows whole.
+    void fit_columns();
+
 private:
     void apply_holder_values();
+    int orientation() const;
 };
 
 extern FormRef<TKBelastungen> KBelastungen;

@@ -706,10 +706,13 @@ void TStatik1::create_pipe_clamp_page()
     Edit24 = edit("Edit24", "Rohr  y = [mm]", "2000");
     Edit25 = edit("Edit25", "Rohr  x = [mm]", "1000");
     Panel443 = value("Panel443", "L =", "149 mm");
-    Label20 = make_control<TLabel>(p, "Label20", 4, top, page_width - 8, 64);
+    // The clamp's text and, to its right, its picture, clear of the page's
+    // scroll bar; a long line of the text wraps beside the picture.
+    Label20 = make_control<TLabel>(p, "Label20", 4, top, page_width - 70, 92);
     Label20->setWordWrap(true);
     Label20->setCaption(QStringLiteral("Spannbereich \n110 - 116 mm \nVerschraubung \n(M10 x 30) \nLochmittenabstand"));
-    top += 66;
+    Image10 = make_control<TImage>(p, "Image10", page_width - 62, top + 4, 40, 40);
+    top += 94;
     Panel460 = value_panel(p, "Panel460", 4, top, 60, QStringLiteral("3;171;M10 x 30;"));
     Panel460->setVisible(false);
     Button13 = make_control<TButton>(p, "Button13", 4, top, page_width - 8, 20, QStringLiteral("Übernehmen"));

@@ -309,6 +309,7 @@ public:
     TPanel *Panel458, *Panel456, *Panel457;  // right joint
     TButton *Button11, *Button12, *Button13, *Button14;
     TLabel* Label20;          // clamp text
+    TImage* Image10;          // clamp picture beside it
     TButton* Button8;         // choose pipe and clamp
     TButton* Button9;         // choose the left joint
     TButton* Button10;        // choose the right joint

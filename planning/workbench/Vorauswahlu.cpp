@@ -696,6 +696,8 @@ void Tvorauswahl::SpeedButton8Click(TObject*)
         Statik1->PageControl1->setActivePageIndex(TStatik1::page_pipe_clamp);
         Statik1->Label20->setCaption(lookup_text(1296) + QStringLiteral(" \n110 - 116 mm \n") + lookup_text(1297)
                                       + QStringLiteral(" \n(M10 x 30) \n") + lookup_text(1298));
+        if (speicher)
+            Statik1->Image10->Picture()->Assign(speicher->ImageS2->Picture());
         Statik1->Edit22Change(this);
     }
 }

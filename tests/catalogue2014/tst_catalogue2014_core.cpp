@@ -59,6 +59,8 @@ private slots:
     void beam_records();
     void round_trip_through_the_planning_reader_data();
     void round_trip_through_the_planning_reader();
+    void both_programs_judge_a_beam_alike_data();
+    void both_programs_judge_a_beam_alike();
     void list_numbers_read_either_separator();
     void opened_files_are_checked();
     void designations_refuse_field_breaks();
@@ -632,6 +634,49 @@ void TestCatalogue2014Core::frame_catalogue_wording()
         return it == english.end() ? QString() : it->second;
     };
     QCOMPARE(::frame_catalogue_wording(field, text), shown);
+}
+
+void TestCatalogue2014Core::both_programs_judge_a_beam_alike_data()
+{
+    QTest::addColumn<double>("weight");
+    QTest::addColumn<double>("Wy");
+    QTest::addColumn<double>("Wply");
+    QTest::addColumn<double>("Iy");
+    QTest::addColumn<int>("refusedField");   // -1: stored and placed
+    QTest::newRow("usable") << 12.5 << 40.0 << 45.0 << 500.0 << -1;
+    QTest::newRow("Wpl,y 0") << 12.5 << 40.0 << 0.0 << 500.0 << 5;
+    QTest::newRow("Wpl,y written as 0.00") << 12.5 << 40.0 << 0.004 << 500.0 << 5;
+    QTest::newRow("Wpl,y written as 0.01") << 12.5 << 40.0 << 0.005 << 500.0 << -1;
+    QTest::newRow("weight 0") << 0.0 << 40.0 << 45.0 << 500.0 << 2;
+    QTest::newRow("Iy negative") << 12.5 << 40.0 << 45.0 << -1.0 << 6;
+}
+
+// The catalogue program stores no beam that the planning program would
+// refuse to place, and refuses none that it places: the record it would
+// write is judged once, the first refused value named alike.
+void TestCatalogue2014Core::both_programs_judge_a_beam_alike()
+{
+    QFETCH(double, weight);
+    QFETCH(double, Wy);
+    QFETCH(double, Wply);
+    QFETCH(double, Iy);
+    QFETCH(int, refusedField);
+    german();
+    const QString record =
+        special_beam_record({QStringLiteral("Probe"), weight, QStringLiteral("S235JR"), Wy, Wply, Iy, 235, 210000});
+    const SpecialBeamJudgement stored = judge_special_beam_record(record);
+    const SpecialBeamValuesRead placed = read_special_beam_values(special_beam_of(split_special_beam_line(record)), 1);
+    QCOMPARE(placed.ok, refusedField < 0);
+    QCOMPARE(stored.refused.has_value(), refusedField >= 0);
+    if (stored.refused) {
+        QCOMPARE(special_beam_field(*stored.refused), refusedField);
+        // The number as the German desktop writes it, with its unit.
+        const QString said = special_beam_refusal([](int n) { return QStringLiteral("%1|%2|%3|") + QString::number(n); },
+                                                  QStringLiteral("F"), stored, stored.text);
+        QCOMPARE(said, QStringLiteral("F|%1|%2|1950").arg(FormatFloat(QStringLiteral("0.00"), stored.value),
+                                                           special_beam_unit(*stored.refused)));
+        QVERIFY(said.contains(QLatin1Char(',')));
+    }
 }
 
 PONTIX_TEST_MAIN(TestCatalogue2014Core)

@@ -607,3 +607,30 @@ inline void delete_listed_row(Journey& j, int column, const QString& value, cons
 }
 
 }  // namespace journey
+
+namespace journey {
+
+// A new construction between two walls (the construction before it not
+// saved), and the firm beam dialog opened from the beams' palette; returns
+// the dialog.
+inline QWidget* firm_beam_dialog_on_new_walls(Journey& j)
+{
+    j.answer_modals_by([](QWidget* w) {
+        auto* box = qobject_cast<QMessageBox*>(w);
+        if (!box || !box->button(QMessageBox::No))
+            return false;
+        QTest::mouseClick(box->button(QMessageBox::No), Qt::LeftButton);
+        return true;
+    });
+    new_of_kind(j, QStringLiteral("SpeedButton34"));
+    j.answer_modals_by({});
+    j.click(QStringLiteral("SpeedButton2"), j.main_window());
+    QWidget* workbench = j.find(QStringLiteral("Statik1"));
+    wait_offered(j, QStringLiteral("SpeedButton46"), workbench);
+    j.click(QStringLiteral("SpeedButton46"), workbench);
+    QWidget* beam = j.find(QStringLiteral("DF_Zelmor_Traeger"));
+    j.check(beam && beam->isVisible(), QStringLiteral("the firm beam dialog did not open"));
+    return beam;
+}
+
+}  // namespace journey

@@ -19,7 +19,7 @@ constexpr double rail_kg_per_m = 3.6895;        // 41/62/2,5
 constexpr double rail_length = 1800;            // mm
 constexpr double rail_face = 1000, rail_height = 62;
 constexpr double bracket_kg = 1.84, bracket_arm = 450;   // AK 41-450
-constexpr double gravity = 9.81;
+constexpr double standard_gravity = 9.81;
 
 struct ColumnLoad {
     double height;   // mm above the floor
@@ -36,7 +36,7 @@ double axis_x()
 }
 double bracket_kN()
 {
-    return bracket_kg * gravity / 1000;
+    return bracket_kg * standard_gravity / 1000;
 }
 double moment_above(const std::vector<ColumnLoad>& loads, double height)
 {
@@ -52,7 +52,7 @@ double moment_above(const std::vector<ColumnLoad>& loads, double height)
 }
 double floor_reaction(const std::vector<ColumnLoad>& loads)
 {
-    double r = rail_kg_per_m * gravity * rail_length / 1e6;
+    double r = rail_kg_per_m * standard_gravity * rail_length / 1e6;
     for (const ColumnLoad& l : loads)
         r += l.kN + bracket_kN();
     return r;

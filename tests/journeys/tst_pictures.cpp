@@ -584,21 +584,7 @@ private slots:
 
             j.step(QStringLiteral("the firm beam dialog, on a new construction between two walls"));
             // KF21 is left unchanged.
-            j.answer_modals_by([](QWidget* w) {
-                auto* box = qobject_cast<QMessageBox*>(w);
-                if (!box || !box->button(QMessageBox::No))
-                    return false;
-                QTest::mouseClick(box->button(QMessageBox::No), Qt::LeftButton);
-                return true;
-            });
-            journey::new_of_kind(j, QStringLiteral("SpeedButton34"));
-            j.answer_modals_by({});
-            j.click(QStringLiteral("SpeedButton2"), main);
-            QWidget* workbench = j.find(QStringLiteral("Statik1"));
-            journey::wait_offered(j, QStringLiteral("SpeedButton46"), workbench);
-            j.click(QStringLiteral("SpeedButton46"), workbench);
-            QWidget* beam = j.find(QStringLiteral("DF_Zelmor_Traeger"));
-            j.check(beam && beam->isVisible(), QStringLiteral("the firm beam dialog did not open"));
+            QWidget* beam = journey::firm_beam_dialog_on_new_walls(j);
             auto* turn = dynamic_cast<TSpeedButton*>(j.usable(QStringLiteral("Lage"), beam));
             auto* picture = dynamic_cast<TImage*>(j.find(QStringLiteral("Image1"), beam));
             j.check(turn && picture && picture->isVisible(), QStringLiteral("the orientation button or the picture is missing"));

@@ -5,6 +5,7 @@
 #include "JourneyBuild.h"
 
 #include "ComCtrls.h"
+#include "PaintControls.h"
 #include "TextLookup.h"
 
 #include <QAbstractScrollArea>
@@ -100,6 +101,19 @@ private slots:
             auto* area = box ? box->findChild<QAbstractScrollArea*>() : nullptr;
             j.check(area && area->verticalScrollBar()->isVisible(), QStringLiteral("the pipe clamp's page does not scroll"));
             j.shot(QStringLiteral("page_top"), main);
+
+            j.step(QStringLiteral("the clamp's picture beside its text"));
+            auto* clamp = dynamic_cast<TImage*>(j.find(QStringLiteral("Image10"), main));
+            j.check(clamp != nullptr, QStringLiteral("the page has no clamp picture"));
+            clamp_scroll_to(j, area, clamp, QStringLiteral("Image10"));
+            j.check(clamp->isVisible() && !clamp->Picture()->empty(), QStringLiteral("the clamp picture is empty"));
+            const QImage drawn = clamp->grab().toImage();
+            QSet<QRgb> colours;
+            for (int y = 0; y < drawn.height(); ++y)
+                for (int x = 0; x < drawn.width(); ++x)
+                    colours.insert(drawn.pixel(x, y));
+            j.check(colours.size() > 1, QStringLiteral("the clamp picture shows nothing"));
+            j.shot(QStringLiteral("clamp_picture"), main);
 
             j.step(QStringLiteral("Results + AUTO"));
             journey::results_and_auto(j);

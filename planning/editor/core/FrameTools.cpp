@@ -1,5 +1,7 @@
 #include "FrameTools.h"
 
+#include "PointLoad.h"
+
 #include <QStringList>
 
 #include <algorithm>
@@ -28,14 +30,15 @@ FrameToolState frame_tool_state(int k, double ceiling, bool wall, bool floor, in
 
 bool capacity_symbol_shown(const std::vector<std::pair<QString, QString>>& rows, bool fire_case)
 {
-    // Frame-system beam profiles and the first steel-support type of the
-    // catalogue, by their designation prefix.
-    static const QStringList frame_prefixes = {QStringLiteral("TP T "), QStringLiteral("STA T")};
+    // A beam row of the frame system or of the firm's own beams, by the
+    // designation prefixes the point-load dialog's capacity test knows too.
+    static const QStringList beam_prefixes = {CarrierCatalogue::standard().frameProfilePrefix,
+                                              CarrierCatalogue::standard().slideBeamPrefix};
     bool shown = false;
     for (const auto& [lk, bauteil] : rows) {
         if (lk == QLatin1String("NC7"))
             shown = true;
-        else if (lk == QLatin1String("STF") && frame_prefixes.contains(bauteil.left(5)))
+        else if (lk == QLatin1String("STF") && beam_prefixes.contains(bauteil.left(5)))
             shown = false;
         else if (lk == QLatin1String("1025"))
             shown = false;

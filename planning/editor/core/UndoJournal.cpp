@@ -49,6 +49,11 @@ void Journal::reset(const TDataSet& ohne)
     knownMaxId_ = max_id(ohne);
 }
 
+void Journal::take_rows_as_they_stand(const TDataSet& ohne)
+{
+    knownMaxId_ = std::max(knownMaxId_, max_id(ohne));
+}
+
 void Journal::note_placements(const TDataSet& ohne)
 {
     std::vector<qint64> ids = ids_of(ohne);

@@ -22,6 +22,10 @@ class Journal {
 public:
     // A construction opened or begun: what came before is not undone.
     void reset(const TDataSet& ohne);
+    // Rows written in one go over a construction whose rows were deleted
+    // (each deletion a step): the rows now there are no placements to take
+    // back one by one, while the deleted rows stay to be brought back.
+    void take_rows_as_they_stand(const TDataSet& ohne);
     // Before a change writes the element on which ohne stands.
     void note_change(const TDataSet& ohne);
     // Before the element on which ohne stands is deleted (after its copy

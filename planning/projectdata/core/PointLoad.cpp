@@ -137,7 +137,7 @@ const CarrierCatalogue& CarrierCatalogue::standard()
         QStringLiteral("VB T 80-E"),
         QStringLiteral("VB T 80"),
         QStringLiteral("TP T "),
-        QStringLiteral("GTR T"),
+        QStringLiteral("STF 1"),
         {QStringLiteral("WK 725/400"), QStringLiteral("WK 880/450")},
         QStringLiteral("41/41/2,5"),
         QStringLiteral("41/62/3,0"),

@@ -35,8 +35,11 @@ struct CarrierCatalogue {
     QString connector80;               // the 80-series connector
     QString connector80E;              // ... and its E variant
     QString connectorSeries;           // their seven-character series prefix
-    QString frameProfilePrefix;        // five characters, frame-system profiles
-    QString slideBeamPrefix;           // five characters, the slide-bearing system's beams
+    // Five characters of the designations the beam placements write into
+    // the rows of kind "STF": the frame-system profiles ("TP T 80" ...) and
+    // the firm's own beams ("STF 100", "STF 120").
+    QString frameProfilePrefix;
+    QString slideBeamPrefix;
 
     // What the statics key to designations.
     std::array<QString, 2> largestAngleBrackets;   // angle-bracket sizes 7 and 8

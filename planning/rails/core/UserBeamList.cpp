@@ -2,6 +2,8 @@
 
 #include "MessageText.h"
 #include "SysUtils.h"
+#include "TextLookup.h"
+#include "UserLists.h"
 
 #include <cmath>
 
@@ -23,43 +25,25 @@ SpecialBeam special_beam_of(const SpecialBeamFields& f)
     return {f[1], f[3], f[2], f[4], f[5], f[6], f[9]};
 }
 
-namespace {
-
-// The list is written with the writer's decimal separator: both are read. A
-// section value must be a positive number, since the statics divide by it.
-bool section_value(const QString& text, double& value)
-{
-    QString t = text.trimmed();
-    t.replace(QLatin1Char('.'), FormatSettings().DecimalSeparator);
-    t.replace(QLatin1Char(','), FormatSettings().DecimalSeparator);
-    try {
-        value = StrToFloat(t);
-    } catch (const EConvertError&) {
-        return false;
-    }
-    return std::isfinite(value) && value > 0;
-}
-
-}  // namespace
-
 SpecialBeamValuesRead read_special_beam_values(const SpecialBeam& b, int line)
 {
     SpecialBeamValuesRead result;
-    SpecialBeamValues& v = result.values;
-    const struct {
-        const char* name;
-        const QString& text;
-        double& value;
-    } fields[] = {{"G", b.G, v.G}, {"Wy", b.Wy, v.Wy}, {"Wply", b.Wply, v.Wply}, {"Iy", b.Iy, v.Iy}, {"E", b.E, v.E}};
-    for (const auto& f : fields) {
-        if (!section_value(f.text, f.value)) {
-            result.error = QStringLiteral("%1, Zeile %2: %3 = \u201E%4\u201C ist keine Zahl gr\u00F6\u00DFer als 0.")
-                               .arg(special_beam_file)
-                               .arg(line)
-                               .arg(QLatin1String(f.name), message_excerpt(f.text));
-            return result;
-        }
+    // The judgement the catalogue program applies before it stores a beam.
+    const SpecialBeamJudgement j = judge_special_beam({b.G, b.Wy, b.Wply, b.Iy, b.E});
+    if (j.refused) {
+        // Named as the special-beam list's headings name them.
+        static const char* const names[special_beam_value_count] = {"G", "Wy", "Wply", "Iy", "E"};
+        const auto text = [](int n) { return lookup_text(n); };
+        result.error = text(1952).arg(special_beam_file).arg(line) + QStringLiteral(": ")
+                       + special_beam_refusal(text, QLatin1String(names[int(*j.refused)]), j, message_excerpt(j.text));
+        return result;
     }
+    SpecialBeamValues& v = result.values;
+    v.G = j.values[0];
+    v.Wy = j.values[1];
+    v.Wply = j.values[2];
+    v.Iy = j.values[3];
+    v.E = j.values[4];
     result.ok = true;
     return result;
 }

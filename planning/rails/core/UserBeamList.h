@@ -34,8 +34,11 @@ struct SpecialBeamValues {
     double E = 0;      // N/mm^2
 };
 // A value that is no number, or not above zero, refuses the beam: the
-// statics divide by these values. The error (German) names the list's line,
-// counted from 1, and quotes at most 80 characters of the value.
+// statics divide by these values (the catalogue program that writes the
+// list judges a beam the same way before it stores it). The error, in the
+// interface language, names the list's line, counted from 1, and the
+// value: a number in the desktop's format, or at most 80 characters of a
+// text that is none.
 struct SpecialBeamValuesRead {
     bool ok = false;
     SpecialBeamValues values;

@@ -56,6 +56,11 @@ void TestFrameTools::capacity_symbol_data()
     QTest::addColumn<bool>("shown");
     QTest::newRow("rail after frame beam") << QStringList{"STF:TP T 80", "NC7:41/41"} << false << true;
     QTest::newRow("frame beam after rail") << QStringList{"NC7:41/41", "STF:TP T 80"} << false << false;
+    // The designations the beam placements write: the frame profiles and the firm's beams.
+    QTest::newRow("frame 100/160 beam after rail") << QStringList{"NC7:41/41", "STF:TP T 100/160"} << false << false;
+    QTest::newRow("firm beam 100 after rail") << QStringList{"NC7:41/41", "STF:STF 100"} << false << false;
+    QTest::newRow("firm beam 120 after rail") << QStringList{"NC7:41/41", "STF:STF 120"} << false << false;
+    QTest::newRow("rail after firm beam") << QStringList{"STF:STF 120", "NC7:41/41"} << false << true;
     QTest::newRow("other console beam keeps it") << QStringList{"NC7:41/41", "STF:KB 100"} << false << true;
     QTest::newRow("steel profile after rail") << QStringList{"NC7:41/41", "1025:I 100"} << false << false;
     QTest::newRow("fire case") << QStringList{"NC7:41/41"} << true << false;

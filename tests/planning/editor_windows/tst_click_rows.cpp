@@ -366,14 +366,17 @@ void TestClickRows::special_beam_refused_beside_a_member()
 }
 
 // The statics divide by the section values: a beam of the list whose
-// values are not above zero is not placed, and the message names its line.
+// values are not above zero is not placed, and the message names its line,
+// the value and, for a number, that number as the desktop writes it.
 void TestClickRows::special_beam_with_bad_section_values_data()
 {
     QTest::addColumn<int>("column");
     QTest::addColumn<QString>("value");
     QTest::addColumn<QString>("quoted");
-    QTest::newRow("Wy zero") << 4 << "0,00" << "Wy = \u201E0,00\u201C";
-    QTest::newRow("E negative") << 9 << "-70000" << "E = \u201E-70000\u201C";
+    QTest::newRow("Wy zero") << 4 << "0,00" << "Wy = 0,00 cm^3: Der Wert muss gr\u00F6\u00DFer als 0 sein";
+    // As the older catalogue program wrote a Wpl,y of 0 on any desktop.
+    QTest::newRow("Wply zero, written with a point") << 5 << "0.00" << "Wply = 0,00 cm^3: Der Wert muss gr\u00F6\u00DFer als 0 sein";
+    QTest::newRow("E negative") << 9 << "-70000" << "E = -70000,00 N/mm^2: Der Wert muss gr\u00F6\u00DFer als 0 sein";
     QTest::newRow("G below the smallest number") << 3 << "1e-400" << "G = \u201E1e-400\u201C";
     const QString huge(10 * 1024 * 1024, QLatin1Char('4'));
     QTest::newRow("10 MB text") << 6 << QString(huge + QLatin1Char('x')) << "Iy = \u201E" + huge.left(80) + "...\u201C";

@@ -66,6 +66,8 @@ private slots:
     void ceiling_lies_above_the_member_line();
     void floor_slab_reaches_past_the_member();
     void unknown_body_text_draws_nothing();
+    void environment_from_the_painting();
+    void fourth_plinth_takes_the_third_slot();
     void building_body_buttons_data();
     void building_body_buttons();
     void ducts_data();
@@ -314,6 +316,55 @@ void TestPaintBody::unknown_body_text_draws_nothing()
     const size_t none = paint().size();
     QVERIFY(known > none);
     QCOMPARE(unknown, none);
+}
+
+// Every painting derives the environment store from the building rows:
+// the places, the codes (the thickness as a whole number, at least
+// 10/20/30/40) and the plinths in the painting's order.
+void TestPaintBody::environment_from_the_painting()
+{
+    paint();
+    QCOMPARE(datenformular->WL->caption(), QStringLiteral("-1"));
+    QCOMPARE(datenformular->WF->caption(), QStringLiteral("-1"));
+    QCOMPARE(datenformular->Edit1->text(), QStringLiteral("0"));
+    QVERIFY(!datenformular->CheckBox1->checked() && !datenformular->CheckBox2->checked());
+
+    append("WD", "Wand links", 0, {{"W08", 3}});
+    append("WD", "Wand rechts", 4000, {{"W08", 25.7}});
+    append("WD", "Decke", 0, {{"W04", 3000}});
+    append("WD", "Fussboden", 0, {{"W04", 0}});
+    append("WD", "Sockel-D", 1500, {{"W02", 120}, {"W03", 250}, {"W04", 3000}});
+    paint();
+    const TPanel* codes[] = {datenformular->WL, datenformular->WR, datenformular->WD, datenformular->WF};
+    QStringList shown;
+    for (const TPanel* p : codes)
+        shown << p->caption();
+    QCOMPARE(shown, (QStringList{"10", "25", "30", "40"}));
+    QCOMPARE(datenformular->Edit2->text(), QStringLiteral("4000"));
+    QCOMPARE(datenformular->Edit3->text(), QStringLiteral("3000"));
+    QVERIFY(datenformular->CheckBox1->checked() && datenformular->CheckBox2->checked());
+    QCOMPARE(datenformular->Edit6->text(), QStringLiteral("1"));
+    QCOMPARE(datenformular->sockel1->caption(), QStringLiteral("D"));
+    QCOMPARE(datenformular->Edit5->text(), QStringLiteral("1500"));
+    QCOMPARE(datenformular->Edit7->text(), QStringLiteral("250"));   // width B from W03
+    QCOMPARE(datenformular->Edit8->text(), QStringLiteral("120"));   // height H from W02
+    QCOMPARE(datenformular->sockel2->caption(), QStringLiteral("0"));
+}
+
+// The store has three plinth slots: the count stays at 3, and a fourth
+// plinth (in the painting's order) takes the third slot.
+void TestPaintBody::fourth_plinth_takes_the_third_slot()
+{
+    const char* kinds[] = {"Sockel-F", "Sockel-F", "Sockel-D", "Sockel-T"};
+    for (int i = 0; i < 4; ++i)
+        append("WD", kinds[i], 1000.0 * (i + 1), {{"W02", 100}, {"W03", 100 + i}, {"W04", 0}});
+    paint();
+    QCOMPARE(datenformular->Edit6->text(), QStringLiteral("3"));
+    QCOMPARE(datenformular->sockel1->caption(), QStringLiteral("F"));
+    QCOMPARE(datenformular->Edit9->text(), QStringLiteral("2000"));
+    QCOMPARE(datenformular->sockel3->caption(), QStringLiteral("T"));
+    QCOMPARE(datenformular->Edit12->text(), QStringLiteral("4000"));
+    QCOMPARE(datenformular->Edit13->text(), QStringLiteral("103"));
 }
 
 void TestPaintBody::building_body_buttons_data()

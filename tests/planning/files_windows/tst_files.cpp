@@ -1155,9 +1155,30 @@ void TestFiles::store_and_restore()
             QCOMPARE(ohne()->FieldByName("Kraft1").AsString(), QStringLiteral("1,5"));
     }
     QCOMPARE(ZelPlan->ToolButton3->tag(), 135);
-    // Twice gives the same rows; the replaced ones can be undone.
+    // Twice gives the same rows.
+    const QStringList restored = stored_rows();
     ZelPlan->KonstruktionZSP2Click(ZelPlan);
-    QCOMPARE(rows(), 3);
+    QCOMPARE(stored_rows().size(), 3);
+
+    // The replaced rows can be undone, one by one, the last deleted first,
+    // also after the window's refresh of the undo controls; the restored
+    // rows stay.
+    change_mark::show();
+    QVERIFY(ZelPlan->N5->enabled());
+    QVERIFY(!ZelPlan->SpeedButton13->testAttribute(Qt::WA_ForceDisabled));
+    const QStringList second = stored_rows();
+    for (int undone = 1; undone <= 3; ++undone) {
+        ZelPlan->SpeedButton13->Click();
+        change_mark::show();
+        QCOMPARE(rows(), 3 + undone);
+    }
+    QStringList now = stored_rows();
+    for (const QString& row : second)
+        QVERIFY(now.removeOne(row));
+    QStringList replaced = restored;
+    replaced.sort();
+    now.sort();
+    QCOMPARE(now, replaced);
     QVERIFY(ZelPlan->N5->enabled());
 }
 

@@ -504,7 +504,9 @@ private slots:
         OhneRow stf = row("STF");
         stf.Bauteil = QStringLiteral("TP T 80");
         QVERIFY(limited_member_present({stf}));
-        stf.Bauteil = QStringLiteral("STF 100");
+        stf.Bauteil = QStringLiteral("STF 100");   // the firm's beam, as its placement writes it
+        QVERIFY(limited_member_present({stf}));
+        stf.Bauteil = QStringLiteral("KB 100");
         QVERIFY(!limited_member_present({stf}));
     }
 

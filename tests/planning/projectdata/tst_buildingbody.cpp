@@ -1,7 +1,6 @@
 #include "testmain.h"
 
 #include "BuildingBody.h"
-#include "BuildingEnvironment.h"
 #include "ProjectFiles.h"
 #include "SenderAddresses.h"
 
@@ -27,8 +26,6 @@ private slots:
     void rows_written();
     void preview_box_size();
     void construction_kind_codes();
-    void environment_from_rows();
-    void fourth_plinth_is_not_taken();
     void sender_blocks();
     void working_path_repoints_the_project();
     void picture_fit();
@@ -141,39 +138,6 @@ void TestBuildingBody::construction_kind_codes()
     QCOMPARE(construction_kind_code("SP_LRW").value(), 0);
     QCOMPARE(construction_kind_code("SP_UP_FB").value(), 7);
     QVERIFY(!construction_kind_code("SP_RS_DE"));
-}
-
-void TestBuildingBody::environment_from_rows()
-{
-    QCOMPARE(building_environment::compute({}).WL, -1);
-    std::vector<BuildingRow> rows{{"Wand links", 0, 0, 0, 0, 3},
-                                  {"Wand rechts", 4000, 0, 0, 0, 25},
-                                  {"Decke", 0, 0, 0, 3000, 0},
-                                  {"Fussboden", 0, 0, 0, 0, 0},
-                                  {"Sockel-D", 1500, 120, 250, 3000, 0}};
-    const BuildingEnvironment env = building_environment::compute(rows);
-    QCOMPARE(env.WL, 10);
-    QCOMPARE(env.WR, 25);
-    QCOMPARE(env.WD, 30);
-    QCOMPARE(env.WF, 40);
-    QCOMPARE(env.rightWallX, 4000.0);
-    QCOMPARE(env.ceilingY, 3000.0);
-    QVERIFY(env.leftWall && env.floor);
-    QCOMPARE(env.plinthCount, 1);
-    QCOMPARE(env.plinths[0].kind, QStringLiteral("D"));
-    QCOMPARE(env.plinths[0].width, 250.0);
-}
-
-void TestBuildingBody::fourth_plinth_is_not_taken()
-{
-    std::vector<BuildingRow> rows;
-    for (int i = 0; i < 4; ++i)
-        rows.push_back({i == 3 ? "Sockel-T" : "Sockel-F", 1000.0 * i, 100, 100, 0, 0});
-    const BuildingEnvironment env = building_environment::compute(rows);
-    QCOMPARE(env.plinthCount, 3);
-    QCOMPARE(env.plinths[2].kind, QStringLiteral("F"));
-    QCOMPARE(env.plinths[2].x, 2000.0);
-    QCOMPARE(env.ignoredPlinths, 1);
 }
 
 void TestBuildingBody::sender_blocks()

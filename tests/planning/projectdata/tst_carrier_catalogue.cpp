@@ -47,6 +47,8 @@ private slots:
     void designations_are_the_catalogues_data();
     void designations_are_the_catalogues();
     void angle_bracket_sizes_follow_the_arm();
+    void beam_prefixes_are_the_catalogues_data();
+    void beam_prefixes_are_the_catalogues();
 };
 
 void TestCarrierCatalogue::designations_are_the_catalogues_data()
@@ -101,6 +103,37 @@ void TestCarrierCatalogue::angle_bracket_sizes_follow_the_arm()
     catalogue.sort();
     brackets.sort();
     QCOMPARE(brackets, catalogue);
+}
+
+void TestCarrierCatalogue::beam_prefixes_are_the_catalogues_data()
+{
+    const CarrierCatalogue& c = CarrierCatalogue::standard();
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("sql");
+    QTest::addColumn<QString>("prefix");
+    QTest::newRow("frame-system profiles")
+        << "pontix_SM1.db" << "select Profil from trastel_TPTXX order by ID" << c.frameProfilePrefix;
+    QTest::newRow("the firm's beams") << "pontix_SK1.db" << "select Profil from NOLV_10 order by ID" << c.slideBeamPrefix;
+}
+
+// The beam placements write the catalogue's designation into the row: the
+// capacity test and the capacity symbol know a beam by the first five
+// characters, so each prefix begins every designation of its catalogue
+// table and no designation of the other.
+void TestCarrierCatalogue::beam_prefixes_are_the_catalogues()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, sql);
+    QFETCH(QString, prefix);
+    const CarrierCatalogue& c = CarrierCatalogue::standard();
+    QCOMPARE(prefix.size(), 5);
+    const QStringList designations = catalogue_column(file, sql);
+    QVERIFY2(!designations.isEmpty(), qPrintable(file + ": " + sql));
+    const QString other = prefix == c.frameProfilePrefix ? c.slideBeamPrefix : c.frameProfilePrefix;
+    for (const QString& d : designations) {
+        QVERIFY2(d.startsWith(prefix), qPrintable(d));
+        QVERIFY2(!d.startsWith(other), qPrintable(d));
+    }
 }
 
 PONTIX_TEST_MAIN(TestCarrierCatalogue)

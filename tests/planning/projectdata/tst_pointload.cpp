@@ -257,6 +257,7 @@ void TestPointLoad::wall_range_and_height_snap()
 void TestPointLoad::capacity_data()
 {
     QTest::addColumn<QString>("railKind");
+    QTest::addColumn<QString>("designation");
     QTest::addColumn<int>("lage");
     QTest::addColumn<double>("force");
     QTest::addColumn<bool>("customer");
@@ -264,21 +265,28 @@ void TestPointLoad::capacity_data()
     QTest::addColumn<std::vector<Msg>>("messages");
 
     const std::vector<Msg> none;
-    QTest::newRow("at the limit, no question") << "1025" << 0 << 30.0 << false << false << none;
-    QTest::newRow("above, question") << "1025" << 0 << 30.5 << false << false << std::vector<Msg>{Msg::CapacityQuestion};
-    QTest::newRow("above upwards, question too") << "1025" << 1 << 30.5 << false << false
-                                                 << std::vector<Msg>{Msg::CapacityQuestion};
-    QTest::newRow("customer edition refuses") << "1025" << 0 << 10.5 << true << false
+    const std::vector<Msg> question{Msg::CapacityQuestion};
+    QTest::newRow("at the limit, no question") << "1025" << "" << 0 << 30.0 << false << false << none;
+    QTest::newRow("above, question") << "1025" << "" << 0 << 30.5 << false << false << question;
+    QTest::newRow("above upwards, question too") << "1025" << "" << 1 << 30.5 << false << false << question;
+    QTest::newRow("customer edition refuses") << "1025" << "" << 0 << 10.5 << true << false
                                               << std::vector<Msg>{Msg::CapacityRefused};
-    QTest::newRow("fire case checks nothing") << "1025" << 0 << 99.0 << false << true << none;
-    QTest::newRow("no capacity rail") << "MS" << 0 << 99.0 << false << false << none;
-    QTest::newRow("read-out of the frame rail") << "NC7" << 0 << 12.5 << false << false
-                                                << std::vector<Msg>{Msg::CapacityQuestion};
+    QTest::newRow("fire case checks nothing") << "1025" << "" << 0 << 99.0 << false << true << none;
+    QTest::newRow("no capacity rail") << "MS" << "" << 0 << 99.0 << false << false << none;
+    QTest::newRow("read-out of the frame rail") << "NC7" << "" << 0 << 12.5 << false << false << question;
+    // The beams as their placement forms write them: the firm's beams have
+    // the fixed capacity, the frame profiles the editor's read-out.
+    QTest::newRow("firm beam STF 100, 40 kN") << "STF" << "STF 100" << 0 << 40.0 << false << false << question;
+    QTest::newRow("firm beam STF 120, 30 kN") << "STF" << "STF 120" << 0 << 30.0 << false << false << none;
+    QTest::newRow("firm beam, customer edition") << "STF" << "STF 120" << 0 << 10.5 << true << false
+                                                 << std::vector<Msg>{Msg::CapacityRefused};
+    QTest::newRow("frame profile, read-out") << "STF" << "TP T 100/160" << 0 << 12.5 << false << false << question;
 }
 
 void TestPointLoad::capacity()
 {
     QFETCH(QString, railKind);
+    QFETCH(QString, designation);
     QFETCH(int, lage);
     QFETCH(double, force);
     QFETCH(bool, customer);
@@ -289,7 +297,7 @@ void TestPointLoad::capacity()
     in.fireCase = fire;
     in.readoutAvailable = true;
     in.readoutCapacity = 12.0;
-    in.rows = {row(railKind, 0)};
+    in.rows = {row(railKind, 0, 0, designation)};
     const PointLoadDecision d = decide_point_load(in);
     QTEST(d.messages, "messages");
     if (d.messages.empty())

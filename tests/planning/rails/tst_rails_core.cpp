@@ -5,6 +5,7 @@
 #include "FreeSupport.h"
 #include "RailCatalogue.h"
 #include "RailElement.h"
+#include "TextLookup.h"
 #include "UserBeamList.h"
 #include "SysUtils.h"
 #include "WallHolders.h"
@@ -628,37 +629,49 @@ void TestRailsCore::special_beam_row_values()
 }
 
 // The statics divide by the section values: a beam whose values are not
-// numbers above zero is refused, naming the list's line and the value.
+// numbers above zero is refused, naming the list's line and the value, as
+// the catalogue program refuses to store it: a number in the desktop's
+// format with its unit, a text that is no number quoted.
 void TestRailsCore::special_beam_section_values_data()
 {
     QTest::addColumn<int>("field");   // 2 G, 4 Wy, 5 Wply, 6 Iy, 9 E
     QTest::addColumn<QString>("value");
-    QTest::addColumn<QString>("quoted");   // empty: accepted
+    QTest::addColumn<QString>("said");   // after the line; empty: accepted
+    const QString zero = QStringLiteral(": Der Wert muss gr\u00F6\u00DFer als 0 sein, sonst kann die Statik mit dem "
+                                        "Sondertr\u00E4ger nicht rechnen.");
+    const QString none = QStringLiteral("\u201C ist keine Zahl, so kann die Statik mit dem Sondertr\u00E4ger nicht rechnen.");
     QTest::newRow("comma") << 4 << "26,50" << "";
     QTest::newRow("point") << 2 << "8.64" << "";
-    QTest::newRow("small but positive") << 6 << "1e-300" << "";
-    QTest::newRow("Wy zero") << 4 << "0,00" << "Wy = \u201E0,00\u201C";
-    QTest::newRow("E zero") << 9 << "0" << "E = \u201E0\u201C";
-    QTest::newRow("G negative") << 2 << "-8,64" << "G = \u201E-8,64\u201C";
-    QTest::newRow("Iy below the smallest number") << 6 << "1e-400" << "Iy = \u201E1e-400\u201C";
-    QTest::newRow("Wply not a number") << 5 << "abc" << "Wply = \u201Eabc\u201C";
-    QTest::newRow("E missing") << 9 << "" << "E = \u201E\u201C";
-    QTest::newRow("E too large") << 9 << "1e400" << "E = \u201E1e400\u201C";
+    QTest::newRow("small but positive") << 6 << "0,01" << "";
+    // As the catalogue program writes a Wpl,y of 0: said with a decimal comma.
+    QTest::newRow("Wply zero, written with a point") << 5 << "0.00" << "Wply = 0,00 cm^3" + zero;
+    QTest::newRow("Wy zero") << 4 << "0,00" << "Wy = 0,00 cm^3" + zero;
+    QTest::newRow("E zero") << 9 << "0" << "E = 0,00 N/mm^2" + zero;
+    QTest::newRow("G negative") << 2 << "-8,64" << "G = -8,64 kg/m" + zero;
+    QTest::newRow("Iy with an exponent") << 6 << "1e-3" << "Iy = \u201E1e-3" + none;
+    QTest::newRow("Wply not a number") << 5 << "abc" << "Wply = \u201Eabc" + none;
+    QTest::newRow("E missing") << 9 << "" << "E = \u201E" + none;
+    QTest::newRow("E too large") << 9 << "1e400" << "E = \u201E1e400" + none;
     const QString huge(10 * 1024 * 1024, QLatin1Char('9'));
-    QTest::newRow("10 MB value") << 4 << QString(huge + QLatin1Char('x')) << "Wy = \u201E" + huge.left(80) + "...\u201C";
+    QTest::newRow("10 MB value") << 4 << QString(huge + QLatin1Char('x')) << "Wy = \u201E" + huge.left(80) + "..." + none;
 }
 
 void TestRailsCore::special_beam_section_values()
 {
     QFETCH(int, field);
     QFETCH(QString, value);
-    QFETCH(QString, quoted);
+    QFETCH(QString, said);
+    // The words of a German desktop.
+    LanguageSources german;
+    german.ui_language = [] { return 0; };
+    set_language_sources(german);
     auto fields = split_special_beam_line("1;U 80 S;8,64;ALU;26,50;32,00;106,00;;80;70000;");
     fields[size_t(field)] = value;
     const SpecialBeam beam = special_beam_of(fields);
     const SpecialBeamValuesRead read = read_special_beam_values(beam, 7);
+    set_language_sources({});
     SpecialBeamPlacement at{3000, 0, "2000", "0", "3000", "Sonderträger"};
-    if (quoted.isEmpty()) {
+    if (said.isEmpty()) {
         QVERIFY2(read.ok, qPrintable(read.error));
         QVERIFY(read.values.G > 0 && read.values.Wy > 0 && read.values.Wply > 0 && read.values.Iy > 0
                 && read.values.E > 0);
@@ -666,9 +679,7 @@ void TestRailsCore::special_beam_section_values()
         return;
     }
     QVERIFY(!read.ok);
-    QVERIFY2(read.error.startsWith(special_beam_file + QStringLiteral(", Zeile 7: ")), qPrintable(read.error));
-    QVERIFY2(read.error.contains(quoted), qPrintable(read.error.left(300)));
-    QVERIFY(read.error.size() < 200);
+    QCOMPARE(read.error, special_beam_file + QStringLiteral(", Zeile 7: ") + said);
     QVERIFY_THROWS_EXCEPTION(EConvertError, special_beam_row(beam, at, 7));
 }
 
