@@ -9,7 +9,6 @@
 
 #include "TextLookup.h"
 
-#include <QRadioButton>
 
 namespace allowable_stress_header {
 
@@ -25,34 +24,10 @@ QString fire_button(Journey& j)
     return j.read(QStringLiteral("SpeedButtonbrand"), j.find(QStringLiteral("Graph01"))).trimmed();
 }
 
-// A wall-to-wall construction with a rail 41/41/2,5 between walls 3000 mm apart.
-void rail_between_walls(Journey& j)
-{
-    QWidget* main = j.main_window();
-    QWidget* statics = j.find(QStringLiteral("Statik1"));
-    journey::place_right_wall(j, QStringLiteral("3000"));
-    j.click(QStringLiteral("SpeedButton19"), main);
-    journey::wait_offered(j, QStringLiteral("SpeedButton52"), statics);
-    j.click(QStringLiteral("SpeedButton52"), statics);
-    QWidget* form = j.find(QStringLiteral("Datenmodul_NC"));
-    j.check(form && form->isVisible(), QStringLiteral("the rail form did not open"));
-    journey::pick_grid_row(j, QStringLiteral("DBGrid1"), form, QStringLiteral("41/41/2,5"));
-    journey::click_drawing(j, 0.5);
-    j.check_modals();
-}
-
 // The fire choice of the building page, clicked as the user clicks it.
 void choose_fire(Journey& j, const QString& item)
 {
-    QWidget* statics = journey::building_page(j);
-    QWidget* group = j.find(QStringLiteral("RG_brand"), statics);
-    j.check(group && group->isVisible(), QStringLiteral("the fire choices are not shown"));
-    QRadioButton* button = nullptr;
-    for (auto* b : group->findChildren<QRadioButton*>())
-        if (b->text() == item)
-            button = b;
-    j.check(button != nullptr, QStringLiteral("the fire choices offer no \"%1\"").arg(item));
-    j.click(button, item);
+    journey::click_radio_item(j, QStringLiteral("RG_brand"), journey::building_page(j), item);
 }
 
 }  // namespace allowable_stress_header
@@ -80,7 +55,7 @@ private slots:
             journey::choose_kind(j, QStringLiteral("SpeedButton34"));
             j.check(header(j).isEmpty(), QStringLiteral("with the kind chosen the header reads \"%1\"").arg(header(j)));
             j.step(QStringLiteral("a rail between the walls"));
-            allowable_stress_header::rail_between_walls(j);
+            journey::rail_between_walls(j, QStringLiteral("3000"), QStringLiteral("41/41/2,5"));
             j.settle_after_calculation();
             const QString given = header(j);
             j.shot(QStringLiteral("rail"), j.main_window());
@@ -102,6 +77,7 @@ private slots:
     }
 
     /// "Abbrechen" took the typed 600 °C: the fire button and the next run used it.
+    /// The window's close box counts as "Abbrechen".
     void cancelled_temperature_changes_nothing()
     {
         const QString part = QStringLiteral("fire");
@@ -119,15 +95,10 @@ private slots:
             journey::start_program_as_main(j);
             QWidget* main = j.main_window();
             j.step(QStringLiteral("the fire case, a rail between two walls"));
-            j.click(QStringLiteral("SpeedButton26"), main);
-            j.settle(300);
-            QWidget* kinds = j.find(QStringLiteral("vorauswahl"));
-            j.check(kinds && kinds->isVisible(), QStringLiteral("the design pre-selection did not open"));
-            j.click(QStringLiteral("SpeedButton_brand"), kinds);
-            j.click(QStringLiteral("SpeedButton34"), kinds);
+            journey::choose_kind(j, QStringLiteral("SpeedButton34"), true);
             j.wait_for([&] { return journey::editor_status(j) == lookup_text(1460); },
                        QStringLiteral("the next step in the status line"), 8000);
-            allowable_stress_header::rail_between_walls(j);
+            journey::rail_between_walls(j, QStringLiteral("3000"), QStringLiteral("41/41/2,5"));
             j.settle_after_calculation();
             j.answer_every_message(QMessageBox::Ok);
 
@@ -160,6 +131,20 @@ private slots:
             j.settle_after_calculation();
             j.check(fire_button(j) == QStringLiteral("300 °C"), QStringLiteral("after the run the fire button says \"%1\"").arg(fire_button(j)));
             j.check(header(j) == at300, QStringLiteral("the run took \"%1\", not \"%2\"").arg(header(j), at300));
+
+            j.step(QStringLiteral("80...600 °C again (from 300 °C): 450 typed, the window's close box"));
+            allowable_stress_header::choose_fire(j, QStringLiteral("300 °C"));
+            j.settle_after_calculation();
+            j.answer_window(QStringLiteral("FWD_80_600"), [&j](QWidget* w) {
+                j.type(QStringLiteral("Edit1"), QStringLiteral("450"), Qt::Key_Tab, w);
+                w->close();   // its close box
+            });
+            allowable_stress_header::choose_fire(j, QStringLiteral("80...600 °C"));
+            j.wait_for([&] { return !j.answers_pending(); }, QStringLiteral("the dialog \"Variable Heißbemessung\""));
+            j.settle_after_calculation();
+            j.check_answered();
+            j.check(fire_button(j) == QStringLiteral("300 °C"), QStringLiteral("after the close box the fire button says \"%1\"").arg(fire_button(j)));
+            j.check(header(j) == at300, QStringLiteral("after the close box the header reads \"%1\", was \"%2\"").arg(header(j), at300));
 
             j.step(QStringLiteral("80...600 °C again (from 300 °C): 600 typed, \"Übernehmen\""));
             allowable_stress_header::choose_fire(j, QStringLiteral("300 °C"));

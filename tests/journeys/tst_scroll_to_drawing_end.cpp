@@ -7,7 +7,6 @@
 
 #include "StdCtrls.h"
 
-#include <QRadioButton>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionSlider>
@@ -93,13 +92,7 @@ private slots:
             j.check(automatic && automatic->checked(), QStringLiteral("the automatic scale is not on"));
             j.click(QStringLiteral("CheckBox1"), statics);
             j.settle(300);
-            QWidget* scales = j.find(QStringLiteral("RadioGroup1"), statics);
-            QRadioButton* at200 = nullptr;
-            for (auto* b : scales->findChildren<QRadioButton*>())
-                if (b->text() == QLatin1String("200 %"))
-                    at200 = b;
-            j.check(at200 != nullptr, QStringLiteral("the scales offer no 200 %"));
-            j.click(at200, QStringLiteral("200 %"));
+            journey::click_radio_item(j, QStringLiteral("RadioGroup1"), statics, QStringLiteral("200 %"));
             j.settle(500);
             j.check(j.read(QStringLiteral("Edit1"), statics) == QLatin1String("200"),
                     QStringLiteral("the scale reads \"%1\"").arg(j.read(QStringLiteral("Edit1"), statics)));
