@@ -158,6 +158,9 @@ TDatenmodul_TPTXX::TDatenmodul_TPTXX()
 
 void TDatenmodul_TPTXX::FormActivate(TObject*)
 {
+    const bool small = Screen && Screen->pixelsPerInch() * 4 == 96 * 5;
+    Font().setSize(small ? 7 : 8);
+    StatusBar1->Font().setSize(small ? 7 : 8);
     if (!DataModule1)
         return;
     const int c = input::konstruk();

@@ -71,19 +71,33 @@ bool shown(Journey& j, const QString& name)
 class TestFrameProfileWindow : public QObject {
     Q_OBJECT
 private slots:
+    void named_fields_and_section_picture_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("german") << QStringLiteral("de_DE.UTF-8");
+        QTest::newRow("english") << QStringLiteral("en_GB.UTF-8");
+    }
+
     /// The window showed six bare fields without a name, no picture and no status text.
     void named_fields_and_section_picture()
     {
-        const QString part = QStringLiteral("window");
+        QFETCH(QString, language);
+        const QString part = QStringLiteral("window_") + QString::fromLatin1(QTest::currentDataTag());
         if (!journey::in_program_folder()) {
             journey::Installation inst;
-            QVERIFY(inst.run(QStringLiteral("frame_profile_window"), part));
+            QVERIFY(inst.run(QStringLiteral("frame_profile_window"), part, language));
             return;
         }
         if (journey::part() != part)
             QSKIP("runs in its own program");
         using frame_profile_window::Shape;
-        journey::Journey j(QStringLiteral("frame_profile_window"));
+        // The section values in the desktop's number format.
+        const bool english = language.startsWith(QLatin1String("en"));
+        const auto number = [english](const char* german) {
+            QString n = QLatin1String(german);
+            return english ? n.replace(QLatin1Char(','), QLatin1Char('.')) : n;
+        };
+        journey::Journey j(QStringLiteral("frame_profile_window_") + QString::fromLatin1(QTest::currentDataTag()));
         JOURNEY_RUN(j, {
             journey::start_program_as_main(j);
             j.step(QStringLiteral("choose the kind: wall to wall"));
@@ -152,7 +166,7 @@ private slots:
                 j.check(now != before, QStringLiteral("the picture did not change for %1").arg(profile));
                 before = now;
                 const QString I = j.read(QStringLiteral("DBEdit1"), form);
-                j.check(I == QLatin1String(c.I), QStringLiteral("I of %1 reads \"%2\", not %3").arg(profile, I, QLatin1String(c.I)));
+                j.check(I == number(c.I), QStringLiteral("I of %1 reads \"%2\", not %3").arg(profile, I, number(c.I)));
                 const bool turns = profile == QLatin1String("TP T 80/30") || profile == QLatin1String("TP T 100/160");
                 QWidget* turn = j.find(QStringLiteral("SpeedButton1"), form);
                 j.check(turn && turn->isEnabled() == turns,
