@@ -30,26 +30,27 @@ Tspeicher_Trastel::Tspeicher_Trastel()
 {
     setObjectName(QStringLiteral("speicher_Trastel"));
     setCaption(QStringLiteral("speicher_Trastel"));
-    setClientWidth(500);
-    setClientHeight(400);
+    setClientWidth(540);
+    setClientHeight(360);
 
     EditDEFB = new TEdit(this);
     EditDEFB->setObjectName(QStringLiteral("EditDEFB"));
     EditDEFB->setText(QStringLiteral("DE"));
     EditDEFB->setBounds(8, 8, 80, 22);
 
-    IM_80v = picture(this, "IM_80v", 8, 40, 80, 80);
-    IM_100v = picture(this, "IM_100v", 96, 40, 80, 80);
-    IM_160100v = picture(this, "IM_160100v", 184, 40, 80, 80);
-    IM_80h = picture(this, "IM_80h", 8, 128, 80, 80);
-    IM_100h = picture(this, "IM_100h", 96, 128, 80, 80);
-    IM_100160h = picture(this, "IM_100160h", 184, 128, 80, 80);
-    Image_FB = picture(this, "Image_FB", 272, 40, 105, 105);
-    Image_DE = picture(this, "Image_DE", 272, 152, 105, 105);
-    IM_3080h = picture(this, "IM_3080h", 8, 216, 80, 80);
-    IM_8030h = picture(this, "IM_8030h", 96, 216, 80, 80);
-    IM_8030v = picture(this, "IM_8030v", 184, 216, 80, 80);
-    IM_160100h = picture(this, "IM_160100h", 272, 264, 80, 80);
+    // The cross-sections at their own size, 96 x 96, in four groups.
+    IM_80v = picture(this, "IM_80v", 8, 40, 96, 96);
+    IM_80h = picture(this, "IM_80h", 8, 144, 96, 96);
+    IM_3080h = picture(this, "IM_3080h", 112, 40, 96, 96);
+    IM_8030h = picture(this, "IM_8030h", 112, 144, 96, 96);
+    IM_8030v = picture(this, "IM_8030v", 112, 248, 96, 96);
+    IM_100v = picture(this, "IM_100v", 216, 40, 96, 96);
+    IM_100h = picture(this, "IM_100h", 216, 144, 96, 96);
+    IM_100160h = picture(this, "IM_100160h", 320, 40, 96, 96);
+    IM_160100h = picture(this, "IM_160100h", 320, 144, 96, 96);
+    IM_160100v = picture(this, "IM_160100v", 320, 248, 96, 96);
+    Image_FB = picture(this, "Image_FB", 424, 40, 105, 105);
+    Image_DE = picture(this, "Image_DE", 424, 152, 105, 105);
     Button1 = new TButton(this);
     Button1->setObjectName(QStringLiteral("Button1"));
     Button1->setCaption(QStringLiteral("Auswahl Trastel"));
@@ -88,12 +89,9 @@ TImage* frame_profile_picture(const QString& article, int k, int t)
 void Tspeicher_Trastel::Button1Click(TObject*)
 {
     const int k = StrToInt(Statik1->konstruk->caption());
-    if (!Datenmodul_TPTXX)
+    TDatenmodul_TPTXX* form = Datenmodul_TPTXX.existing();
+    if (!form)
         return;
-    auto* article = Datenmodul_TPTXX->findChild<TDBTextControl*>(QStringLiteral("DBEdit4"));
-    auto* preview = Datenmodul_TPTXX->findChild<TImage*>(QStringLiteral("Image1"));
-    if (!article || !preview)
-        return;
-    if (TImage* from = frame_profile_picture(article->Text(), k, Datenmodul_TPTXX->Lage->tag()))
-        preview->Picture()->Assign(from->Picture());
+    if (TImage* from = frame_profile_picture(form->DBEdit4->Text(), k, form->Lage->tag()))
+        form->Image1->Picture()->Assign(from->Picture());
 }

@@ -230,11 +230,15 @@ const std::map<QString, Painting>& paintings()
         {"IM_160100v", frame_profile(100, 160, false)},
         {"IM_80h", frame_profile(80, 80, true)},
         {"IM_100h", frame_profile(100, 100, true)},
-        {"IM_100160h", frame_profile(100, 160, true)},
-        {"IM_3080h", frame_profile(80, 30, true)},
-        {"IM_8030h", frame_profile(30, 80, true)},
+        // A lying member's section stands as the member carries it: the
+        // section height the row is drawn with runs up the picture (the
+        // 80/30 lies flat and the 100/160 stands upright about the strong
+        // axis, turned about the weak one).
+        {"IM_100160h", frame_profile(100, 160, false)},
+        {"IM_3080h", frame_profile(80, 30, false)},
+        {"IM_8030h", frame_profile(30, 80, false)},
         {"IM_8030v", frame_profile(80, 30, false)},
-        {"IM_160100h", frame_profile(160, 100, true)},
+        {"IM_160100h", frame_profile(160, 100, false)},
         // The editor's marker of the pointer's place on the ruler: a red
         // wedge pointing down at the scale.
         {"IM_Lineal", [](QPainter& p, double w, double h) {

@@ -1043,7 +1043,7 @@ bool TZelPlan::new_construction()
     feuer->setTag(0);
     if (auto* fire = brand.existing())
         fire->setTag(0);
-    Graph01->Panel14->setCaption(permitted_yield_symbol() + QStringLiteral(" = ") + FormatFloat(QStringLiteral("0.0"), 0) + QStringLiteral(" N/mm^2"));
+    Graph01->Panel14->setCaption(QString());   // no allowable stress before a design gives one
     Statik1->Image_brand->setVisible(false);
     PageControl1->repaint();
     if (vorauswahl) {

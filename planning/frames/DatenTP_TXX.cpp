@@ -17,6 +17,10 @@
 #include "RailsData.h"
 #include "StdCtrls.h"
 #include "StorePictures.h"
+#include "Speicher_trastelu.h"
+#include "PaintControls.h"
+#include "DBCtrls.h"
+#include "Zelpl01.h"
 #include "SysUtils.h"
 #include "datenforu.h"
 #include "datenmodul1.h"
@@ -41,22 +45,40 @@ FrameProfileCatalogueRow frameprofile_of_current(TDataSet* q)
     return r;
 }
 
+// The picture store puts the section of the current row into Image1.
+void show_section_picture()
+{
+    if (speicher_Trastel)
+        speicher_Trastel->Button1->Click();
+}
+
+// A caption before its field, flat as a label.
+TPanel* field_label(QWidget* parent, const char* name, const QString& caption, int left, int top)
+{
+    auto* p = make_control<TPanel>(parent, name, left, top, 80, 21);
+    p->setBevelOuter(bvNone);
+    p->setAlignment(taLeftJustify);
+    p->setCaption(caption);
+    return p;
+}
+
 }  // namespace
 
 TDatenmodul_TPTXX::TDatenmodul_TPTXX()
 {
     setObjectName(QStringLiteral("Datenmodul_TPTXX"));
     setCaption(QStringLiteral("Auswahl Trägerprofil Trastel"));
-    setClientWidth(330);
+    setClientWidth(480);
     setClientHeight(330);
     setBorderStyle(bsToolWindow);
+    Panel36 = field_label(this, "Panel36", QStringLiteral("Bezeichnung"), 8, 6);
+    Edit7 = make_control<TEdit>(this, "Edit7", 90, 6, 150, 21);
+    Edit7->setMaxLength(10);
     Lage = make_control<TSpeedButton>(this, "Lage", 250, 4, 36, 32);
     Lage->setCaption(QStringLiteral("        "));
     SpeedButton1 = make_control<TSpeedButton>(this, "SpeedButton1", 290, 4, 32, 32);
     // It turns the part as "Lage" does, and shows that it turns.
     SpeedButton1->setGlyph(store_picture(QStringLiteral("IM_Drehen"), 22, 22));
-    Edit7 = make_control<TEdit>(this, "Edit7", 90, 6, 150, 21);
-    Edit7->setMaxLength(10);
     DBGrid1 = make_control<TDBGrid>(this, "DBGrid1", 8, 42, 314, 160);
     for (const auto& [field, width] : {std::pair{"Profil", 88}, std::pair{"Artikelnummer", 88}, std::pair{"Material", 60}}) {
         TColumn& c = DBGrid1->Columns.Add();
@@ -65,34 +87,59 @@ TDatenmodul_TPTXX::TDatenmodul_TPTXX()
         c.Width = width;
     }
     DBGrid1->LayoutChanged();
-    if (DataModule1)
+    // The article number follows the current row; the picture store reads it.
+    Panel34 = make_control<TPanel>(this, "Panel34", 334, 42, 96, 21);
+    Panel34->setVisible(false);
+    DBEdit4 = make_control<TDBEdit>(Panel34, "DBEdit4", 0, 0, 96, 21);
+    DBEdit4->setReadOnly(true);
+    if (DataModule1) {
         DBGrid1->setDataSource(DataModule1->ADODataSource_TPT);
-    Edit1 = make_control<TEdit>(this, "Edit1", 90, 210, 70, 21);
+        DBEdit4->setDataSource(DataModule1->ADODataSource_TPT);
+        DBEdit4->setDataField(QStringLiteral("Artikelnummer"));
+    }
+    // The cross-section as the member will carry it, beside the table.
+    Image1 = make_control<TImage>(this, "Image1", 350, 42, 96, 96);
+    Image1->setCenter(true);
+    // Section values of the current row about the chosen axis, read only.
+    const struct {
+        TEdit** edit;
+        const char *name, *symbolName, *symbol, *unitName, *unit;
+    } values[] = {{&DBEdit1, "DBEdit1", "Label1", "I   =", "Label4", "cm^4"},
+                  {&DBEdit2, "DBEdit2", "Label2", "W =", "Label5", "cm^3"},
+                  {&DBEdit3, "DBEdit3", "Label3", "fy =", "Label6", "N/mm^2"}};
+    int top = 146;
+    for (const auto& v : values) {
+        make_control<TLabel>(this, v.symbolName, 334, top + 3, 36, 16)->setCaption(QLatin1String(v.symbol));
+        *v.edit = make_control<TEdit>(this, v.name, 372, top, 50, 21);
+        (*v.edit)->setReadOnly(true);
+        (*v.edit)->setAlignment(taRightJustify);
+        (*v.edit)->setColor(clBtnFace);
+        make_control<TLabel>(this, v.unitName, 426, top + 3, 50, 16)->setCaption(QLatin1String(v.unit));
+        top += 24;
+    }
+    Panel7 = field_label(this, "Panel7", QStringLiteral("Koordinate"), 8, 212);
+    Edit1 = make_control<TEdit>(this, "Edit1", 90, 212, 70, 21);
     Edit1->setText(QStringLiteral("0"));
     Edit1->setNumbersOnly(true);
-    Edit2 = make_control<TEdit>(this, "Edit2", 166, 210, 70, 21);
+    Edit2 = make_control<TEdit>(this, "Edit2", 166, 212, 70, 21);
     Edit2->setText(QStringLiteral("0"));
     // The profile lies at the member level, under the ceiling or on the
     // floor: y is shown, not typed (a typed y was left unused without a word).
     Edit2->setReadOnly(true);
     Edit2->setColor(clBtnFace);
-    // Section values of the current row, read only: I (cm^4), W (cm^3), fy (N/mm^2).
-    const char* values[3][2] = {{"DBEdit1", "I [cm^4]"}, {"DBEdit2", "W [cm^3]"}, {"DBEdit3", "fy [N/mm^2]"}};
-    TEdit** shown[3] = {&DBEdit1, &DBEdit2, &DBEdit3};
-    for (int i = 0; i < 3; ++i) {
-        *shown[i] = make_control<TEdit>(this, values[i][0], 170 + 52 * i, 236, 50, 21);
-        (*shown[i])->setReadOnly(true);
-        (*shown[i])->setHint(QLatin1String(values[i][1]));
-    }
-    Edit6 = make_control<TEdit>(this, "Edit6", 90, 236, 70, 21);
+    make_control<TLabel>(this, "Label7", 240, 215, 30, 16)->setCaption(QStringLiteral("mm"));
+    Panel18 = field_label(this, "Panel18", QStringLiteral("L  ="), 8, 238);
+    Edit6 = make_control<TEdit>(this, "Edit6", 90, 238, 70, 21);
     Edit6->setText(QStringLiteral("1000"));
     Edit6->setNumbersOnly(true);
+    make_control<TLabel>(this, "Label8", 166, 241, 30, 16)->setCaption(QStringLiteral("mm"));
     BitBtn1 = make_control<TBitBtn>(this, "BitBtn1", 8, 270, 150, 28);
     BitBtn1->setCaption(QStringLiteral("Übernehmen"));
     BitBtn2 = make_control<TBitBtn>(this, "BitBtn2", 166, 270, 100, 28);
     BitBtn2->setVisible(false);
-    StatusBar1 = make_control<TStatusBar>(this, "StatusBar1", 0, 310, 330, 20);
+    StatusBar1 = make_control<TStatusBar>(this, "StatusBar1", 0, 310, 480, 20);
     StatusBar1->setAlign(alBottom);
+    StatusBar1->AddPanel(480)->setText(QStringLiteral("Mit Klick in Tabelle auswählen"));
     Panel1 = make_control<TPanel>(this, "Panel1", 0, 0, 1, 1);
     Panel1->setVisible(false);
     ansicht = make_control<TPanel>(this, "ansicht", 0, 0, 1, 1);
@@ -100,14 +147,20 @@ TDatenmodul_TPTXX::TDatenmodul_TPTXX()
     BitBtn1->OnClick = [this](TObject* s) { BitBtn1Click(s); };
     Lage->OnClick = [this](TObject* s) { LageClick(s); };
     SpeedButton1->OnClick = [this](TObject* s) { LageClick(s); };
+    Edit6->OnChange = [this](TObject* s) { Edit6Change(s); };
     OnActivate = [this](TObject* s) { FormActivate(s); };
     OnClose = [this](TObject* s, TCloseAction&) { FormClose(s); };
+    for (TControl* c : std::initializer_list<TControl*>{this, Panel34, StatusBar1, DBGrid1})
+        c->OnMouseMove = [this](TObject* s, TShiftState sh, int x, int y) { FormMouseMove(s, sh, x, y); };
     close_on_escape(this);
     remember_on_entry(position_numbers(Edit1, Edit6));
 }
 
 void TDatenmodul_TPTXX::FormActivate(TObject*)
 {
+    const bool small = Screen && Screen->pixelsPerInch() * 4 == 96 * 5;
+    Font().setSize(small ? 7 : 8);
+    StatusBar1->Font().setSize(small ? 7 : 8);
     if (!DataModule1)
         return;
     const int c = input::konstruk();
@@ -133,10 +186,11 @@ void TDatenmodul_TPTXX::FormActivate(TObject*)
     DBGrid1->Columns.Items(1).Title.Caption = input::text(369);
     DBGrid1->Columns.Items(2).Title.Caption = input::text(370);
     DBGrid1->LayoutChanged();
+    Panel7->setCaption(input::text(362));
+    Panel36->setCaption(input::text(43));
     BitBtn1->setCaption(input::text(365));
     Lage->setHint(input::text(503));
-    if (StatusBar1->Panels(0))
-        StatusBar1->Panels(0)->setText(input::text(534));
+    StatusBar1->Panels(0)->setText(input::text(534));
     int placed = ansicht->tag();
     input::place_beside_editor(this, placed);
     ansicht->setTag(placed);
@@ -148,13 +202,18 @@ void TDatenmodul_TPTXX::LageClick(TObject*)
     const FrameProfileCatalogueRow r = frameprofile_of_current(DataModule1 ? DataModule1->ADOQuery_TPT : nullptr);
     const bool weak = Lage->tag() == 1;
     if (speicher) {
+        // The glyph stands as the member will: the row is drawn and
+        // calculated with the section height H about y and B about z, so
+        // the 80/30 lies flat about its y axis (30 mm high, Iy the smaller).
         const bool unsymmetric = r.Profil == fp::kProfile8030 || r.Profil == fp::kProfile100160;
-        frame_orientation_glyph(Lage, !unsymmetric ? speicher->ImageTPT01 : weak ? speicher->ImageTPT03
-                                                                                 : speicher->ImageTPT02);
+        const bool upright = (weak ? r.B : r.H) > (weak ? r.H : r.B);
+        frame_orientation_glyph(Lage, !unsymmetric ? speicher->ImageTPT01 : upright ? speicher->ImageTPT02
+                                                                                    : speicher->ImageTPT03);
     }
     DBEdit1->setText(FloatToStr(weak ? r.Iz : r.Iy));
     DBEdit2->setText(FloatToStr(weak ? r.Wz : r.Wy));
     DBEdit3->setText(FloatToStr(r.fy));
+    show_section_picture();
 }
 
 void TDatenmodul_TPTXX::DBEdit4Change(TObject*)
@@ -163,6 +222,18 @@ void TDatenmodul_TPTXX::DBEdit4Change(TObject*)
     LageClick(Lage);
     const QString p = frameprofile_of_current(DataModule1 ? DataModule1->ADOQuery_TPT : nullptr).Profil;
     SpeedButton1->setEnabled(p == fp::kProfile8030 || p == fp::kProfile100160);
+    show_section_picture();
+}
+
+void TDatenmodul_TPTXX::Edit6Change(TObject*)
+{
+    if (ZelPlan)
+        ZelPlan->Panel22->setCaption(QStringLiteral("0"));
+}
+
+void TDatenmodul_TPTXX::FormMouseMove(TObject*, TShiftState, int, int)
+{
+    forget_hover_symbol();
 }
 
 namespace {

@@ -66,6 +66,19 @@ TFWD_80_600::TFWD_80_600()
     Button2->OnClick = [this](TObject* s) { Button2Click(s); };
     Button1->OnClick = [this](TObject* s) { Button1Click(s); };
     OnActivate = [this](TObject* s) { FormActivate(s); };
+    OnShow = [this](TObject*) {
+        shownIndex_ = RadioGroup1->itemIndex();
+        shownText_ = Edit1->text();
+        shown_ = true;
+    };
+    // "Abbrechen" and the window's close button: nothing typed or chosen stays.
+    OnClose = [this](TObject*, TCloseAction&) {
+        if (shown_ && tag() != 1) {
+            RadioGroup1->setItemIndex(shownIndex_);
+            Edit1->setText(shownText_);
+        }
+        shown_ = false;
+    };
 }
 
 // The texts in the language in use, each time the dialog shows.

@@ -23,6 +23,14 @@ public:
 
     // The chosen temperature in whole °C, as every reader derives it.
     int temperature() const;
+
+private:
+    // What the dialog held when it was shown: a showing that ends without
+    // "Übernehmen" puts it back, since the editor and the next run read
+    // the temperature from here.
+    int shownIndex_ = -1;
+    QString shownText_;
+    bool shown_ = false;
 };
 
 extern FormRef<TFWD_80_600> FWD_80_600;

@@ -9,7 +9,6 @@
 #include "DBTeile.h"
 #include "ExtCtrls.h"
 #include "FoundationRoutines.h"
-#include "Image_BT.h"
 #include "InputCommon.h"
 #include "NumberRoutines.h"
 #include "PaintControls.h"
@@ -278,10 +277,7 @@ void TDatenmodul_AK::FormClose(TObject*, TCloseAction&)
 
 void TDatenmodul_AK::FormMouseMove(TObject*, TShiftState, int, int)
 {
-    if (Image_BT)
-        Image_BT->Hide();
-    if (ZelPlan)
-        ZelPlan->Panel22->setCaption(QStringLiteral("0"));
+    forget_hover_symbol();
 }
 
 void TDatenmodul_AK::DBGrid1CellClick(TObject*)

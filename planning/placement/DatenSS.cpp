@@ -8,7 +8,6 @@
 #include "DBGrids.h"
 #include "DBTeile.h"
 #include "ExtCtrls.h"
-#include "Image_BT.h"
 #include "InputCommon.h"
 #include "NumberRoutines.h"
 #include "PaintControls.h"
@@ -205,8 +204,5 @@ void TDatenmodul_ST::FormClose(TObject*, TCloseAction&)
 
 void TDatenmodul_ST::StatusBar1MouseMove(TObject*, TShiftState, int, int)
 {
-    if (Image_BT)
-        Image_BT->Hide();
-    if (ZelPlan)
-        ZelPlan->Panel22->setCaption(QStringLiteral("0"));
+    forget_hover_symbol();
 }

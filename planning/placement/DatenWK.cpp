@@ -368,10 +368,7 @@ void TDatenmodul_WK::DBGrid1CellClick(TObject*)
 
 void TDatenmodul_WK::DBGrid1MouseMove(TObject*, TShiftState, int, int)
 {
-    if (Image_BT)
-        Image_BT->Hide();
-    if (ZelPlan)
-        ZelPlan->Panel22->setCaption(QStringLiteral("0"));
+    forget_hover_symbol();
 }
 
 void TDatenmodul_WK::DBEditBildChange(TObject*)

@@ -4,6 +4,7 @@
 #include "Forms.h"
 #include "Image_BT.h"
 #include "PaintControls.h"
+#include "Zelpl01.h"
 #include "Zfl01.h"
 
 void end_placement_mode()
@@ -17,6 +18,14 @@ void end_placement_mode()
     // pending it would stay there as an empty grey square.
     if (Graph01 && Graph01->PaintBox3->isVisible())
         Graph01->PaintBox3->Hide();
+}
+
+void forget_hover_symbol()
+{
+    if (Image_BT)
+        Image_BT->Hide();
+    if (ZelPlan)
+        ZelPlan->Panel22->setCaption(QStringLiteral("0"));
 }
 
 void close_on_escape(TForm* form)

@@ -6,6 +6,10 @@ class TForm;
 
 void end_placement_mode();
 
+// The pointer left the drawing for the placement form: the element that
+// followed it is put away and drawn anew when the pointer comes back.
+void forget_hover_symbol();
+
 // Escape closes the form wherever the focus stands in it (its list, an
 // edit, a button), as its close box does: nothing is placed.
 void close_on_escape(TForm* form);

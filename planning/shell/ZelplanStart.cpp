@@ -244,6 +244,12 @@ void TZelPlan::open_databases()
 void TZelPlan::Timer1Timer(TObject*)
 {
     if (Timer2->tag() > 0) {
+        // The drawing can be scrolled to its right end, which the last paint
+        // found. The editor lies inside this window: it is worked in while
+        // this window is the active one and shows it on the first page.
+        if (TGraph01* editor = Graph01.existing();
+            editor && editor->isVisible() && isActiveWindow() && PageControl1->activePageIndex() == 0)
+            editor->ScrollBar2->setMax(editor->Image4->left() + 20);
         if (Screen->activeForm() == WERBUNG && ToolBar1->menu() == nullptr)
             ToolBar1->setMenu(MainMenu1);
         TADOQuery* ohne = DataModule1 ? DataModule1->ADOQuery_BE_ohne : nullptr;

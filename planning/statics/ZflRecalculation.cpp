@@ -573,7 +573,11 @@ void TZelPlan::Edit1Change(TObject*)
     const double fyzul = allowable_yield_stress(fy, ToolButton1->tag(), ToolButton3->tag(), feuer->tag() == 1,
                                                 Statik1->RG_brand->itemIndex(), T);
     Panel20->setCaption(FormatFloat(QStringLiteral("0.0"), fy));
-    Graph01->Panel14->setCaption(permitted_yield_symbol() + QStringLiteral(" = ") + FormatFloat(QStringLiteral("0.0 N/mm^2"), fyzul));
+    // Without a member's yield strength no allowable stress exists yet: the
+    // header shows none rather than a zero no design gave.
+    const bool none = fy <= 0 && feuer->tag() != 1;
+    Graph01->Panel14->setCaption(none ? QString()
+                                      : permitted_yield_symbol() + QStringLiteral(" = ") + FormatFloat(QStringLiteral("0.0 N/mm^2"), fyzul));
     Statik1->Panel11->setCaption(FormatFloat(QStringLiteral("0.0"), fyzul));
 }
 

@@ -12,6 +12,7 @@
 #include "TextLookup.h"
 
 #include <QHeaderView>
+#include <QRadioButton>
 #include <QTableView>
 
 namespace journey {
@@ -70,8 +71,9 @@ inline void click_canvas(Journey& j, QPoint at)
 namespace journey {
 
 // A new construction of a kind: the main window's "Designvorauswahl" and
-// the kind's picture in the window it opens.
-inline void choose_kind(Journey& j, const QString& picture)
+// the kind's picture in the window it opens (in the fire case its fire
+// button first).
+inline void choose_kind(Journey& j, const QString& picture, bool fireCase = false)
 {
     QWidget* main = j.main_window();
     j.click(QStringLiteral("SpeedButton26"), main);
@@ -79,6 +81,8 @@ inline void choose_kind(Journey& j, const QString& picture)
     QWidget* kinds = j.find(QStringLiteral("vorauswahl"));
     j.check(kinds && kinds->isVisible(), QStringLiteral("the choice of construction kinds did not open"));
     j.shot(QStringLiteral("kinds"), kinds);
+    if (fireCase)
+        j.click(QStringLiteral("SpeedButton_brand"), kinds);
     j.click(picture, kinds);
     j.settle(1500);   // the kind's tool state follows a second later
     j.check(!kinds->isVisible(), QStringLiteral("the choice of construction kinds stayed open"));
@@ -536,6 +540,35 @@ inline void place_right_wall(Journey& j, const QString& x)
     j.check(wall && wall->isVisible(), QStringLiteral("the wall form did not open"));
     j.type(QStringLiteral("Edit1"), x, Qt::Key_Tab, wall);
     j.click(QStringLiteral("BitBtn1"), wall);
+}
+
+// A rail between two walls: the right wall at x mm, then the rail chosen by
+// its designation in the rail form and taken over by a click into the drawing.
+inline void rail_between_walls(Journey& j, const QString& x, const QString& rail)
+{
+    QWidget* statics = j.find(QStringLiteral("Statik1"));
+    place_right_wall(j, x);
+    j.click(QStringLiteral("SpeedButton19"), j.main_window());
+    wait_offered(j, QStringLiteral("SpeedButton52"), statics);
+    j.click(QStringLiteral("SpeedButton52"), statics);
+    QWidget* form = j.find(QStringLiteral("Datenmodul_NC"));
+    j.check(form && form->isVisible(), QStringLiteral("the rail form did not open"));
+    pick_grid_row(j, QStringLiteral("DBGrid1"), form, rail);
+    click_drawing(j, 0.5);
+    j.check_modals();
+}
+
+// Clicks the item of a shown radio group that reads `item`.
+inline void click_radio_item(Journey& j, const QString& group, QWidget* within, const QString& item)
+{
+    QWidget* g = j.find(group, within);
+    j.check(g && g->isVisible(), QStringLiteral("%1 is not shown").arg(group));
+    QRadioButton* button = nullptr;
+    for (auto* b : g->findChildren<QRadioButton*>())
+        if (b->text() == item)
+            button = b;
+    j.check(button != nullptr, QStringLiteral("%1 offers no \"%2\"").arg(group, item));
+    j.click(button, item);
 }
 
 }

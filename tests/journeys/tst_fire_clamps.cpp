@@ -87,15 +87,7 @@ private slots:
             j.click(QStringLiteral("SpeedButton34"), kinds);
             j.wait_for([&] { return journey::editor_status(j) == lookup_text(1460); },
                        QStringLiteral("the next step in the status line"), 8000);
-            journey::place_right_wall(j, QStringLiteral("3000"));
-            j.click(QStringLiteral("SpeedButton19"), main);
-            journey::wait_offered(j, QStringLiteral("SpeedButton52"), statics);
-            j.click(QStringLiteral("SpeedButton52"), statics);
-            QWidget* form = j.find(QStringLiteral("Datenmodul_NC"));
-            j.check(form && form->isVisible(), QStringLiteral("the rail form did not open"));
-            journey::pick_grid_row(j, QStringLiteral("DBGrid1"), form, QStringLiteral("41/41/2,5"));
-            journey::click_drawing(j, 0.5);
-            j.check_modals();
+            journey::rail_between_walls(j, QStringLiteral("3000"), QStringLiteral("41/41/2,5"));
 
             j.step(QStringLiteral("the wall clamps, pointed at"));
             fire_clamps::clamps_say_why(j, QStringLiteral("German:"));

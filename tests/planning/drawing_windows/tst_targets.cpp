@@ -440,7 +440,7 @@ void TestTargets::store_pictures_data()
     QTest::newRow("force from right") << speicher->ImageKRvR << QSize(25, 25);
     QTest::newRow("beam") << speicher_Traeger->IM_Zelmorh << QSize(122, 78);
     QTest::newRow("rail") << speicher_Traeger->IM_41_6230D << QSize(140, 140);
-    QTest::newRow("frame post") << speicher_Trastel->IM_100v << QSize(80, 80);
+    QTest::newRow("frame post") << speicher_Trastel->IM_100v << QSize(96, 96);
     QTest::newRow("rail bracket") << speicher->Image31 << QSize(15, 15);
     QTest::newRow("beam horizontal") << speicher->ImageTh << QSize(25, 25);
 }
