@@ -548,7 +548,7 @@ bool TZelPlan::open_construction()
     else if (is_sample(source))
         path = sample_path(source, SB_4C->down());
     else if (source >= 101 && source <= 103 && WERBUNG && source - 101 < WERBUNG->Memo2->lines().Count())
-        path = WERBUNG->Memo2->lines().Strings(source - 101);
+        path = file_rules::recent_path(WERBUNG->Memo2->lines().Strings(source - 101));
     else if (source == 104)
         path = pfad_dat->text();
 
