@@ -994,6 +994,10 @@ bool TZelPlan::new_construction()
     if (vorauswahl) {
         vorauswahl->setTag(0);
         vorauswahl->SpeedButton1->setDown(true);
+        // No design chosen: "Zelmor-Bauteile" opens the components again.
+        // After a pipeline design it opened the pipe page, also for a
+        // construction opened next (opening runs no pre-selection).
+        vorauswahl->SpeedButton3->setTag(0);
     }
     Statik1->RG_brand->setItemIndex(5);
     Edit1->setText(QStringLiteral("1"));

@@ -122,7 +122,13 @@ void TWERBUNG::Timer3Timer(TObject*)
     Timer3->setEnabled(false);
     const bool first = ZelPlan->Neu2->tag() == 0;
     ZelPlan->Neu2->setTag(1);
-    if (first && ZelPlan->commandFile.isEmpty())
+    // A construction file given makes its own new construction as it is
+    // opened (also when it is refused). A fixed-point project opens in its
+    // module, and the statics module behind it starts as without a file:
+    // without this New it stayed half set up, whether the project was
+    // opened or refused.
+    const CommandFileKind given = command_file_kind(ZelPlan->commandFile);
+    if (first && given != CommandFileKind::Construction && given != CommandFileKind::Construction2)
         ZelPlan->Neu2->Click();
 }
 
