@@ -143,6 +143,65 @@ private slots:
                                         .arg(left.join(QLatin1Char('\n'))));
         });
     }
+
+    /// File > New after a ceiling rail on anchors whose run was refused
+    /// (two anchors at one place) showed another drawing scale than a
+    /// fresh start: it shows what a start without a file shows.
+    void new_after_a_refused_ceiling_run_is_a_fresh_start()
+    {
+        if (!journey::in_program_folder()) {
+            journey::Installation inst;
+            // The saved rail on three anchors of 2 400 mm with its first two
+            // anchors moved to 1 100 mm (lines of X and X1).
+            QFile in(qEnvironmentVariable("PONTIX_SOURCE_DIR") + QStringLiteral("/tests/data/same_answer/ceiling_overhang.stk"));
+            QVERIFY(in.open(QIODevice::ReadOnly));
+            QList<QByteArray> lines = in.readAll().split('\n');
+            for (int line : {136, 138, 240, 242})
+                lines[line - 1] = "1100\r";
+            QFile out(inst.work() + QStringLiteral("/two_anchors.stk"));
+            QVERIFY(out.open(QIODevice::WriteOnly));
+            out.write(lines.join('\n'));
+            out.close();
+            QVERIFY(inst.run(QStringLiteral("start_state"), QStringLiteral("refused_plain")));
+            QVERIFY(inst.run(QStringLiteral("start_state"), QStringLiteral("refused_new")));
+            return;
+        }
+        const QString part = journey::part();
+        if (part != QLatin1String("refused_plain") && part != QLatin1String("refused_new"))
+            QSKIP("runs in its own program");
+        Journey j(QStringLiteral("start_state_") + part);
+        JOURNEY_RUN(j, {
+            journey::start_program_as_main(j);
+            if (part == QLatin1String("refused_plain")) {
+                journey::keep_for_next_run(j, QStringLiteral("start_faces"), journey::start_faces(j));
+                return;
+            }
+            journey::wait_start_strip_gone(j);
+            open_construction(j, journey::work_folder() + QStringLiteral("/two_anchors.stk"));
+            j.step(QStringLiteral("Ergebnisse + AUTO: refused"));
+            QString said;
+            j.answer_message(QMessageBox::Ok, &said);
+            j.click(QStringLiteral("SpeedButton25"), j.main_window());
+            j.wait_for([&] { return !j.answers_pending(); }, QStringLiteral("the refusal of the run"));
+            j.check_answered();
+            j.settle_after_calculation();
+            j.check_modals();
+            j.check(said == QLatin1String("Anker: x = 1100 mm (2x)"), QStringLiteral("the run was not refused: \"%1\"").arg(said));
+            j.step(QStringLiteral("File > New"));
+            j.answer_every_message(QMessageBox::No);
+            j.choose_menu(statics_file_menu(326));
+            j.settle(1500);
+            j.answer_every_message(QMessageBox::NoButton);
+            if (QWidget* kinds = j.find(QStringLiteral("vorauswahl")); kinds && kinds->isVisible()) {
+                kinds->close();   // its close box
+                j.settle(300);
+            }
+            const QMap<QString, QString> fresh = journey::face_of_lines(journey::kept_from_last_run(j, QStringLiteral("start_faces")));
+            const QStringList left = journey::face_differences(fresh, journey::face_of_lines(journey::start_faces(j)));
+            j.check(left.isEmpty(), QStringLiteral("after File > New the program shows what a fresh start does not:\n%1")
+                                        .arg(left.join(QLatin1Char('\n'))));
+        });
+    }
 };
 
 PONTIX_TEST_MAIN(TestStartState)
