@@ -16,6 +16,7 @@
 #include "FoundationRoutines.h"
 #include "Menus.h"
 #include "PaintControls.h"
+#include "SavesInProgress.h"
 #include "Statik01.h"
 #include "StdCtrls.h"
 #include "SysUtils.h"
@@ -59,8 +60,13 @@ void tell_not_saved(const QString& path, const EInOutError& e)
 // change (else an entry opens another file than the one it names).
 void show_recent_list(const QStringList& list)
 {
-    if (WERBUNG)
-        WERBUNG->Memo2->lines().setText(list.join(QStringLiteral("\r\n")));
+    if (WERBUNG) {
+        // One line per entry: the entries open their line by its place.
+        TStrings& lines = WERBUNG->Memo2->lines();
+        lines.Clear();
+        for (const QString& path : list)
+            lines.Add(file_rules::recent_line(path));
+    }
     if (ZelPlan) {
         TMenuItem* items[] = {ZelPlan->p11, ZelPlan->p21, ZelPlan->p31};
         for (int i = 0; i < 3 && i < list.size(); ++i) {
@@ -78,7 +84,7 @@ void update_recent_list()
     const QStringList list = file_rules::recent_after_save(read_recent_list(), current_file());
     show_recent_list(list);
     try {
-        save_lines(list, recent_list_path());
+        write_recent_list(list);
     } catch (const EInOutError&) {
         // The list only helps to find files again; the save itself stands.
     }
@@ -175,7 +181,13 @@ void TGraph01::Sp2Click(TObject*)
     }
     if (!target.isEmpty()) {
         try {
-            save_lines(lines, target);
+            {
+                // Noted while it is written: a save killed on the way to a
+                // new name leaves its temporary beside a file that is never
+                // saved again; the next start removes it.
+                const SaveInProgress noted(target);
+                save_lines(lines, target);
+            }
             if (!silent) {
                 Panel34->setCaption(lookup_text(311) + QLatin1Char(' ') + target);
                 projektstatik->Panel1->setCaption(target);
@@ -227,7 +239,7 @@ void TGraph01::FormClose(TObject*, TCloseAction& Action)
     // a cancelled question leaves the settings as they were.
     const QStringList list = file_rules::recent_after_close(read_recent_list(), current_file());
     try {
-        save_lines(list, recent_list_path());
+        write_recent_list(list);
     } catch (const EInOutError&) {
     }
     show_recent_list(list);

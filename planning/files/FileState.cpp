@@ -1,5 +1,7 @@
 #include "FileState.h"
 
+#include "FileRules.h"
+
 #include <QFileInfo>
 
 #include "ADODB.h"
@@ -160,11 +162,22 @@ QStringList read_recent_list()
             continue;
         try {
             list.LoadFromFile(path);
-            return list.list();
+            QStringList paths;
+            for (const QString& line : list.list())
+                paths << file_rules::recent_path(line);
+            return paths;
         } catch (const EInOutError&) {
         }
     }
     return {};
+}
+
+void write_recent_list(const QStringList& paths)
+{
+    TStringList list;
+    for (const QString& path : paths)
+        list.Add(file_rules::recent_line(path));
+    list.SaveToFile(recent_list_path());   // beside the target first, renamed when whole
 }
 
 QString sample_path(int number, bool customer)

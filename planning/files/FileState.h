@@ -17,8 +17,12 @@ QString recent_list_path();        // .../Data/pontix300.qxr of the user
 QString last_opened_path();        // .../Data/pontix21.qxr of the user
 QString save_counter_path();       // .../pontixz.qxr
 QString usage_list_path();         // .../pontixx1.qxr
-// The recent list as saved, or the copy shipped in the program folder.
+// The paths of the recent list as saved, or of the copy shipped in the
+// program folder: one path per line, a path with a line break in its
+// stored form (file_rules::recent_line).
 QStringList read_recent_list();
+// Saves the recent list's paths, one line each; throws EInOutError.
+void write_recent_list(const QStringList& paths);
 
 // True when the path lies in the installation (the samples' folder too).
 bool in_program_folder(const QString& path);

@@ -548,7 +548,7 @@ bool TZelPlan::open_construction()
     else if (is_sample(source))
         path = sample_path(source, SB_4C->down());
     else if (source >= 101 && source <= 103 && WERBUNG && source - 101 < WERBUNG->Memo2->lines().Count())
-        path = WERBUNG->Memo2->lines().Strings(source - 101);
+        path = file_rules::recent_path(WERBUNG->Memo2->lines().Strings(source - 101));
     else if (source == 104)
         path = pfad_dat->text();
 
@@ -994,6 +994,10 @@ bool TZelPlan::new_construction()
     if (vorauswahl) {
         vorauswahl->setTag(0);
         vorauswahl->SpeedButton1->setDown(true);
+        // No design chosen: "Zelmor-Bauteile" opens the components again.
+        // After a pipeline design it opened the pipe page, also for a
+        // construction opened next (opening runs no pre-selection).
+        vorauswahl->SpeedButton3->setTag(0);
     }
     Statik1->RG_brand->setItemIndex(5);
     Edit1->setText(QStringLiteral("1"));

@@ -35,11 +35,11 @@ QString given_file()
     return arguments[1];
 }
 
-// That the given file was not opened, in the language the refusal itself
-// is written in (German, Polish, French, else English), from the text store.
-QString file_not_opened_text(int language_id, const QString& file)
+// Text n of the store in the language the refusals of a start are written
+// in (German, Polish, French, else English): the interface language is not
+// chosen yet. Empty without the texts.
+QString start_refusal_text(int language_id, int n)
 {
-    const QString shown = QDir::toNativeSeparators(QFileInfo(file).absoluteFilePath());
     const std::optional<LocaleLanguage> l = locale_language(language_id);
     const int list = !l ? TextStore::GB
                      : l->ui_language == 0 ? TextStore::DE
@@ -47,13 +47,31 @@ QString file_not_opened_text(int language_id, const QString& file)
                      : l->ui_language == 6 ? TextStore::FR
                                            : TextStore::GB;
     try {
-        const QString text = program_text_store().text(list, 1887);
-        if (text.contains(QLatin1String("%1")))
-            return text.arg(shown);
+        return program_text_store().text(list, n);
     } catch (const std::exception&) {
-        // Without its texts the refusal still names the file.
+        return {};
     }
-    return QStringLiteral("The file %1 was not opened.").arg(shown);
+}
+
+// That the given file was not opened, in the language of the refusal.
+QString file_not_opened_text(int language_id, const QString& file)
+{
+    const QString shown = QDir::toNativeSeparators(QFileInfo(file).absoluteFilePath());
+    const QString text = start_refusal_text(language_id, 1887);
+    // Without its texts the refusal still names the file.
+    return text.contains(QLatin1String("%1")) ? text.arg(shown) : QStringLiteral("The file %1 was not opened.").arg(shown);
+}
+
+// Why the lock's folder cannot be written in: the folder, and a full disk
+// where that is the cause.
+QString folder_refusal_text(int language_id, const SingleInstance& instance)
+{
+    QString text = single_instance_folder_message(language_id, instance.folder());
+    if (instance.refusal() == SingleInstance::Refusal::DiskFull) {
+        const QString full = start_refusal_text(language_id, 1802);
+        text += QLatin1Char('\n') + (full.isEmpty() ? QStringLiteral("The disk is full.") : full);
+    }
+    return text;
 }
 
 }  // namespace
@@ -64,9 +82,8 @@ bool claim_single_instance(SingleInstance& instance, int language_id)
         return true;
     // "Already running" only when another copy does; else the folder the
     // lock cannot be written in.
-    QString text = instance.refusal() == SingleInstance::Refusal::AnotherCopy
-                       ? single_instance_message(language_id)
-                       : single_instance_folder_message(language_id, instance.folder());
+    QString text = instance.refusal() == SingleInstance::Refusal::AnotherCopy ? single_instance_message(language_id)
+                                                                               : folder_refusal_text(language_id, instance);
     // A file given to this start is not opened anywhere: the running copy
     // does not take it over.
     if (const QString file = given_file(); !file.isEmpty())

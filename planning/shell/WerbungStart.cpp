@@ -6,6 +6,7 @@
 
 #include "Buttons.h"
 #include "FileState.h"
+#include "FileRules.h"
 #include "Classes.h"
 #include "ComCtrls.h"
 #include "ExtCtrls.h"
@@ -121,7 +122,13 @@ void TWERBUNG::Timer3Timer(TObject*)
     Timer3->setEnabled(false);
     const bool first = ZelPlan->Neu2->tag() == 0;
     ZelPlan->Neu2->setTag(1);
-    if (first && ZelPlan->commandFile.isEmpty())
+    // A construction file given makes its own new construction as it is
+    // opened (also when it is refused). A fixed-point project opens in its
+    // module, and the statics module behind it starts as without a file:
+    // without this New it stayed half set up, whether the project was
+    // opened or refused.
+    const CommandFileKind given = command_file_kind(ZelPlan->commandFile);
+    if (first && given != CommandFileKind::Construction && given != CommandFileKind::Construction2)
         ZelPlan->Neu2->Click();
 }
 
@@ -175,12 +182,14 @@ void TWERBUNG::first_start_tick()
         pfadang->Label3->setCaption(workingPath);
 
     // The recent constructions are the user's own: kept in the user's data folder.
+    // One line per entry, as the list stores it; the entries open their line.
+    const QStringList recentPaths = construction_files::read_recent_list();
     Memo2->lines().Clear();
-    for (const QString& line : construction_files::read_recent_list())
-        Memo2->lines().Add(line);
+    for (const QString& path : recentPaths)
+        Memo2->lines().Add(file_rules::recent_line(path));
     TMenuItem* recent[] = {ZelPlan->p11, ZelPlan->p21, ZelPlan->p31};
     for (int i = 0; i < 3; ++i) {
-        const QString caption = i < Memo2->lines().Count() ? recent_menu_caption(Memo2->lines().Strings(i)) : QString();
+        const QString caption = i < recentPaths.size() ? recent_menu_caption(recentPaths.at(i)) : QString();
         recent[i]->setCaption(caption);
         if (caption.isEmpty())
             recent[i]->setVisible(false);

@@ -257,6 +257,14 @@ int TApplication::Run()
 void TApplication::Terminate()
 {
     terminated_ = true;
+    // The toolkit ends its loop only once every window has agreed to close,
+    // and a form decides that through its OnClose: a window left shown (the
+    // element list beside a closed main window) kept the process running
+    // without a main window, and its single-instance lock held. The program
+    // ends, so none of its windows stays.
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible())
+            w->hide();
     QCoreApplication::quit();
 }
 

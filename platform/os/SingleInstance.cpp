@@ -1,4 +1,5 @@
 #include "SingleInstance.h"
+#include "FailureReason.h"
 #include "Folders.h"
 
 #include <QDir>
@@ -8,6 +9,8 @@
 
 #include <cerrno>
 #include <csignal>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -31,6 +34,33 @@ bool holder_runs(const QLockFile& lock)
     return running.isEmpty() || QFileInfo(running).fileName() == program;
 }
 
+// Why nothing can be written in `folder` (or, while it does not exist, in
+// the nearest folder above it that does): a full disk, or anything else.
+// A probe of one byte tells, as the lock's own write failed: a full disk
+// may still take an empty file.
+SingleInstance::Refusal folder_refusal(const QString& folder)
+{
+    QString existing = QFileInfo(folder).absoluteFilePath();
+    while (!QFileInfo(existing).isDir() && !QDir(existing).isRoot())
+        existing = QFileInfo(existing).absolutePath();
+    const QByteArray probe = QFile::encodeName(existing + QStringLiteral("/.pontix_probe_%1").arg(::getpid()));
+    int error = 0;
+    const int fd = ::open(probe.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd < 0) {
+        error = errno;
+    } else {
+        if (::write(fd, "x", 1) != 1 || ::fsync(fd) != 0)
+            error = errno;
+        ::close(fd);
+        ::unlink(probe.constData());
+    }
+    const FailureReason reason = failure_reason_of(error);
+    // A file larger than may be written fails alike: no byte more fits.
+    return reason == FailureReason::DiskFull || reason == FailureReason::FileTooLarge
+               ? SingleInstance::Refusal::DiskFull
+               : SingleInstance::Refusal::FolderNotWritable;
+}
+
 }  // namespace
 
 SingleInstance::SingleInstance(const QString& name, const QString& folder)
@@ -49,7 +79,7 @@ bool SingleInstance::acquire()
         return true;
     refusal_ = Refusal::None;
     if (!QDir().mkpath(folder())) {
-        refusal_ = Refusal::FolderNotWritable;
+        refusal_ = folder_refusal(folder());
         return false;
     }
     auto lock = std::make_unique<QLockFile>(path_);
@@ -58,7 +88,7 @@ bool SingleInstance::acquire()
     if (!lock->tryLock(0)) {
         // A lock of a dead process stays only where it cannot be removed.
         const bool other = lock->error() == QLockFile::LockFailedError && holder_runs(*lock);
-        refusal_ = other ? Refusal::AnotherCopy : Refusal::FolderNotWritable;
+        refusal_ = other ? Refusal::AnotherCopy : folder_refusal(folder());
         return false;
     }
     lock_ = std::move(lock);

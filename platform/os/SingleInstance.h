@@ -3,8 +3,9 @@
 // held for the whole run. A lock left behind by a crashed or killed process
 // is recognised by its dead process and taken over. Another copy is taken
 // to run only while the process the lock names is alive; a lock that
-// cannot be made or taken over otherwise is the folder's fault (read-only,
-// full), which refusal() tells apart.
+// cannot be made or taken over otherwise is the folder's fault: its disk
+// full, or the folder not writable (read-only, no permission), which
+// refusal() tells apart.
 #include <QString>
 
 #include <memory>
@@ -21,7 +22,7 @@ public:
     SingleInstance(const SingleInstance&) = delete;
     SingleInstance& operator=(const SingleInstance&) = delete;
 
-    enum class Refusal { None, AnotherCopy, FolderNotWritable };
+    enum class Refusal { None, AnotherCopy, FolderNotWritable, DiskFull };
 
     // True when this object holds the lock now (also when it held it already).
     bool acquire();

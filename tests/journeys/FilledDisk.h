@@ -19,6 +19,11 @@ public:
     explicit FilledDisk(const QString& folder)
         : folder_(QFile::encodeName(folder)), filler_(QFile::encodeName(folder + QStringLiteral("/.filler")))
     {
+        // Only a small disk of the journey's own is ever filled, never the
+        // machine's (a folder that is not on it would fill that).
+        struct statvfs st {};
+        if (::statvfs(folder_.constData(), &st) != 0 || double(st.f_blocks) * double(st.f_frsize) > kLargestFilled)
+            return;
         const int fd = ::open(filler_.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
         if (fd < 0)
             return;
@@ -42,6 +47,7 @@ public:
     void free() { ::unlink(filler_.constData()); }
 
 private:
+    static constexpr double kLargestFilled = 256.0 * 1024 * 1024;
     QByteArray folder_;
     QByteArray filler_;
 };

@@ -639,6 +639,23 @@ inline void delete_listed_row(Journey& j, int column, const QString& value, cons
     j.click(QStringLiteral("Button1"), j.find(QStringLiteral("DBTeile")));
 }
 
+// The saved rail on three anchors of 2 400 mm (ceiling_overhang.stk) with
+// its first two anchors moved to 1 100 mm (the lines of X and X1), written
+// to `file`: its run is refused for two anchors at one place.
+inline bool write_rail_with_two_anchors_at_one_place(const QString& file)
+{
+    QFile in(qEnvironmentVariable("PONTIX_SOURCE_DIR") + QStringLiteral("/tests/data/same_answer/ceiling_overhang.stk"));
+    if (!in.open(QIODevice::ReadOnly))
+        return false;
+    QList<QByteArray> lines = in.readAll().split('\n');
+    if (lines.size() < 242)
+        return false;
+    for (int line : {136, 138, 240, 242})
+        lines[line - 1] = "1100\r";
+    QFile out(file);
+    return out.open(QIODevice::WriteOnly) && out.write(lines.join('\n')) > 0;
+}
+
 }  // namespace journey
 
 namespace journey {

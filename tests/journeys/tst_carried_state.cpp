@@ -27,6 +27,9 @@
 namespace carried_state {
 
 using journey::Journey;
+using journey::face_lines;
+using journey::face_of_lines;
+using journey::start_faces;
 
 QString menu_word(int n)
 {
@@ -215,47 +218,6 @@ QStringList results_page(const QStringList& readouts, bool pointToComma)
             l.replace(QRegularExpression(QStringLiteral("([0-9])\\.([0-9])")), QStringLiteral("\\1,\\2"));
         out << l;
     }
-    return out;
-}
-
-// A face as lines, to keep it for the next run.
-QStringList face_lines(const QMap<QString, QString>& face)
-{
-    QStringList out;
-    for (auto it = face.begin(); it != face.end(); ++it)
-        out << it.key() + QLatin1Char('\t') + QString(it.value()).replace(QLatin1Char('\n'), QStringLiteral("\\n"));
-    return out;
-}
-QMap<QString, QString> face_of_lines(const QStringList& lines)
-{
-    QMap<QString, QString> out;
-    for (const QString& l : lines)
-        if (l.contains(QLatin1Char('\t')))
-            out.insert(l.section(QLatin1Char('\t'), 0, 0), l.section(QLatin1Char('\t'), 1).replace(QStringLiteral("\\n"), QStringLiteral("\n")));
-    return out;
-}
-
-// What the start shows, page by page: the first page, then the building
-// page with the structure tree and the building's palette.
-QStringList start_faces(Journey& j)
-{
-    QWidget* main = j.main_window();
-    journey::wait_start_strip_gone(j);
-    j.settle(1000);
-    QStringList out = face_lines(journey::window_face(main));
-    j.shot(QStringLiteral("start"), main);
-    // The empty drawing itself: its scale, its height and its rulers.
-    QWidget* canvas = j.usable(QStringLiteral("PaintBox1"), j.find(QStringLiteral("Graph01")));
-    const QImage drawn = canvas->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    pontix_test::save_screenshot(canvas, QStringLiteral("carried_%1_drawing").arg(journey::part()));
-    out << QStringLiteral("drawing: %1x%2 %3").arg(drawn.width()).arg(drawn.height())
-               .arg(qHashBits(drawn.constBits(), size_t(drawn.sizeInBytes())));
-    // The building page as the tool row's button shows it, whatever it offers.
-    j.click(QStringLiteral("SpeedButton18"), main);
-    j.settle(1000);
-    j.shot(QStringLiteral("building_page"), main);
-    for (const QString& l : face_lines(journey::window_face(main)))
-        out << QStringLiteral("building page: ") + l;
     return out;
 }
 

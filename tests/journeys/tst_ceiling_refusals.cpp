@@ -172,17 +172,7 @@ private slots:
     {
         if (!journey::in_program_folder()) {
             journey::Installation inst;
-            // The saved rail on three anchors of 2 400 mm with its first two
-            // anchors moved to 1 100 mm (lines of X and X1).
-            QFile in(qEnvironmentVariable("PONTIX_SOURCE_DIR") + QStringLiteral("/tests/data/same_answer/ceiling_overhang.stk"));
-            QVERIFY(in.open(QIODevice::ReadOnly));
-            QList<QByteArray> lines = in.readAll().split('\n');
-            for (int line : {136, 138, 240, 242})
-                lines[line - 1] = "1100\r";
-            QFile out(inst.work() + QStringLiteral("/two_anchors.stk"));
-            QVERIFY(out.open(QIODevice::WriteOnly));
-            out.write(lines.join('\n'));
-            out.close();
+            QVERIFY(journey::write_rail_with_two_anchors_at_one_place(inst.work() + QStringLiteral("/two_anchors.stk")));
             QVERIFY(inst.run(QStringLiteral("ceiling_refusals"), QStringLiteral("two_anchors")));
             return;
         }

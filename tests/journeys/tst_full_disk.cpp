@@ -190,6 +190,45 @@ private slots:
         });
     }
 
+    void full_runtime_folder_is_named_data()
+    {
+        QTest::addColumn<int>("unused");
+        QTest::newRow("full runtime folder") << 0;
+    }
+    /// The first start with the runtime folder (the single-instance lock's)
+    /// on a full disk said only that the folder "kann nicht geschrieben
+    /// werden", where the same start with the data folder full names the
+    /// full disk. It names it here too, and the program does not start.
+    void full_runtime_folder_is_named()
+    {
+        FULL_DISK_OWN_PROGRAM();
+        journey::Journey j(QStringLiteral("full_disk_runtime_folder"));
+        JOURNEY_RUN(j, {
+            j.step(QStringLiteral("start the program with the runtime folder's disk full"));
+            // The session's runtime folder on the user's small disk.
+            const QString run = journey_home() + QStringLiteral("/run");
+            j.check(QFileInfo(run).isDir(), QStringLiteral("the session has no runtime folder %1").arg(run));
+            qputenv("XDG_RUNTIME_DIR", QFile::encodeName(run));
+            QString seen;
+            j.answer_message(QMessageBox::Ok, &seen);
+            journey::use_journey_home();
+            QApplication::setApplicationName(QStringLiteral("Pontix"));
+            LoadFormatSettingsFromLocale();
+            FilledDisk disk(run);
+            j.check(disk.full(), QStringLiteral("the disk did not fill"));
+            SingleInstance instance;
+            j.check(!claim_single_instance(instance, language_id(user_locale_id())),
+                    QStringLiteral("the start went on with no room for its lock"));
+            j.check_answered();
+            const QString expected = QStringLiteral("Pontix kann nicht gestartet werden: In den Ordner \u201E%1\u201C kann "
+                                                    "nicht geschrieben werden.\nDer Datentr\u00E4ger ist voll.")
+                                         .arg(QDir::toNativeSeparators(instance.folder()));
+            j.check(seen == expected, QStringLiteral("the refusal reads \"%1\", not \"%2\"").arg(seen, expected));
+            j.check(instance.folder() == QFileInfo(run).absoluteFilePath(),
+                    QStringLiteral("the lock's folder is %1, not the runtime folder %2").arg(instance.folder(), run));
+        });
+    }
+
     void failed_save_is_said_once_data()
     {
         QTest::addColumn<QStringList>("menu");

@@ -5,6 +5,8 @@
 // that only looks alike.
 #include "Journey.h"
 
+#include "TextLookup.h"
+
 #include "Folders.h"
 #include "PreparedReport.h"
 #include "ReportOutput.h"
@@ -39,6 +41,33 @@ void die_past(rlim_t bytes)
 }
 
 const char* const kPdf = "Bericht.pdf";
+const char* const kSavedAs = "Neuer Name.stk";
+// Far beyond the working database (32 kB) and what a journey writes.
+constexpr rlim_t kKilledPast = 256 * 1024;
+
+// A construction whose file is longer than anything the program may write
+// meanwhile (the working database, the save dialog's own settings, the note
+// of the save): the sample KH03 with 3 000 lines of project remarks.
+QByteArray long_construction(const QString& sample)
+{
+    QFile f(sample);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    QList<QByteArray> lines = f.readAll().split('\n');
+    // Line 28 counts the remarks that follow it (one in the sample).
+    if (lines.size() < 30 || lines[27].trimmed() != "1")
+        return {};
+    lines[27] = "3000\r";
+    lines.removeAt(28);
+    for (int i = 0; i < 3000; ++i)
+        lines.insert(28, "Bemerkung " + QByteArray::number(i) + ": " + QByteArray(100, 'x') + '\r');
+    return lines.join('\n');
+}
+
+QStringList statics_file_menu(int item)
+{
+    return {journey::plain(lookup_text(55, 1)), journey::plain(lookup_text(item, 1))};
+}
 
 }  // namespace
 
@@ -94,6 +123,9 @@ private slots:
                                     report::PdfInfo{}, error);
             QFAIL("the PDF was written whole");
         }
+        // The start after every killed save.
+        if (part != QLatin1String("start"))
+            QSKIP("runs in its own program");
         journey::Journey j(QStringLiteral("killed_saves"));
         JOURNEY_RUN(j, {
             j.step(QStringLiteral("start the program again"));
@@ -101,6 +133,53 @@ private slots:
             j.wait_for_ticks([] { return Application->mainForm() && Application->mainForm()->isVisible(); },
                              QStringLiteral("the main window"), 60000);
             j.close_program();
+        });
+    }
+
+    /// "Speichern unter" to a new name, killed while it wrote, left
+    /// "Neuer Name.stk.<hex>.tmp" in the user's folder for good: the file is
+    /// never saved again under that name, which alone removed it. The next
+    /// start removes it.
+    void next_start_removes_what_a_killed_save_as_left()
+    {
+        if (!journey::in_program_folder()) {
+            journey::Installation inst;
+            const QString target = inst.work() + QLatin1Char('/') + QLatin1String(kSavedAs);
+            const QByteArray construction = long_construction(inst.program() + QStringLiteral("/Samples/KH_03_Wandbefestigung_mit_AK.st2"));
+            QVERIFY(construction.size() > qsizetype(kKilledPast) + 65536);
+            QFile f(inst.work() + QStringLiteral("/Bemerkungen.st2"));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(construction);
+            f.close();
+            QVERIFY2(!inst.run(QStringLiteral("killed_saves"), QStringLiteral("save_as")), "the save was not ended");
+            QVERIFY2(!QFile::exists(target), "the killed save wrote its file whole");
+            QCOMPARE(temporaries_of(target).size(), 1);
+            QVERIFY(inst.run(QStringLiteral("killed_saves"), QStringLiteral("start")));
+            QCOMPARE(temporaries_of(target), QStringList());
+            QVERIFY(!QFile::exists(target));
+            return;
+        }
+        if (journey::part() != QLatin1String("save_as"))
+            QSKIP("runs in its own program");
+        journey::Journey j(QStringLiteral("killed_save_as"));
+        JOURNEY_RUN(j, {
+            journey::start_program_as_main(j);
+            j.step(QStringLiteral("File > Open the construction with its remarks"));
+            j.answer_every_message(QMessageBox::No);
+            j.answer_file(journey::work_folder() + QStringLiteral("/Bemerkungen.st2"));
+            j.choose_menu(statics_file_menu(327));
+            j.wait_for([&] { return !j.answers_pending(); }, QStringLiteral("the open dialog"));
+            j.answer_every_message(QMessageBox::NoButton);
+            j.settle(1000);
+            j.check_answered();
+            j.check(journey::element_rows(j).size() > 2, QStringLiteral("the construction shows no elements"));
+            j.step(QStringLiteral("File > Save as a new name, ended while it writes"));
+            j.answer_file(journey::work_folder() + QLatin1Char('/') + QLatin1String(kSavedAs));
+            die_past(kKilledPast);
+            j.choose_menu(statics_file_menu(329));
+            j.wait_for([&] { return !j.answers_pending(); }, QStringLiteral("the save dialog"));
+            j.settle(1000);
+            j.fail(QStringLiteral("the construction was saved whole"));
         });
     }
 };

@@ -3,6 +3,8 @@
 // exposed, activated; the focus given), taken in as a condition rather than
 // after a pause.
 
+class QWidget;
+
 namespace pontix_test {
 
 // Handles every event the desktop owes this program for what it asked so
@@ -16,5 +18,9 @@ namespace pontix_test {
 // clock themselves). Returns false only when the program kept the loop
 // busy for `deadline_ms` without a quiet round.
 bool take_desktop_answers(int deadline_ms = 60000);
+
+// Closes `window` as a window manager's close button does: the X server
+// hands the window's program the message WM_DELETE_WINDOW. False off X.
+bool send_window_manager_close(QWidget* window);
 
 }

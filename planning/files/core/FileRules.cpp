@@ -3,6 +3,8 @@
 #include "ElementKind.h"
 #include "NumberRoutines.h"
 
+#include <QUrl>
+
 namespace file_rules {
 
 QStringList recent_after_save(QStringList list, const QString& current)
@@ -24,6 +26,21 @@ QStringList recent_after_close(QStringList list, const QString& current)
         list.prepend(current);
     }
     return list.mid(0, 3);
+}
+
+QString recent_line(const QString& path)
+{
+    if (!path.contains(QLatin1Char('\r')) && !path.contains(QLatin1Char('\n')))
+        return path;
+    return QString::fromLatin1(QUrl::fromLocalFile(path).toEncoded(QUrl::FullyEncoded));
+}
+
+QString recent_path(const QString& line)
+{
+    if (!line.startsWith(QLatin1String("file:")))
+        return line;
+    const QUrl url = QUrl::fromEncoded(line.toLatin1(), QUrl::StrictMode);
+    return url.isValid() && url.isLocalFile() ? url.toLocalFile() : line;
 }
 
 QString next_counter(const QString& line)

@@ -15,6 +15,15 @@ QStringList recent_after_save(QStringList list, const QString& current);
 // lines below (exact, letter case counts).
 QStringList recent_after_close(QStringList list, const QString& current);
 
+// The recent list's file holds one line per construction. A path with a
+// line break (CR or LF) would become two lines, neither naming the file:
+// such a path is stored as its file URL ("file:///...%0A..."), every other
+// path as it stands, as older lists hold them (a path starts with "/", so
+// the two forms are never taken for each other).
+QString recent_line(const QString& path);
+// The path a line of the list names, in either form.
+QString recent_path(const QString& line);
+
 // The counter line after one more "Speichern unter": at least five digits
 // with leading zeros ("00041" -> "00042", "99999" -> "100000"); an empty or
 // unreadable line, or one at or above kMaxSaveCounter, counts from 0.

@@ -149,7 +149,11 @@ int settings_index_ui_language(int settings_index)
 
 QString recent_menu_caption(const QString& line)
 {
-    return line.size() > 100 ? line.right(101) : line;
+    QString caption = line.size() > 100 ? line.right(101) : line;
+    caption.replace(QStringLiteral("\r\n"), QStringLiteral("\u21B5"));
+    caption.replace(QLatin1Char('\r'), QChar(0x21B5));
+    caption.replace(QLatin1Char('\n'), QChar(0x21B5));
+    return caption;
 }
 
 QString short_product_caption(const QString& version)

@@ -52,7 +52,8 @@ int settings_index_ui_language(int settings_index);
 
 // --------------------------------------------------------- start-up texts
 
-// A recent-list line longer than 100 characters shows its last 101.
+// A recent-list path longer than 100 characters shows its last 101; a line
+// break in it shows as "↵", so that the entry reads as one line.
 QString recent_menu_caption(const QString& line);
 // "Pontix " + the first three characters of the version text.
 QString short_product_caption(const QString& version);

@@ -8,6 +8,8 @@ class TestFileRules : public QObject {
     Q_OBJECT
 private slots:
     void recent_list_rules();
+    void recent_line_keeps_one_path_data();
+    void recent_line_keeps_one_path();
     void counter_data();
     void counter();
     void proposed_name();
@@ -32,6 +34,32 @@ void TestFileRules::recent_list_rules()
     QCOMPARE(recent_after_close(list, "/c.stk"), (QStringList{"/c.stk", "/a.stk", "/b.stk"}));
     QCOMPARE(recent_after_close(list, "/d.stk"), (QStringList{"/d.stk", "/a.stk", "/b.stk"}));
     QCOMPARE(recent_after_close(list, QString()), list);
+}
+
+void TestFileRules::recent_line_keeps_one_path_data()
+{
+    QTest::addColumn<QString>("path");
+    // Written as older lists hold them: the line is the path.
+    QTest::addColumn<bool>("asItStands");
+    QTest::newRow("plain") << QStringLiteral("/home/anna/Projekte/Halle 3.stk") << true;
+    QTest::newRow("percent sign") << QStringLiteral("/home/anna/50%20 Last%0A.stk") << true;
+    QTest::newRow("starts like a URL") << QStringLiteral("/file:/x.stk") << true;
+    QTest::newRow("line feed") << QStringLiteral("/home/anna/zwei\nZeilen.stk") << false;
+    QTest::newRow("carriage return and line feed") << QStringLiteral("/home/anna/a\r\nb.stk") << false;
+    QTest::newRow("line break, umlauts, blanks, # and ?") << QStringLiteral("/home/anna/Über # Maß?\n%41 ü.stk") << false;
+    QTest::newRow("line break in a folder") << QStringLiteral("/home/anna/Neuer\rOrdner/x.stk") << false;
+}
+
+/// A path with a line break became two lines of the recent list, neither
+/// naming the file: each path is one line that gives it back.
+void TestFileRules::recent_line_keeps_one_path()
+{
+    QFETCH(QString, path);
+    QFETCH(bool, asItStands);
+    const QString line = recent_line(path);
+    QVERIFY2(!line.contains(QLatin1Char('\n')) && !line.contains(QLatin1Char('\r')), qPrintable(line));
+    QCOMPARE(line == path, asItStands);
+    QCOMPARE(recent_path(line), path);
 }
 
 void TestFileRules::counter_data()

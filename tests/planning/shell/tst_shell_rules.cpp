@@ -96,6 +96,8 @@ private slots:
         const QString line150 = QString(49, 'a') + QString(101, 'b');
         QCOMPARE(recent_menu_caption(line150), QString(101, 'b'));
         QCOMPARE(recent_menu_caption("kurz"), QString("kurz"));
+        // A line break of the name keeps the entry on one line.
+        QCOMPARE(recent_menu_caption("/w/zwei\nZeilen\r\n.stk"), QString::fromUtf8("/w/zwei↵Zeilen↵.stk"));
         QCOMPARE(short_product_caption("5.5.8"), QString("Pontix 5.5"));
         QCOMPARE(banner_height(1000, 60), 180);   // 188 stepped down
         QCOMPARE(banner_height(655, 60), 119);    // below 120 it stays

@@ -98,15 +98,16 @@ void TestSingleInstance::refusal_names_its_cause_data()
     QTest::addColumn<int>("refusal");
     using R = SingleInstance::Refusal;
     QTest::newRow("another copy runs") << true << true << QString() << int(R::AnotherCopy);
-    QTest::newRow("leftover lock, full folder") << false << true << QStringLiteral("full") << int(R::FolderNotWritable);
-    QTest::newRow("no lock, full folder") << false << false << QStringLiteral("full") << int(R::FolderNotWritable);
+    QTest::newRow("leftover lock, full folder") << false << true << QStringLiteral("full") << int(R::DiskFull);
+    QTest::newRow("no lock, full folder") << false << false << QStringLiteral("full") << int(R::DiskFull);
     QTest::newRow("leftover lock, read-only folder") << false << true << QStringLiteral("read-only") << int(R::FolderNotWritable);
     QTest::newRow("no lock, read-only folder") << false << false << QStringLiteral("read-only") << int(R::FolderNotWritable);
 }
 
 /// A lock that cannot be made or taken over is "another copy runs" only
 /// while the copy it names runs; else the folder is at fault (a lock left
-/// by a crash in a read-only or full runtime folder).
+/// by a crash in a read-only or full runtime folder), and a full one is
+/// told from one that cannot be written.
 void TestSingleInstance::refusal_names_its_cause()
 {
     QFETCH(bool, holderRuns);
