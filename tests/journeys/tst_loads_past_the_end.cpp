@@ -2,8 +2,10 @@
 // places and moves them:
 // - the column KV12: a new force of 0,3 kN at x 1 700 on the height of its
 //   right bracket (AK 41-450, arm 450 mm from the column's face at 1 062,
-//   so its end stands near x 1 512): the warnings page names the force as
-//   acting on nothing, and no bracket is called overloaded for a lever
+//   so its end stands at x 1 512) is refused, naming the field and the
+//   bracket's end, with the dialog and its x kept; the sample saved with
+//   its force R1 moved there opens, and the warnings page names the force
+//   as acting on nothing, and no bracket is called overloaded for a lever
 //   the bracket does not have;
 // - the rail between walls KH06 (0 to 2 000 mm): its duct "Zuluft" moved
 //   in its change window to x 1 800, 600 mm wide: named as acting in part,
@@ -14,6 +16,7 @@
 
 #include "TextLookup.h"
 
+#include <QFile>
 #include <QRegularExpression>
 
 namespace loads_past_end {
@@ -61,17 +64,65 @@ private slots:
             j.step(QStringLiteral("open the sample KV12"));
             journey::open_sample(j, QStringLiteral("SpeedButton40"));
             j.check_modals();
-            j.step(QStringLiteral("0,3 kN at x 1 700 on the right bracket's height"));
-            journey::place_point_force(j, QStringLiteral("1700"), QStringLiteral("1200"), QStringLiteral("0,3"));
+            j.step(QStringLiteral("a new force of 0,3 kN at x 1 700 on the right bracket's height: refused"));
+            const QStringList before = journey::element_rows(j);
+            j.click(QStringLiteral("SpeedButton20"), main);
+            j.wait_for([&] {
+                QWidget* w = j.find(QStringLiteral("Einzelkraft_sekrecht"), main);
+                return w && w->isVisible() && w->isEnabled();
+            }, QStringLiteral("Einzelkraft_sekrecht to be offered"), 5000);
+            j.click(QStringLiteral("Einzelkraft_sekrecht"), main);
+            QWidget* force = j.find(QStringLiteral("DF_Kraft"));
+            j.check(force && force->isVisible(), QStringLiteral("the force dialog did not open"));
+            j.type(QStringLiteral("Edit_x"), QStringLiteral("1700"), Qt::Key_Tab, force);
+            j.type(QStringLiteral("Edit_y"), QStringLiteral("1200"), Qt::Key_Tab, force);
+            j.type(QStringLiteral("Edit5"), QStringLiteral("0,3"), Qt::Key_Tab, force);
+            QString said;
+            j.answer_message(QMessageBox::Ok, &said);
+            j.click(QStringLiteral("BitBtn1"), force);
+            j.wait_for([&] { return !j.answers_pending(); }, QStringLiteral("the refusal"));
+            j.settle(300);
+            j.check_answered();
+            j.shot(QStringLiteral("refused"), force);
+            j.check(said == QStringLiteral("Koordinaten x = 1700 mm liegt hinter dem Ende von AK 41-450 bei x = 1512 mm; "
+                                                   "dort trägt kein Bauteil die Last."),
+                    QStringLiteral("the refusal said \"%1\"").arg(said));
+            j.check(force->isVisible() && j.read(QStringLiteral("Edit_x"), force) == QLatin1String("1700"),
+                    QStringLiteral("the force dialog closed or lost the typed x (%1)").arg(j.read(QStringLiteral("Edit_x"), force)));
+            j.check(journey::element_rows(j) == before, QStringLiteral("the refused force was placed"));
+            j.click(QStringLiteral("BitBtn2"), force);
+            j.settle(300);
+
+            j.step(QStringLiteral("open the sample saved with its force R1 moved to x 1 700"));
+            const QString moved = journey::work_folder() + QStringLiteral("/kv12_force_past.st2");
+            {
+                QFile in(qEnvironmentVariable("PONTIX_JOURNEY_FOLDER") + QStringLiteral("/Samples/KV_12_Bodenstuetze_mit_Auslegern.st2"));
+                j.check(in.open(QIODevice::ReadOnly), QStringLiteral("the sample KV12 is not installed"));
+                QList<QByteArray> lines = in.readAll().split('\n');
+                int at = -1;
+                for (int i = 0; i < lines.size(); ++i)
+                    if (lines[i].trimmed() == "R1;;")
+                        at = i - 22;   // the record's designation: X at +1, X1 +3, W17 +31
+                j.check(at >= 0, QStringLiteral("the sample has no force R1"));
+                lines[at + 1] = "1700\r";
+                lines[at + 3] = "1700\r";
+                lines[at + 31] = "700\r";
+                QFile out(moved);
+                j.check(out.open(QIODevice::WriteOnly) && out.write(lines.join('\n')) > 0, QStringLiteral("cannot write %1").arg(moved));
+            }
+            j.click_tab(QStringLiteral("PageControl1"), QStringLiteral("Statik"), main);
+            j.answer_file(moved);
+            j.choose_menu({QStringLiteral("Datei"), QStringLiteral("\u00d6ffnen")});
+            j.wait_for([&j] { return !j.answers_pending(); }, QStringLiteral("the open dialog"));
+            j.settle(300);
+            j.check(j.read(QStringLiteral("Panel34"), j.find(QStringLiteral("Graph01"))).endsWith(QLatin1String("kv12_force_past.st2")),
+                    QStringLiteral("the file did not open"));
             j.step(QStringLiteral("Ergebnisse + AUTO"));
             journey::results_and_auto(j);
             j.shot(QStringLiteral("warnings"), main);
             const QStringList warnings = warnings_shown(j);
-            const QString named = QStringLiteral("x = 1700 mm, ");
-            bool found = false;
-            for (const QString& w : warnings)
-                found = found || (w.startsWith(named) && w.endsWith(QStringLiteral("Kraft ") + lookup_text(1600)));
-            j.check(found, QStringLiteral("the warnings page reads \"%1\"").arg(warnings.join(QStringLiteral(" | "))));
+            const QString named = QStringLiteral("x = 1700 mm, y = 1241 mm: Kraft \"R1\" ") + lookup_text(1600);
+            j.check(warnings.contains(named), QStringLiteral("the warnings page reads \"%1\"").arg(warnings.join(QStringLiteral(" | "))));
             const QString overloaded = QStringLiteral("AK 41-450 ") + lookup_text(115);
             j.check(!warnings.contains(overloaded),
                     QStringLiteral("the warnings page calls the bracket overloaded: \"%1\"").arg(warnings.join(QStringLiteral(" | "))));
