@@ -23,16 +23,6 @@ namespace loads_past_end {
 
 using journey::Journey;
 
-QStringList warnings_shown(Journey& j)
-{
-    QWidget* memo = j.find(QStringLiteral("Memo1"), j.find(QStringLiteral("Statik1")));
-    QStringList lines;
-    for (const QString& line : (memo ? journey::shown_text(memo) : QString()).split(QRegularExpression(QStringLiteral("[\\r\\n\\x{2029}]"))))
-        if (!line.trimmed().isEmpty())
-            lines << line.trimmed();
-    return lines;
-}
-
 // The x of "bei x=2400 mm", mm.
 double shown_place(const QString& at)
 {
@@ -66,17 +56,7 @@ private slots:
             j.check_modals();
             j.step(QStringLiteral("a new force of 0,3 kN at x 1 700 on the right bracket's height: refused"));
             const QStringList before = journey::element_rows(j);
-            j.click(QStringLiteral("SpeedButton20"), main);
-            j.wait_for([&] {
-                QWidget* w = j.find(QStringLiteral("Einzelkraft_sekrecht"), main);
-                return w && w->isVisible() && w->isEnabled();
-            }, QStringLiteral("Einzelkraft_sekrecht to be offered"), 5000);
-            j.click(QStringLiteral("Einzelkraft_sekrecht"), main);
-            QWidget* force = j.find(QStringLiteral("DF_Kraft"));
-            j.check(force && force->isVisible(), QStringLiteral("the force dialog did not open"));
-            j.type(QStringLiteral("Edit_x"), QStringLiteral("1700"), Qt::Key_Tab, force);
-            j.type(QStringLiteral("Edit_y"), QStringLiteral("1200"), Qt::Key_Tab, force);
-            j.type(QStringLiteral("Edit5"), QStringLiteral("0,3"), Qt::Key_Tab, force);
+            QWidget* force = journey::fill_point_force(j, QStringLiteral("1700"), QStringLiteral("1200"), QStringLiteral("0,3"));
             QString said;
             j.answer_message(QMessageBox::Ok, &said);
             j.click(QStringLiteral("BitBtn1"), force);
@@ -120,7 +100,7 @@ private slots:
             j.step(QStringLiteral("Ergebnisse + AUTO"));
             journey::results_and_auto(j);
             j.shot(QStringLiteral("warnings"), main);
-            const QStringList warnings = warnings_shown(j);
+            const QStringList warnings = journey::warnings_page_lines(j);
             const QString named = QStringLiteral("x = 1700 mm, y = 1241 mm: Kraft \"R1\" ") + lookup_text(1600);
             j.check(warnings.contains(named), QStringLiteral("the warnings page reads \"%1\"").arg(warnings.join(QStringLiteral(" | "))));
             const QString overloaded = QStringLiteral("AK 41-450 ") + lookup_text(115);
@@ -168,7 +148,7 @@ private slots:
             j.step(QStringLiteral("Ergebnisse + AUTO"));
             journey::results_and_auto(j);
             j.shot(QStringLiteral("warnings"), main);
-            const QStringList warnings = warnings_shown(j);
+            const QStringList warnings = journey::warnings_page_lines(j);
             const QString partly = QStringLiteral("x = 1800 mm, y = 2000 mm: Kanal \"Zuluft\" ") + lookup_text(1601);
             j.check(warnings.contains(partly), QStringLiteral("the warnings page reads \"%1\"").arg(warnings.join(QStringLiteral(" | "))));
             j.click(QStringLiteral("SpeedButton7"), main);

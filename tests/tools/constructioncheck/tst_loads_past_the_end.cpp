@@ -7,43 +7,18 @@
 // x 1 512) moved to x 1 700. Each is named on the warnings page, and no
 // figure comes from a member longer than the construction's or a lever arm
 // the bracket does not have.
-#include "testmain.h"
+#include "ConstructionCheckRun.h"
 #include "shown_number.h"
 
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include <cmath>
 
 namespace {
-
-struct PastEndRun {
-    int exit = -1;
-    QJsonObject out;   // the object of the one file
-    QString err;
-};
-
-PastEndRun past_end_run(const QString& file)
-{
-    QProcess p;
-    p.start(QCoreApplication::applicationDirPath() + QStringLiteral("/../tools/constructioncheck"),
-            {QStringLiteral("--install"), pontix_test::install_dir(), file});
-    PastEndRun r;
-    if (!p.waitForFinished(600000)) {
-        p.kill();
-        p.waitForFinished();
-        r.err = QStringLiteral("the tool did not end within 600 s");
-        return r;
-    }
-    r.exit = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -2;
-    r.out = QJsonDocument::fromJson(p.readAllStandardOutput()).object().value(file).toObject();
-    r.err = QString::fromUtf8(p.readAllStandardError());
-    return r;
-}
 
 // The sample with the record labelled `label` changed: its X and X1 to x,
 // and where given its lever W17 (the record's lines from its designation:
@@ -100,7 +75,7 @@ private slots:
         const QString file = moved_fixture(dir, QStringLiteral("KH_06_Lueftungskanal_oben_unten.st2"),
                                            QStringLiteral("Zuluft"), QStringLiteral("1800"));
         QVERIFY(!file.isEmpty());
-        const PastEndRun r = past_end_run(file);
+        const ConstructionCheckRun r = run_construction_check(file);
         QVERIFY2(r.exit == 0, qPrintable(QStringLiteral("exit %1: %2").arg(r.exit).arg(r.err)));
         QCOMPARE(array_text(r.out.value(QLatin1String("warnings"))),
                  array_text(QJsonArray{QStringLiteral("x = 1800 mm, y = 2000 mm: Kanal \"Zuluft\" wirkt nur zum Teil auf das Bauteil")}));
@@ -131,7 +106,7 @@ private slots:
         const QString file = moved_fixture(dir, QStringLiteral("KV_12_Bodenstuetze_mit_Auslegern.st2"),
                                            QStringLiteral("R1"), QStringLiteral("1700"), QStringLiteral("700"));
         QVERIFY(!file.isEmpty());
-        const PastEndRun r = past_end_run(file);
+        const ConstructionCheckRun r = run_construction_check(file);
         QVERIFY2(r.exit == 0, qPrintable(QStringLiteral("exit %1: %2 %3").arg(r.exit).arg(r.err, r.out.value(QLatin1String("refused")).toString())));
         QCOMPARE(array_text(r.out.value(QLatin1String("warnings"))),
                  array_text(QJsonArray{QStringLiteral("x = 1700 mm, y = 1241 mm: Kraft \"R1\" wirkt auf kein Bauteil")}));
