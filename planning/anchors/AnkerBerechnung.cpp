@@ -168,6 +168,7 @@ std::vector<ComponentElement> read_anchor_elements()
     const TField& x1 = field("X1");
     const TField& y1 = field("Y1");
     const TField& richtung = field("Richtung");
+    const TField& xl1 = field("XL1");
     const TField& xl2 = field("XL2");
     const TField& xl3 = field("XL3");
     const TField& w15 = field("W15");
@@ -185,6 +186,7 @@ std::vector<ComponentElement> read_anchor_elements()
         e.X1 = x1.AsFloat();
         e.Y1 = y1.AsFloat();
         e.Richtung = richtung.AsFloat();
+        e.XL1 = xl1.AsFloat();
         e.XL2 = xl2.AsFloat();
         e.XL3 = xl3.AsFloat();
         e.W15 = w15.AsFloat();

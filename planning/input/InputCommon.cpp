@@ -17,6 +17,9 @@
 #include "datenmodul1.h"
 #include "konstruktionsauswahlu.h"
 #include "Dialogs.h"
+#include "EditorRow.h"
+#include "LoadsOnMember.h"
+#include "NumberRoutines.h"
 #include "Forms.h"
 #include "SysUtils.h"
 
@@ -406,4 +409,29 @@ void show_action_factors(TRadioGroup* group)
     group->items().setText(FormatFloat(QStringLiteral("0.00"), 1.35) + QLatin1Char('\n')
                            + FormatFloat(QStringLiteral("0.00"), 1.50));
     group->setItemIndex(chosen);
+}
+
+bool refuse_load_past_bracket(const QString& field, double x, const QString& carrier, int side, double connection,
+                              double top)
+{
+    if (carrier.isEmpty() || !datenformular || !DBTeile)
+        return false;
+    using F = ElementField;
+    std::vector<EditorRow> rows;
+    read_editor_rows(input::ohne(), rows);
+    std::vector<ArmOfBracket> arms;
+    for (const EditorRow& e : rows)
+        if (auto arm = bracket_arm(e.LK, e.Bauteil, e.num(F::Richtung), e.num(F::Y1), e.num(F::XL1), e.num(F::XL2),
+                                   e.num(F::XL3)))
+            arms.push_back(*arm);
+    const double face = parse_number(datenformular->lagex0->text());
+    const double width = parse_number(DBTeile->Panel2->caption());
+    const BracketLoad load{carrier, side, connection, top, x - face};
+    if (!load_past_bracket_arm(load, arms, width))
+        return false;
+    const ArmOfBracket* arm = carrying_bracket(load, arms);
+    const double end = arm->side == 0 ? face + width + arm->length : face - arm->length;
+    const QString whole = QStringLiteral("0");
+    input::message(input::text(1900).arg(field, FormatFloat(whole, x), arm->designation, FormatFloat(whole, end)), 354);
+    return true;
 }

@@ -122,3 +122,12 @@ double typed_number(const TEdit* edit, double fallback = 0);
 // The partial safety factors a portal's load offers for its action (1.35
 // permanent, 1.50 variable), in the user's number format; the choice stays.
 void show_action_factors(TRadioGroup* group);
+
+// A load that a placement or change dialog puts on a bracket beside a
+// vertical member (the carrier, its side and heights as the dialog found
+// them, x as typed): refused when x lies past the end of the bracket's arm,
+// with a message naming the field by its label, the bracket and where it
+// ends. The bracket is the one the statics take for the load. True when
+// refused: the dialog then stays open with what was typed.
+bool refuse_load_past_bracket(const QString& field, double x, const QString& carrier, int side, double connection,
+                              double top);

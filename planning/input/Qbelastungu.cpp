@@ -130,14 +130,23 @@ Tqbelastung::Tqbelastung()
     TEdit* keyedFields[] = {Edit2, Edit3, Edit4};
     for (int i = 0; i < 3; ++i) {
         TEdit* e = keyedFields[i];
-        e->OnEnter = [this, i, e](TObject*) { keyed_[i] = e->text(); };
+        e->OnEnter = [this, i, e](TObject*) {
+            keyed_[i] = e->text();
+            entered_ = {true, Edit2->text(), Edit3->text(), Edit4->text(), forceTyped_};
+        };
     }
     remember_on_entry(line_load_numbers(this));
     // A field left with what its check refuses says so at once, as
     // "Übernehmen" would; the other of q and F then follows what b, q or F
     // shows again.
     check_on_exit(line_load_numbers(this), [this](TEdit* e) {
-        if (e == Edit2 || e == Edit3 || e == Edit4)
+        if (e != Edit2 && e != Edit3 && e != Edit4)
+            return;
+        // A refusal puts back what the field held when entered.
+        const QString& before = e == Edit2 ? entered_.b : e == Edit3 ? entered_.q : entered_.F;
+        if (entered_.taken && e->text() == before)
+            put_back_entered();
+        else
             mirror_load();
     });
 }
@@ -188,6 +197,15 @@ void Tqbelastung::mirror_load()
     }
 }
 
+void Tqbelastung::put_back_entered()
+{
+    for (auto [edit, text] : {std::pair{Edit2, &entered_.b}, std::pair{Edit3, &entered_.q}, std::pair{Edit4, &entered_.F}}) {
+        edit->setText(*text);
+        keyed_[edit == Edit2 ? 0 : edit == Edit3 ? 1 : 2] = *text;
+    }
+    forceTyped_ = entered_.forceTyped;
+}
+
 void Tqbelastung::beendenKeyUp(TObject* s, int& Key, TShiftState)
 {
     if (Key == VK_ESCAPE)
@@ -201,6 +219,7 @@ void Tqbelastung::BitBtn1Click(TObject*)
         e->setText(QStringLiteral("0"));
         remember_number(e);
     }
+    entered_.taken = false;
     input::end_placement();
     // A cancelled change must not leave its record as the target of the
     // next "Übernehmen" (the portal kinds keep the dialog open).
@@ -315,8 +334,15 @@ void Tqbelastung::beendenClick(TObject*)
     std::vector<DialogNumber> numbers = line_load_numbers(this);
     if (forceTyped_)
         std::swap(numbers[3], numbers[4]);
+    const QString shown[] = {Edit2->text(), Edit3->text(), Edit4->text()};
     if (!accept_numbers(numbers)) {
-        mirror_load();
+        // b, q or F refused: all three as they stood when that field was
+        // entered; another field refused leaves them as typed (the one of
+        // q and F that follows is then what it showed already).
+        if (entered_.taken && (Edit2->text() != shown[0] || Edit3->text() != shown[1] || Edit4->text() != shown[2]))
+            put_back_entered();
+        else
+            mirror_load();
         return;
     }
     DistributedLoadCheck check;

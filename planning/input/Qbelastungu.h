@@ -60,6 +60,15 @@ private:
     // ends in a field (Tab, an arrow) never works q back from F's rounding.
     QString keyed_[3];
     bool changed_by_key(int field, const TEdit* edit);
+    // b, q and F as they stood when the user entered one of them: a value
+    // refused there puts all three back, so that the others read as typed
+    // and not as they followed the refused text key by key.
+    struct Entered {
+        bool taken = false;
+        QString b, q, F;
+        bool forceTyped = false;
+    } entered_;
+    void put_back_entered();
     bool checks_pass(DistributedLoadCheck& check);
     void write_row(int level);
 };

@@ -336,6 +336,9 @@ void TDF_Kraft::BitBtn1Click(TObject*)
         return;
     try {
         const PointLoadDecision d = decide_point_load(read_input());
+        if (d.carrierFields && refuse_load_past_bracket(Panel17->caption().trimmed(), typed_number(Edit_x), d.carrier,
+                                                        d.carrierDirection, d.connectionY, d.y))
+            return;
         if (d.editXChanged)
             Edit_x->setText(QString::number(d.editX));
         if (d.editYChanged)

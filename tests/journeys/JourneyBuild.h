@@ -167,7 +167,9 @@ inline void wait_for_portal_results(Journey& j, QWidget* statics)
 }
 
 // A vertical point load typed into the force dialog of the load palette.
-inline void place_point_force(Journey& j, const QString& x, const QString& y, const QString& kN)
+// The force dialog opened from the palette with x, y and the force typed
+// (not yet taken over).
+inline QWidget* fill_point_force(Journey& j, const QString& x, const QString& y, const QString& kN)
 {
     QWidget* main = j.main_window();
     j.click(QStringLiteral("SpeedButton20"), main);
@@ -184,6 +186,12 @@ inline void place_point_force(Journey& j, const QString& x, const QString& y, co
     j.type(QStringLiteral("Edit_y"), y, Qt::Key_Tab, force);
     j.type(QStringLiteral("Edit5"), kN, Qt::Key_Tab, force);
     j.shot(QStringLiteral("force"), force);
+    return force;
+}
+
+inline void place_point_force(Journey& j, const QString& x, const QString& y, const QString& kN)
+{
+    QWidget* force = fill_point_force(j, x, y, kN);
     j.click(QStringLiteral("BitBtn1"), force);
     j.settle(500);
     j.check_modals();
@@ -203,6 +211,18 @@ inline QWidget* building_page(Journey& j)
 }
 
 // "Ergebnisse + AUTO" and the recalculation that follows the last change.
+// The lines the statics workbench's warnings page shows, trimmed, without
+// empty ones.
+inline QStringList warnings_page_lines(Journey& j)
+{
+    QWidget* memo = j.find(QStringLiteral("Memo1"), j.find(QStringLiteral("Statik1")));
+    QStringList lines;
+    for (const QString& line : (memo ? shown_text(memo) : QString()).split(QRegularExpression(QStringLiteral("[\\r\\n\\x{2029}]"))))
+        if (!line.trimmed().isEmpty())
+            lines << line.trimmed();
+    return lines;
+}
+
 inline void results_and_auto(Journey& j)
 {
     j.click(QStringLiteral("SpeedButton25"), j.main_window());

@@ -31,12 +31,7 @@ constexpr double rail_kN_per_mm = 2.3236 * 9.81 / 1e6;
 
 QStringList warning_lines(Journey& j)
 {
-    QWidget* memo = j.find(QStringLiteral("Memo1"), j.find(QStringLiteral("Statik1")));
-    QStringList lines;
-    for (const QString& line : (memo ? journey::shown_text(memo) : QString()).split(QRegularExpression(QStringLiteral("[\\r\\n\\x{2029}]"))))
-        if (!line.trimmed().isEmpty())
-            lines << line.trimmed();
-    return lines;
+    return journey::warnings_page_lines(j);
 }
 
 // "Summe aller Kräfte ... Fy=2,80 kN" in the status line, once the list's

@@ -119,7 +119,7 @@ struct AnchorCatalogue {
 // A row of the element table as the component load list reads it.
 struct ComponentElement {
     QString LK, Bauteil, Text02;
-    double X1 = 0, Y1 = 0, Richtung = 0, XL2 = 0, XL3 = 0;
+    double X1 = 0, Y1 = 0, Richtung = 0, XL1 = 0, XL2 = 0, XL3 = 0;
     double W15 = 0, W16 = 0, W17 = 0, W18 = 0, W19 = 0, W20 = 0;
 };
 

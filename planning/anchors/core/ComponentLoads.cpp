@@ -3,6 +3,7 @@
 #include "AnchorCalc.h"
 #include "AnchorRunState.h"
 
+#include "LoadsOnMember.h"
 #include "SysUtils.h"
 
 #include <cmath>
@@ -77,9 +78,21 @@ void Run::component_list()
         components.push_back(s);
     }
 
+    // A load past the end of its bracket's arm hangs in the air: it loads
+    // no component (the load model names it on the warnings page).
+    std::vector<ArmOfBracket> arms;
+    for (const ComponentElement& e : in.elements)
+        if (auto arm = bracket_arm(e.LK, e.Bauteil, e.Richtung, e.Y1, e.XL1, e.XL2, e.XL3))
+            arms.push_back(*arm);
+    const auto pastArm = [&](const ComponentElement& e) {
+        return load_past_bracket_arm({e.Text02, int(std::trunc(e.W16)), e.W20, e.W18, e.W17}, arms, c);
+    };
+
     // Load sums.
     for (Slot& s : components) {
         for (const ComponentElement& e : in.elements) {
+            if (e.W15 == 9999 && pastArm(e))
+                continue;
             if (((e.W20 + 100 > s.y && e.W20 - 100 < s.y) || s.y == e.W18) && s.orientation == e.W16 && e.W15 == 9999) {
                 s.forceSum += e.W19;
                 double lever = e.W17;

@@ -7,6 +7,7 @@
 #include "SysUtils.h"
 #include "NumberRoutines.h"
 
+#include <algorithm>
 #include <cmath>
 
 using F = ElementField;
@@ -178,6 +179,12 @@ private:
     void duct_end_at(double x);
     void judge_loads_on_member();
     std::vector<LoadPlacement> placements_;
+    // The arms of the brackets beside a vertical member, and whether the
+    // current element is a load on one of them past its end.
+    std::vector<ArmOfBracket> arms_;
+    void collect_bracket_arms();
+    bool load_past_arm() const;
+    void drop_loads_off_member();
     // sort_kraft, skipped when the changed rows already stand in order.
     void order_kraft()
     {
@@ -1287,6 +1294,7 @@ void Builder::run()
         row_ = &element;
         detect_beam_member();
     }
+    collect_bracket_arms();
     if (out_.memberFlag == 0)
         out_.memberFlag = 100;
     if (k() == 0) {
@@ -1307,6 +1315,14 @@ void Builder::run()
         append_cantilever_support();
         append_support_member_rows();
         append_bearing_rows();
+        if (load_past_arm()) {
+            // Hanging in the air beyond its bracket: no weight, no couple.
+            LoadPlacement off;
+            off.element = int(row_ - in_.elements.data());
+            off.pastArm = true;
+            placements_.push_back(off);
+            continue;
+        }
         add_point_load_rows();
         ForceCouple couple;
         int m = 0;
@@ -1316,9 +1332,73 @@ void Builder::run()
     }
     move_support_elements();
     append_duct_end_loads();
+    drop_loads_off_member();
     place_auxiliary_rows();
     merge_coincident_rows();
     judge_loads_on_member();
+}
+
+void Builder::collect_bracket_arms()
+{
+    if (k() < 1)
+        return;
+    for (const EditorRow& e : in_.elements)
+        if (auto arm = bracket_arm(e.LK, e.Bauteil, e.num(F::Richtung), e.num(F::Y1), e.num(F::XL1), e.num(F::XL2),
+                                   e.num(F::XL3)))
+            arms_.push_back(*arm);
+}
+
+bool Builder::load_past_arm() const
+{
+    const double R = num(F::Richtung);
+    if (k() < 1 || arms_.empty() || !(is("KF") || is("RR")) || num(F::W17) == 0 || !(R == 0 || R == 1))
+        return false;
+    const BracketLoad load{r().Text02, trunc_int(num(F::W16)), num(F::W20), num(F::W18), num(F::W17)};
+    return load_past_bracket_arm(load, arms_, parse_number(out_.railHeightText));
+}
+
+// What lies beyond the member's ends is carried by nothing: the beam
+// analysis would run the member on to the farthest load it is given (a
+// duct half past a rail's end made a cantilever the construction does not
+// have, with a moment at the wall holder). A point load there goes; of a
+// distributed one the part on the member stays, at its intensity.
+void Builder::drop_loads_off_member()
+{
+    if (out_.memberFlag != 1 || !(out_.memberEnd > out_.memberStart))
+        return;
+    MemberExtent member;
+    member.present = true;
+    member.start = out_.memberStart;
+    member.end = out_.memberEnd;
+    std::vector<double> off;
+    for (const LoadPlacement& p : placements_)
+        for (int i = 0; i < p.count; ++i)
+            if (!place_on_member(p.places[i], member))
+                off.push_back(p.places[i]);
+    if (off.empty())
+        return;
+    auto& kraft = out_.kraft;
+    const auto offMember = [&off](const KraftRow& row) {
+        return std::find(off.begin(), off.end(), val(row.X1)) != off.end();
+    };
+    const std::size_t before = kraft.size();
+    kraft.erase(std::remove_if(kraft.begin(), kraft.end(), offMember), kraft.end());
+    if (kraft.size() != before) {
+        // Row positions moved: the next sort looks at the whole table.
+        kraftInOrder_ = false;
+        kraftChanged_.clear();
+    }
+    auto& qk = out_.qk;
+    for (auto it = qk.begin(); it != qk.end();) {
+        double from = val(it->X1), to = from + val(it->BE);
+        if (!part_on_member(from, to, member)) {
+            it = qk.erase(it);
+            continue;
+        }
+        it->X1 = from;
+        it->BE = to - from;
+        ++it;
+    }
 }
 
 void Builder::duct_end_at(double x)

@@ -198,6 +198,11 @@ void TestChange::init()
     konstruktionsauswahl->SP_LRW->setDown(true);  // a wall kind releases the portal kinds
     Einstellungen->CheckBox5->setChecked(false);
     clear_rows();
+    // The list's first activation moves its cursor onto the first row as a
+    // click does, and a click marks that row: a test run alone would change
+    // that element besides the one it marks. Each test starts unmarked.
+    DBTeile->FormActivate(nullptr);
+    DBTeile->clear_marks_and_paint(false);
     datenformular->lage0->setText("2000");
     datenformular->lagex0->setText("0");
     datenformular->Edit3->setText("3000");

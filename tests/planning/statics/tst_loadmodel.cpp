@@ -119,6 +119,8 @@ private slots:
     void frame_profile_fixed_end();
     void loadsOnMember_data();
     void loadsOnMember();
+    void loadsPastTheEnd_data();
+    void loadsPastTheEnd();
 };
 
 void TestLoadModel::steel_factor_data()
@@ -1014,6 +1016,128 @@ void TestLoadModel::loadsOnMember()
     QCOMPARE(off.label, QStringLiteral("A"));
     QCOMPARE(off.x, x);
     QCOMPARE(off.y, y);
+}
+
+// A load past a member's end, in each construction kind the load model
+// takes: it is named as acting on nothing or in part, and what lies past
+// the end reaches no row the beam analysis is given, so the member never
+// runs on beyond its own end. Wall to wall: a rail of 2 m from x = 0 on
+// bearings at 100 and 1900 mm. Wall bracket: an AK 41-500 on the wall is
+// the member, 0 to 500 mm. Floor and ceiling column: a rail 41/62 of 1,8 m
+// standing on the floor or hung from a ceiling at 3000 mm, with an AK
+// 41-450 (arm 450 mm from the column's face at x = 1000, width 62) on its
+// right at a height of 1200 mm; a force of 0,3 kN rests on the bracket's
+// top at x (its lever from the face is x - 1062).
+void TestLoadModel::loadsPastTheEnd_data()
+{
+    QTest::addColumn<int>("kind");       // 0 wall to wall, 1 wall bracket, 2 floor column, 3 ceiling column
+    QTest::addColumn<QString>("lk");
+    QTest::addColumn<double>("x");
+    QTest::addColumn<double>("length");  // XL1 of a line load, width of a duct
+    QTest::addColumn<int>("reach");
+    QTest::addColumn<double>("carriedFrom");   // the part the member still carries (a line load), mm
+    QTest::addColumn<double>("carriedTo");
+    const int acts = int(LoadReach::Acts), partly = int(LoadReach::Partly), nothing = int(LoadReach::Nothing);
+    QTest::newRow("wall to wall: force past the end") << 0 << "KF" << 2300.0 << 0.0 << nothing << 0.0 << 0.0;
+    QTest::newRow("wall to wall: duct across, half past the end") << 0 << "LKA" << 1800.0 << 600.0 << partly << 0.0 << 0.0;
+    QTest::newRow("wall to wall: line load over the end") << 0 << "QK" << 1800.0 << 500.0 << partly << 1800.0 << 2000.0;
+    QTest::newRow("wall to wall: line load wholly past") << 0 << "QK" << 2100.0 << 500.0 << nothing << 0.0 << 0.0;
+    QTest::newRow("wall bracket: force at its tip") << 1 << "KF" << 500.0 << 0.0 << acts << 0.0 << 0.0;
+    QTest::newRow("wall bracket: force past its tip") << 1 << "KF" << 700.0 << 0.0 << nothing << 0.0 << 0.0;
+    QTest::newRow("wall bracket: line load over its tip") << 1 << "QK" << 300.0 << 400.0 << partly << 300.0 << 500.0;
+    QTest::newRow("floor column: force on the arm") << 2 << "KF" << 1250.0 << 0.0 << acts << 0.0 << 0.0;
+    QTest::newRow("floor column: force at the arm's end") << 2 << "KF" << 1512.0 << 0.0 << acts << 0.0 << 0.0;
+    QTest::newRow("floor column: force past the arm") << 2 << "KF" << 1700.0 << 0.0 << nothing << 0.0 << 0.0;
+    QTest::newRow("floor column: pipe past the arm") << 2 << "RR" << 1513.0 << 0.0 << nothing << 0.0 << 0.0;
+    QTest::newRow("ceiling column: force on the arm") << 3 << "KF" << 1400.0 << 0.0 << acts << 0.0 << 0.0;
+    QTest::newRow("ceiling column: force past the arm") << 3 << "KF" << 1700.0 << 0.0 << nothing << 0.0 << 0.0;
+}
+
+void TestLoadModel::loadsPastTheEnd()
+{
+    QFETCH(int, kind);
+    QFETCH(QString, lk);
+    QFETCH(double, x);
+    QFETCH(double, length);
+    QFETCH(int, reach);
+    QFETCH(double, carriedFrom);
+    QFETCH(double, carriedTo);
+    const double force = 0.3, face = 1000, width = 62, arm = 450, bracketY = 1200, ceiling = 3000;
+    LoadModelInput in;
+    double memberEnd = 0;
+    if (kind <= 1) {
+        EditorRow load = element(qPrintable(lk), {{F::X, x}, {F::X1, x}, {F::Y, 2000}, {F::Y1, 2000},
+                                                  {F::Kraft1, force}, {F::XL1, length}, {F::Richtung, 0},
+                                                  {F::W01, 20}, {F::W08, 1500}, {F::W11, length}},
+                                 QStringLiteral("Last"));
+        if (kind == 0) {
+            in = wall({element("MS", {{F::XL1, 2.0}}, QStringLiteral("41/41/2,5")), bearing("FL", 100),
+                       bearing("LL", 1900), load});
+            memberEnd = 2000;
+        } else {
+            in = wall({element("AK", {{F::X, 0}, {F::XL1, 500}, {F::Richtung, 0}}, QStringLiteral("AK 41-500")), load});
+            in.cantilevers = {{QString(), QStringLiteral("AK 41-500"), 30, 6, 1.0, 500}};
+            memberEnd = 500;
+        }
+    } else {
+        const int k = kind == 2 ? 2 : 1;
+        const double Y = k == 2 ? bracketY : ceiling - bracketY;
+        const double top = Y + 41;
+        EditorRow load = element(qPrintable(lk), {{F::X, x}, {F::X1, x}, {F::Y, top}, {F::Y1, top}, {F::Richtung, 0},
+                                                  {F::Kraft1, force}, {F::W15, 9999}, {F::W16, 0}, {F::W17, x - face},
+                                                  {F::W18, top}, {F::W19, force}, {F::W20, Y + 20.5}},
+                                 QStringLiteral("Last"));
+        load.Text02 = QStringLiteral("AK 41-450");
+        in = wall({element("NC7", {{F::XL1, 1.8}, {F::W10, 7.07506}, {F::W11, 23.0786}, {F::W12, 3.6895},
+                                   {F::XL2, width}, {F::Richtung, 0}},
+                           QStringLiteral("41/62/2,5")),
+                   element("AK", {{F::X, face}, {F::X1, face}, {F::Y, Y}, {F::Y1, Y}, {F::Richtung, 0}, {F::XL1, arm},
+                                  {F::XL2, 41}, {F::W26, 8}},
+                           QStringLiteral("AK 41-450")),
+                   load},
+                  k);
+        in.ceilingText = FloatToStr(ceiling);
+        in.railHeightText = FormatFloat(QStringLiteral("0"), width);
+        in.cantilevers8 = {{QStringLiteral("310002"), QStringLiteral("AK 41-450"), 8.17716, 3.71516, 1.84, arm}};
+        memberEnd = 1800;
+    }
+    const LoadModelResult r = build_load_model(in);
+    QCOMPARE(r.memberFlag, 1);
+    QCOMPARE(r.memberEnd, memberEnd);
+    if (reach == int(LoadReach::Acts)) {
+        QVERIFY2(r.loadsOffMember.empty(), qPrintable(QString::number(r.loadsOffMember.size())));
+    } else {
+        QCOMPARE(int(r.loadsOffMember.size()), 1);
+        QCOMPARE(int(r.loadsOffMember.front().reach), reach);
+        QCOMPARE(r.loadsOffMember.front().designation, QStringLiteral("Last"));
+        QCOMPARE(r.loadsOffMember.front().x, x);
+    }
+    // Nothing the beam analysis is given lies past the member's ends.
+    for (const KraftRow& row : r.kraft)
+        QVERIFY2(val(row.X1) >= -0.5 && val(row.X1) <= memberEnd + 0.5,
+                 qPrintable(QStringLiteral("a load row at %1 mm on a member of %2 mm").arg(val(row.X1)).arg(memberEnd)));
+    // A line load keeps the part on the member at its intensity: the
+    // intensities after the merge integrate to q times that part.
+    if (lk == QLatin1String("QK")) {
+        double carried = 0;
+        for (std::size_t i = 0; i < r.kraft.size(); ++i) {
+            const KraftRow& row = r.kraft[i];
+            if (val(row.Querkraft) != 0)
+                carried += val(row.Querkraft) * val(row.BE) / 1000;
+        }
+        QVERIFY2(qAbs(carried - force * (carriedTo - carriedFrom) / 1000) < 1e-6,
+                 qPrintable(QStringLiteral("%1 kN carried, by hand %2 kN").arg(carried).arg(force * (carriedTo - carriedFrom) / 1000)));
+    }
+    if (kind >= 2) {
+        // A force on the arm reaches the column as a couple and in its axial
+        // load; one past the arm does neither.
+        const double bracketG = 1.84 * 9.81 / 1000;
+        const double expected = bracketG + (reach == int(LoadReach::Acts) ? force : 0.0)
+                                + 3.6895 * 9.81 * 1800 / 1e6;
+        QVERIFY2(qAbs(qAbs(StrToFloat(r.weightSum)) - expected) < 0.002,
+                 qPrintable(QStringLiteral("weight sum %1 kN, by hand %2 kN").arg(r.weightSum).arg(expected)));
+        QCOMPARE(r.loadLever.has_value(), reach == int(LoadReach::Acts));
+    }
 }
 
 PONTIX_TEST_MAIN(TestLoadModel)

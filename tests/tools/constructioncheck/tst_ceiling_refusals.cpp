@@ -4,6 +4,7 @@
 // with the lines changed that make the case. A refused file is marked
 // refused with the message the user read, exit 1, and its results page and
 // warnings are empty; a load the rail does not carry is named.
+#include "ConstructionCheckRun.h"
 #include "testmain.h"
 #include "screenshot.h"
 #include "shown_number.h"
@@ -21,29 +22,11 @@
 
 namespace {
 
-struct CeilingToolRun {
-    int exit = -1;
-    QJsonObject out;   // the object of the one file
-    QString err;
-};
+using CeilingToolRun = ConstructionCheckRun;
 
 CeilingToolRun ceiling_tool_run(const QString& file)
 {
-    QProcess p;
-    p.start(QCoreApplication::applicationDirPath() + QStringLiteral("/../tools/constructioncheck"),
-            {QStringLiteral("--install"), pontix_test::install_dir(), file});
-    CeilingToolRun r;
-    // The tool waits for each step itself, a minute at most.
-    if (!p.waitForFinished(600000)) {
-        p.kill();
-        p.waitForFinished();
-        r.err = QStringLiteral("the tool did not end within 600 s");
-        return r;
-    }
-    r.exit = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -2;
-    r.out = QJsonDocument::fromJson(p.readAllStandardOutput()).object().value(file).toObject();
-    r.err = QString::fromUtf8(p.readAllStandardError());
-    return r;
+    return run_construction_check(file);
 }
 
 // The lines of the ceiling file, numbered from 1, with some replaced.

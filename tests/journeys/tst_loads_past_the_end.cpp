@@ -1,0 +1,234 @@
+// Loads past the end of what carries them, on a German desktop as a user
+// places and moves them:
+// - the column KV12: a new force of 0,3 kN at x 1 700 on the height of its
+//   right bracket (AK 41-450, arm 450 mm from the column's face at 1 062,
+//   so its end stands at x 1 512) is refused, naming the field and the
+//   bracket's end, with the dialog and its x kept; the sample saved with
+//   its force R1 moved there opens, and the warnings page names the force
+//   as acting on nothing, and no bracket is called overloaded for a lever
+//   the bracket does not have;
+// - the rail between walls KH06 (0 to 2 000 mm): its duct "Zuluft" moved
+//   in its change window to x 1 800, 600 mm wide: named as acting in part,
+//   and the results page shows no extreme past the rail's end;
+// - the line-load dialog: a force F refused as no number leaves the typed
+//   q of 0,5 as it was, and "Übernehmen" places 0,5 kN/m, not 0,508.
+#include "JourneyBuild.h"
+
+#include "TextLookup.h"
+
+#include <QFile>
+#include <QRegularExpression>
+
+namespace loads_past_end {
+
+using journey::Journey;
+
+// The x of "bei x=2400 mm", mm.
+double shown_place(const QString& at)
+{
+    return journey::shown_number(at.section(QLatin1Char('='), 1).remove(QStringLiteral("mm")).trimmed());
+}
+
+}  // namespace loads_past_end
+
+using namespace loads_past_end;
+
+class TestLoadsPastTheEnd : public QObject {
+    Q_OBJECT
+private slots:
+    /// Accepted without a word, drawn in the air, and "Mn = 0,19 kNm >
+    /// 0,09 kNm überlastet" from a 635 mm lever on a 450 mm bracket.
+    void force_past_a_bracket_is_named()
+    {
+        if (!journey::in_program_folder()) {
+            journey::Installation inst;
+            QVERIFY(inst.run(QStringLiteral("loads_past_the_end"), QStringLiteral("bracket")));
+            return;
+        }
+        if (journey::part() != QLatin1String("bracket"))
+            QSKIP("runs in its own program");
+        Journey j(QStringLiteral("force_past_bracket"));
+        JOURNEY_RUN(j, {
+            journey::start_program_as_main(j);
+            QWidget* main = j.main_window();
+            j.step(QStringLiteral("open the sample KV12"));
+            journey::open_sample(j, QStringLiteral("SpeedButton40"));
+            j.check_modals();
+            j.step(QStringLiteral("a new force of 0,3 kN at x 1 700 on the right bracket's height: refused"));
+            const QStringList before = journey::element_rows(j);
+            QWidget* force = journey::fill_point_force(j, QStringLiteral("1700"), QStringLiteral("1200"), QStringLiteral("0,3"));
+            QString said;
+            j.answer_message(QMessageBox::Ok, &said);
+            j.click(QStringLiteral("BitBtn1"), force);
+            j.wait_for([&] { return !j.answers_pending(); }, QStringLiteral("the refusal"));
+            j.settle(300);
+            j.check_answered();
+            j.shot(QStringLiteral("refused"), force);
+            j.check(said == QStringLiteral("Koordinaten x = 1700 mm liegt hinter dem Ende von AK 41-450 bei x = 1512 mm; "
+                                                   "dort trägt kein Bauteil die Last."),
+                    QStringLiteral("the refusal said \"%1\"").arg(said));
+            j.check(force->isVisible() && j.read(QStringLiteral("Edit_x"), force) == QLatin1String("1700"),
+                    QStringLiteral("the force dialog closed or lost the typed x (%1)").arg(j.read(QStringLiteral("Edit_x"), force)));
+            j.check(journey::element_rows(j) == before, QStringLiteral("the refused force was placed"));
+            j.click(QStringLiteral("BitBtn2"), force);
+            j.settle(300);
+
+            j.step(QStringLiteral("open the sample saved with its force R1 moved to x 1 700"));
+            const QString moved = journey::work_folder() + QStringLiteral("/kv12_force_past.st2");
+            {
+                QFile in(qEnvironmentVariable("PONTIX_JOURNEY_FOLDER") + QStringLiteral("/Samples/KV_12_Bodenstuetze_mit_Auslegern.st2"));
+                j.check(in.open(QIODevice::ReadOnly), QStringLiteral("the sample KV12 is not installed"));
+                QList<QByteArray> lines = in.readAll().split('\n');
+                int at = -1;
+                for (int i = 0; i < lines.size(); ++i)
+                    if (lines[i].trimmed() == "R1;;")
+                        at = i - 22;   // the record's designation: X at +1, X1 +3, W17 +31
+                j.check(at >= 0, QStringLiteral("the sample has no force R1"));
+                lines[at + 1] = "1700\r";
+                lines[at + 3] = "1700\r";
+                lines[at + 31] = "700\r";
+                QFile out(moved);
+                j.check(out.open(QIODevice::WriteOnly) && out.write(lines.join('\n')) > 0, QStringLiteral("cannot write %1").arg(moved));
+            }
+            j.click_tab(QStringLiteral("PageControl1"), QStringLiteral("Statik"), main);
+            j.answer_file(moved);
+            j.choose_menu({QStringLiteral("Datei"), QStringLiteral("\u00d6ffnen")});
+            j.wait_for([&j] { return !j.answers_pending(); }, QStringLiteral("the open dialog"));
+            j.settle(300);
+            j.check(j.read(QStringLiteral("Panel34"), j.find(QStringLiteral("Graph01"))).endsWith(QLatin1String("kv12_force_past.st2")),
+                    QStringLiteral("the file did not open"));
+            j.step(QStringLiteral("Ergebnisse + AUTO"));
+            journey::results_and_auto(j);
+            j.shot(QStringLiteral("warnings"), main);
+            const QStringList warnings = journey::warnings_page_lines(j);
+            const QString named = QStringLiteral("x = 1700 mm, y = 1241 mm: Kraft \"R1\" ") + lookup_text(1600);
+            j.check(warnings.contains(named), QStringLiteral("the warnings page reads \"%1\"").arg(warnings.join(QStringLiteral(" | "))));
+            const QString overloaded = QStringLiteral("AK 41-450 ") + lookup_text(115);
+            j.check(!warnings.contains(overloaded),
+                    QStringLiteral("the warnings page calls the bracket overloaded: \"%1\"").arg(warnings.join(QStringLiteral(" | "))));
+        });
+    }
+
+    /// "Durchbiegung -0,24 bei x=2400 mm" on a rail of 2 000 mm.
+    void duct_past_the_rail_is_named_and_stays_on_it()
+    {
+        if (!journey::in_program_folder()) {
+            journey::Installation inst;
+            QVERIFY(inst.run(QStringLiteral("loads_past_the_end"), QStringLiteral("duct")));
+            return;
+        }
+        if (journey::part() != QLatin1String("duct"))
+            QSKIP("runs in its own program");
+        Journey j(QStringLiteral("duct_past_rail"));
+        JOURNEY_RUN(j, {
+            journey::start_program_as_main(j);
+            QWidget* main = j.main_window();
+            j.step(QStringLiteral("open the sample KH06"));
+            journey::open_sample(j, QStringLiteral("SpeedButton35"));
+            j.settle_after_calculation();
+            j.step(QStringLiteral("move the duct \"Zuluft\" to x 1 800 in its change window"));
+            const QStringList rows = journey::element_rows(j);
+            int row = -1;
+            for (int i = 0; i < rows.size(); ++i)
+                if (rows[i].contains(QStringLiteral("Zuluft")))
+                    row = i + journey::element_grid(j)->fixedRows();
+            j.check(row > 0, QStringLiteral("the list shows no duct \"Zuluft\":\n  %1").arg(rows.join(QStringLiteral("\n  "))));
+            journey::element_grid(j)->setRow(row);   // scrolled into view as the user scrolls
+            j.settle();
+            journey::mark_element_row(j, row);
+            j.answer_window(QStringLiteral("rechteckkanal"), [&j](QWidget* d) {
+                j.type(QStringLiteral("EditKx"), QStringLiteral("1800"), Qt::Key_Tab, d);
+                j.shot(QStringLiteral("duct_change"), d);
+                j.click(QStringLiteral("Button5"), d);
+            });
+            j.click(QStringLiteral("Button3"), j.find(QStringLiteral("DBTeile")));
+            j.wait_for([&] { return !j.answers_pending(); }, QStringLiteral("the duct's change window"));
+            j.settle(500);
+            j.check_answered();
+            j.step(QStringLiteral("Ergebnisse + AUTO"));
+            journey::results_and_auto(j);
+            j.shot(QStringLiteral("warnings"), main);
+            const QStringList warnings = journey::warnings_page_lines(j);
+            const QString partly = QStringLiteral("x = 1800 mm, y = 2000 mm: Kanal \"Zuluft\" ") + lookup_text(1601);
+            j.check(warnings.contains(partly), QStringLiteral("the warnings page reads \"%1\"").arg(warnings.join(QStringLiteral(" | "))));
+            j.click(QStringLiteral("SpeedButton7"), main);
+            QWidget* statics = j.find(QStringLiteral("Statik1"));
+            j.wait_for([&] { QWidget* w = j.find(QStringLiteral("maxD"), statics); return w && w->isVisible(); },
+                       QStringLiteral("the results page"), 10000);
+            j.shot(QStringLiteral("results"), main);
+            for (const char* at : {"DL1", "DL2", "BL1", "BL2"}) {
+                QWidget* w = j.find(QLatin1String(at), statics);
+                if (!w || journey::shown_text(w).trimmed().isEmpty())
+                    continue;
+                const double x = shown_place(journey::shown_text(w));
+                j.check(x >= 0 && x <= 2000, QStringLiteral("the results page shows an extreme %1").arg(journey::shown_text(w)));
+            }
+        });
+    }
+
+    /// A refused F turned the typed q of 0,5 into 0,508, which was placed.
+    void refused_force_keeps_the_typed_line_load()
+    {
+        if (!journey::in_program_folder()) {
+            journey::Installation inst;
+            QVERIFY(inst.run(QStringLiteral("loads_past_the_end"), QStringLiteral("line_load")));
+            return;
+        }
+        if (journey::part() != QLatin1String("line_load"))
+            QSKIP("runs in its own program");
+        Journey j(QStringLiteral("line_load_kept"));
+        JOURNEY_RUN(j, {
+            journey::start_program_as_main(j);
+            j.step(QStringLiteral("open the rail between two walls"));
+            journey::open_sample(j, QStringLiteral("SpeedButton15"));
+            j.settle_after_calculation();
+            const int before = int(journey::element_rows(j).size());
+            j.step(QStringLiteral("a line load: x 200, b 650, q 0,5, then F \"abc\""));
+            QString said, q, F;
+            journey::in_armed_dialog(j, "Belastung_q", QStringLiteral("qbelastung"), [&](QWidget* d) {
+                j.type(QStringLiteral("Edit1"), QStringLiteral("200"), Qt::Key_Tab, d);
+                j.type(QStringLiteral("Edit2"), QStringLiteral("650"), Qt::Key_Tab, d);
+                j.type(QStringLiteral("Edit3"), QStringLiteral("0,5"), Qt::Key_Tab, d);
+                const QString followed = j.read(QStringLiteral("Edit4"), d);
+                j.answer_message(QMessageBox::Ok, &said);
+                j.type(QStringLiteral("Edit4"), QStringLiteral("abc"), Qt::Key_Tab, d);
+                j.wait_for([&] { return !j.answers_pending(); }, QStringLiteral("the refusal"));
+                j.settle(200);
+                j.shot(QStringLiteral("refused_force"), d);
+                q = j.read(QStringLiteral("Edit3"), d);
+                F = j.read(QStringLiteral("Edit4"), d);
+                j.check(F == followed, QStringLiteral("F shows \"%1\", it held \"%2\"").arg(F, followed));
+                j.click(QStringLiteral("beenden"), d);
+            });
+            j.check(said.contains(QStringLiteral("abc")), QStringLiteral("the refusal said \"%1\"").arg(said));
+            j.check(q == QLatin1String("0,5"), QStringLiteral("q shows \"%1\" after F was refused, typed was 0,5").arg(q));
+            j.settle(500);
+            j.click(QStringLiteral("SpeedButton23"), j.main_window());
+            j.settle(300);
+            const QStringList rows = journey::element_rows(j);
+            j.check(int(rows.size()) == before + 1, QStringLiteral("the list shows %1 elements, was %2").arg(rows.size()).arg(before));
+            int row = -1;
+            for (int i = 0; i < rows.size(); ++i)
+                if (rows[i].split(QLatin1Char('|')).value(7) == QLatin1String("QK"))
+                    row = i + journey::element_grid(j)->fixedRows();
+            j.check(row > 0, QStringLiteral("no line load in the list:\n  %1").arg(rows.join(QStringLiteral("\n  "))));
+            j.step(QStringLiteral("the placed line load's change window"));
+            journey::element_grid(j)->setRow(row);
+            j.settle();
+            journey::mark_element_row(j, row);
+            QString stored;
+            j.answer_window(QStringLiteral("qbelastung"), [&](QWidget* d) {
+                stored = j.read(QStringLiteral("Edit3"), d);
+                j.shot(QStringLiteral("placed"), d);
+                j.click(QStringLiteral("BitBtn1"), d);
+            });
+            j.click(QStringLiteral("Button3"), j.find(QStringLiteral("DBTeile")));
+            j.wait_for([&] { return !j.answers_pending(); }, QStringLiteral("the line load's change window"));
+            j.check_answered();
+            j.check(stored == QLatin1String("0,5"), QStringLiteral("the line load was placed with q = %1").arg(stored));
+        });
+    }
+};
+
+PONTIX_TEST_MAIN(TestLoadsPastTheEnd)
+#include "tst_loads_past_the_end.moc"
