@@ -158,7 +158,13 @@ bool portal_branch(TObject* Sender)
                 berechnung_DE->Button7Click(Sender);
             ZelPlan->NeuzeichnenClick(Sender);
         } else {
+            // Refused without figures; the warnings page says why.
             ZelPlan->SpeedButton28->setDown(false);
+            if (!konstruktionsauswahl->SP_RS_DE->down())
+                empty_memo(Statik1->Memo1);
+            add_statics_warning(lookup_text(142, 0) + QLatin1Char('!'), 0);
+            add_statics_warning(lookup_text(1913, 0), 0);
+            show_statics_warnings_page(true);
         }
         empty_grid_headings();
         endRun = true;
