@@ -173,6 +173,48 @@ private slots:
         });
     }
 
+    /// A frame profile on a frame holder on the floor, the holder deleted:
+    /// the frame kinds end as the column does.
+    void frame_without_its_holder_says_why()
+    {
+        if (!journey::in_program_folder()) {
+            journey::Installation inst;
+            QVERIFY(inst.run(QStringLiteral("refused_runs"), QStringLiteral("frame")));
+            return;
+        }
+        if (journey::part() != QLatin1String("frame"))
+            QSKIP("runs in its own program");
+        Journey j(QStringLiteral("frame_without_holder"));
+        JOURNEY_RUN(j, {
+            journey::start_program_as_main(j);
+            journey::frame_profile_on_floor_holder(j);
+            journey::results_and_auto(j);
+            j.check(!results_figures(j).isEmpty(), QStringLiteral("the frame shows no results"));
+
+            j.step(QStringLiteral("delete the frame holder"));
+            const QStringList rows = journey::listed(j);
+            QString holder;
+            for (const QString& row : rows)
+                if (row.section(QLatin1Char('|'), 7, 7) != QLatin1String("WD") && !row.section(QLatin1Char('|'), 7, 7).startsWith(QLatin1String("STF")))
+                    holder = row.section(QLatin1Char('|'), 7, 7);
+            j.check(!holder.isEmpty(), QStringLiteral("no holder in the element list:\n%1").arg(rows.join(QLatin1Char('\n'))));
+            QString said;
+            j.answer_message(QMessageBox::Ok, &said);
+            journey::delete_listed_row(j, 7, holder, QStringLiteral("frame holder"));
+            j.wait_for([&] { return !j.answers_pending(); }, QStringLiteral("the message of an unstable construction"));
+            j.check_answered();
+            j.settle_after_calculation();
+            j.check_modals();
+            j.shot(QStringLiteral("unstable"), j.main_window());
+            j.check(said == QStringLiteral("Konstruktion überprüfen -> nicht stabil"), QStringLiteral("the message read \"%1\"").arg(said));
+            const QStringList warnings = shown_warnings(j);
+            j.check(warnings == QStringList{QStringLiteral("Konstruktion überprüfen -> nicht stabil!"),
+                                            QStringLiteral("Es fehlt ein Lager oder eine Befestigung.")},
+                    QStringLiteral("the warnings page reads \"%1\"").arg(warnings.join(QStringLiteral(" | "))));
+            no_figures_anywhere(j);
+        });
+    }
+
     /// KV12 with an overloaded bracket: the calculation stopped, the
     /// bearing reactions were empty and the anchor overview listed the
     /// bracket's forces of the stopped run.
