@@ -111,6 +111,34 @@ void no_figures_anywhere(Journey& j)
     j.check(anchors.isEmpty(), QStringLiteral("the anchor overview shows %1").arg(anchors.join(QStringLiteral(" / "))));
 }
 
+// Deletes the listed element whose kind (LK) is `kind`, which leaves the
+// construction without a support or fixing: the message, then the
+// warnings page says so and names what is missing, and no page shows a
+// figure.
+void delete_the_fixing(Journey& j, const QString& kind, const QString& what)
+{
+    j.step(QStringLiteral("delete the %1").arg(what));
+    QString said;
+    j.answer_message(QMessageBox::Ok, &said);
+    journey::listed(j);
+    journey::delete_listed_row(j, 7, kind, what);
+    j.wait_for([&] { return !j.answers_pending(); }, QStringLiteral("the message of an unstable construction"));
+    j.check_answered();
+    j.settle_after_calculation();
+    j.check_modals();
+    j.shot(QStringLiteral("unstable"), j.main_window());
+    j.check(said == QStringLiteral("Konstruktion überprüfen -> nicht stabil"), QStringLiteral("the message read \"%1\"").arg(said));
+    const QStringList warnings = shown_warnings(j);
+    j.check(warnings == QStringList{QStringLiteral("Konstruktion überprüfen -> nicht stabil!"),
+                                    QStringLiteral("Es fehlt ein Lager oder eine Befestigung.")},
+            QStringLiteral("the warnings page reads \"%1\"").arg(warnings.join(QStringLiteral(" | "))));
+    j.check(status_text(j) == QLatin1String("Warnungen oder Fehler sind vorhanden."),
+            QStringLiteral("the status line reads \"%1\"").arg(status_text(j)));
+    no_figures_anywhere(j);
+    // Looking at the pages leaves the reason standing.
+    j.check(shown_warnings(j) == warnings, QStringLiteral("the warnings page now reads \"%1\"").arg(shown_warnings(j).join(QStringLiteral(" | "))));
+}
+
 // The sample KH03 with 5 kN more on its bracket, calculated.
 void overloaded_wall_bracket(Journey& j)
 {
@@ -143,33 +171,13 @@ private slots:
         Journey j(QStringLiteral("unstable_column"));
         JOURNEY_RUN(j, {
             journey::start_program_as_main(j);
-            QWidget* main = j.main_window();
             j.step(QStringLiteral("open and calculate the sample KV12"));
             journey::open_sample(j, QStringLiteral("SpeedButton40"));
             journey::results_and_auto(j);
             j.check(!results_figures(j).isEmpty(), QStringLiteral("the sample shows no results"));
             j.check(!anchor_rows(j).isEmpty(), QStringLiteral("the sample's anchor overview is empty"));
 
-            j.step(QStringLiteral("delete the column's fixing"));
-            QString said;
-            j.answer_message(QMessageBox::Ok, &said);
-            journey::listed(j);
-            journey::delete_listed_row(j, 7, QStringLiteral("FF"), QStringLiteral("fixing"));
-            j.wait_for([&] { return !j.answers_pending(); }, QStringLiteral("the message of an unstable construction"));
-            j.check_answered();
-            j.settle_after_calculation();
-            j.check_modals();
-            j.shot(QStringLiteral("unstable"), main);
-            j.check(said == QStringLiteral("Konstruktion überprüfen -> nicht stabil"), QStringLiteral("the message read \"%1\"").arg(said));
-            const QStringList warnings = shown_warnings(j);
-            j.check(warnings == QStringList{QStringLiteral("Konstruktion überprüfen -> nicht stabil!"),
-                                            QStringLiteral("Es fehlt ein Lager oder eine Befestigung.")},
-                    QStringLiteral("the warnings page reads \"%1\"").arg(warnings.join(QStringLiteral(" | "))));
-            j.check(status_text(j) == QLatin1String("Warnungen oder Fehler sind vorhanden."),
-                    QStringLiteral("the status line reads \"%1\"").arg(status_text(j)));
-            no_figures_anywhere(j);
-            // Looking at the pages leaves the reason standing.
-            j.check(shown_warnings(j) == warnings, QStringLiteral("the warnings page now reads \"%1\"").arg(shown_warnings(j).join(QStringLiteral(" | "))));
+            delete_the_fixing(j, QStringLiteral("FF"), QStringLiteral("column's fixing"));
         });
     }
 
@@ -191,27 +199,13 @@ private slots:
             journey::results_and_auto(j);
             j.check(!results_figures(j).isEmpty(), QStringLiteral("the frame shows no results"));
 
-            j.step(QStringLiteral("delete the frame holder"));
             const QStringList rows = journey::listed(j);
             QString holder;
             for (const QString& row : rows)
                 if (row.section(QLatin1Char('|'), 7, 7) != QLatin1String("WD") && !row.section(QLatin1Char('|'), 7, 7).startsWith(QLatin1String("STF")))
                     holder = row.section(QLatin1Char('|'), 7, 7);
             j.check(!holder.isEmpty(), QStringLiteral("no holder in the element list:\n%1").arg(rows.join(QLatin1Char('\n'))));
-            QString said;
-            j.answer_message(QMessageBox::Ok, &said);
-            journey::delete_listed_row(j, 7, holder, QStringLiteral("frame holder"));
-            j.wait_for([&] { return !j.answers_pending(); }, QStringLiteral("the message of an unstable construction"));
-            j.check_answered();
-            j.settle_after_calculation();
-            j.check_modals();
-            j.shot(QStringLiteral("unstable"), j.main_window());
-            j.check(said == QStringLiteral("Konstruktion überprüfen -> nicht stabil"), QStringLiteral("the message read \"%1\"").arg(said));
-            const QStringList warnings = shown_warnings(j);
-            j.check(warnings == QStringList{QStringLiteral("Konstruktion überprüfen -> nicht stabil!"),
-                                            QStringLiteral("Es fehlt ein Lager oder eine Befestigung.")},
-                    QStringLiteral("the warnings page reads \"%1\"").arg(warnings.join(QStringLiteral(" | "))));
-            no_figures_anywhere(j);
+            delete_the_fixing(j, holder, QStringLiteral("frame holder"));
         });
     }
 
