@@ -294,9 +294,7 @@ private slots:
             if (!why.isEmpty())
                 QSKIP(qPrintable(why));
             pontix_test::PrintSystem print;
-            QVERIFY2(print.start(), qPrintable(print.error()));
-            print.use();
-            QVERIFY2(print.addPdfPrinter(QStringLiteral("Pontix_PDF"), true), qPrintable(print.error()));
+            QVERIFY2(print.start_with_pdf_printer(QStringLiteral("Pontix_PDF")), qPrintable(print.error()));
             qputenv("PONTIX_JOURNEY_PRINTED", QFile::encodeName(print.outputFolder()));
             qputenv("PONTIX_JOURNEY_SPOOL", QFile::encodeName(print.spoolFolder()));
             journey::Installation inst;
