@@ -30,6 +30,7 @@
 #include "Kbelastungu.h"
 #include "Pu_tx_de_fbu.h"
 #include "Statik01.h"
+#include "StaticsAccess.h"
 #include "TextLookup.h"
 #include "Zelpl01.h"
 #include "Zfl01.h"
@@ -466,6 +467,7 @@ LanguageStep editor_step()
     s.after = [](QWidget* form) {
         editor_conditional(form);
         fixed_point_windows();
+        renew_statics_warnings_in_language();
     };
     return s;
 }

@@ -228,8 +228,14 @@ QString sys_warnings_text()
 {
     QString w;
     if (report_module_is(1) && fastseiten) {
-        const QString line = sys_rows(fastseiten->LB_FW).Strings(report_rec_no(QStringLiteral("UserPage2_4")));
+        const int row = report_rec_no(QStringLiteral("UserPage2_4"));
+        const QString line = sys_rows(fastseiten->LB_FW).Strings(row);
         w.clear();
+        // The alarm and the whole warnings text stand once, under the
+        // page's heading: the list's first row is its empty opening line.
+        // Added to every row, they printed the alarm after each warning.
+        if (row > 0)
+            return line;
         if (sys_fire_case()) {
             const double e = StrToFloat(brand->Edit2->text());
             if (e > 1.0)

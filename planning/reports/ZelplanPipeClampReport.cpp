@@ -16,6 +16,7 @@
 #include "PartCanvas.h"
 #include "PartTargets.h"
 #include "PortalReportSteps.h"
+#include "ReportRefusal.h"
 #include "Report.h"
 #include "ReportRun.h"
 #include "StdCtrls.h"
@@ -103,6 +104,10 @@ void TZelPlan::Vorschau_RSClick(TObject*)
     // figures are those of the construction as it stands: they are
     // calculated anew, as the print option would, before anything is shown.
     report_step_recalculate(this);
+    if (refuse_pdf_for_limits()) {
+        Neuzeichnen->Click();
+        return;
+    }
     int copies = Drucken->confirm() ? Drucken->copies() : 0;
     if (copies > 0 && !report_step_saved_construction())
         copies = 0;

@@ -20,6 +20,7 @@
 #include "PortalPartsList.h"
 #include "PortalReportPlan.h"
 #include "PortalReportSteps.h"
+#include "ReportRefusal.h"
 #include "Pu_de_stu.h"
 #include "Pu_imageu.h"
 #include "Pu_tx_de_fbu.h"
@@ -168,6 +169,8 @@ void portal_report(PortalReportKind variant)
     Drucken->prepare_for(print ? TDrucken::Target::Print : pdf ? TDrucken::Target::Pdf : TDrucken::Target::Preview,
                          TDrucken::Family::Portal);
     report_step_recalculate_if_asked();
+    if (refuse_pdf_for_limits())
+        return;
     // The dialog is asked every time, with or without automatic
     // recalculation, and "Abbruch" stops the report.
     if (!Drucken->confirm() || !report_step_saved_construction())

@@ -33,6 +33,7 @@
 #include "Processes.h"
 #include "Report.h"
 #include "ReportOutput.h"
+#include "ReportRefusal.h"
 #include "ReportRun.h"
 #include "Statik01.h"
 #include "StaticsReportRules.h"
@@ -46,7 +47,6 @@
 #include "konstruktionsauswahlu.h"
 #include "matrix4Cu.h"
 #include "projektstatik.h"
-#include "speicher.h"
 #include "zelmorbild.h"
 
 #include <QDir>
@@ -192,35 +192,6 @@ bool statics_results_calculated(bool fireCase)
     return ZelPlan->SpeedButton28->down() || ZelPlan->statics_stages_complete();
 }
 
-// Why a report of a calculation that stopped at a check is refused: the
-// warnings the run left (an overloaded component among them) and the
-// limits that the component load list marks as exceeded; without either,
-// that the calculation stopped (the check that stopped it said why in its
-// own message).
-QString stopped_calculation_refusal(bool pdf)
-{
-    QStringList why;
-    for (const QString& line : Statik1->Memo1->lines().list())
-        if (!line.trimmed().isEmpty())
-            why << line.trimmed();
-    const QString overloaded = lookup_text(115);
-    for (const QString& line : speicher->Memo_AKWK->lines().list()) {
-        // component;x = ..;y = ..;<check>;<verdict>;...: each check whose
-        // verdict is the overload word is a limit exceeded.
-        const QStringList f = line.split(QLatin1Char(';'));
-        QStringList exceeded;
-        for (int i = 4; i < f.size(); ++i)
-            if (f[i] == overloaded && !f[i - 1].trimmed().isEmpty())
-                exceeded << f[i - 1].trimmed();
-        if (!exceeded.isEmpty() && f.size() > 2)
-            why << f[0].trimmed() + QStringLiteral(" (") + f[1].trimmed() + QStringLiteral(", ") + f[2].trimmed()
-                       + QStringLiteral("): ") + exceeded.join(QStringLiteral(", "));
-    }
-    const QString head = why.isEmpty() ? lookup_text(461) : lookup_text(pdf ? 964 : 923);
-    return head + (why.isEmpty() ? QString() : QLatin1Char('\n') + why.join(QLatin1Char('\n'))) + QStringLiteral(" \n\t -")
-           + lookup_text(67) + QStringLiteral("-");
-}
-
 StaticsPageInput statics_page_input(bool fireCase)
 {
     StaticsPageInput in;
@@ -317,7 +288,16 @@ void TZelPlan::Vorschauneu1Click(TObject*)
         // calculation of this construction, and the report would print them
         // as the proof. The calculation has just run: the refusal says at
         // what it stopped.
-        Application->MessageBox(stopped_calculation_refusal(pdf), lookup_text(8), MB_OK | MB_ICONWARNING);
+        // The warnings the run left (an overloaded component among them)
+        // and the limits the component load list marks as exceeded.
+        Application->MessageBox(report_refusal_text(pdf ? 964 : 923, 461, pdf, 0), lookup_text(8),
+                                MB_OK | MB_ICONWARNING);
+        Neuzeichnen->Click();
+        return;
+    }
+    // A PDF that the warnings refuse says so now, naming them, not after the
+    // print dialog, the save question and the making of the report.
+    if (refuse_pdf_for_limits()) {
         Neuzeichnen->Click();
         return;
     }
@@ -441,7 +421,7 @@ void TZelPlan::produce_statics_report(const QString& program, const QString& fil
     }
     if (target == TDrucken::Target::Pdf) {
         if (pdfRefused) {
-            statics_alert(lookup_text(964, 10), 10);
+            statics_alert(report_refusal_text(964, 964, true, 10), 10);
             return;
         }
         SaveDialog2->FileName = construction_files::offered_save_path(statics_pdf_proposal(file));

@@ -569,6 +569,18 @@ void show_statics_warnings_page(bool status_text)
             p->setText(lookup_text(285, 0));
 }
 
+void renew_statics_warnings_in_language()
+{
+    if (!ZelPlan.existing() || !Statik1.existing() || !Graph01.existing())
+        return;
+    if (TStatusPanel* p = Graph01->StatusBar1->Panels(2); p && !p->text().isEmpty())
+        p->setText(lookup_text(285, 0));
+    // The lines were composed from the texts of the language they were
+    // given in; the run that gave them gives them again.
+    if (ZelPlan->SpeedButton28->down() && Statik1->Memo1->lines().Count() > 0)
+        ZelPlan->SpeedButton28Click(ZelPlan);
+}
+
 void name_load_off_member(const QString& designation, const QString& label, double x, double y, bool partly)
 {
     QString name = stored_part_name_shown(designation);

@@ -70,6 +70,11 @@ void show_statics_warnings_page(bool status_text);
 // name as the element list shows them (X1, Y1 in mm, Bauteil, Text01).
 void name_load_off_member(const QString& designation, const QString& label, double x, double y, bool partly);
 
+// After a language switch: the warnings page and the editor's warning
+// status speak the new language. A calculated construction with warnings
+// is calculated again, which gives its warnings anew in that language.
+void renew_statics_warnings_in_language();
+
 // The end of a run with automatic recalculation outside the fire case: a
 // warning refuses the statics PDF, so the run ends on the warnings page
 // with the status text, and the user sees why before asking for the proof.

@@ -94,6 +94,21 @@ void empty_grid_headings()
     knick->Panel1->setCaption(QString());
 }
 
+// What a refused run leaves on the pages: no figure. The results page and
+// its diagram, the deflection line the overview and the report read, the
+// anchor overview and the bearing reactions are emptied as by File > New;
+// the warnings say why. The buckling grid and the component load list stay:
+// a member too slender or a component overloaded is named there with the
+// figures that refused it.
+void clear_refused_figures()
+{
+    speicher->ListB_XYV->items().Clear();
+    Statik1->show_no_results();
+    clear_anchor_overview();
+    if (auto* bearings = KBelastungen.existing())
+        bearings->StringGrid1->setRowCount(2);
+}
+
 // ---------------------------------------------------------------- branches
 void copy_moment(TEdit* from, int column)
 {
@@ -143,7 +158,13 @@ bool portal_branch(TObject* Sender)
                 berechnung_DE->Button7Click(Sender);
             ZelPlan->NeuzeichnenClick(Sender);
         } else {
+            // Refused without figures; the warnings page says why.
             ZelPlan->SpeedButton28->setDown(false);
+            if (!konstruktionsauswahl->SP_RS_DE->down())
+                empty_memo(Statik1->Memo1);
+            add_statics_warning(lookup_text(142, 0) + QLatin1Char('!'), 0);
+            add_statics_warning(lookup_text(1913, 0), 0);
+            show_statics_warnings_page(true);
         }
         empty_grid_headings();
         endRun = true;
@@ -178,8 +199,7 @@ std::optional<double> ceiling_rail_length(const std::vector<ElementLine>& rows)
 void refuse_anchor_run()
 {
     ZelPlan->SpeedButton28->setDown(false);
-    if (auto* bearings = KBelastungen.existing())
-        bearings->StringGrid1->setRowCount(2);
+    clear_refused_figures();
     berechnung_DE->LB_XYZ->items().Clear();
 }
 
@@ -263,6 +283,7 @@ void check_stability(int c, int& h, RunElements& elements)
 {
     // Arm of the wall's angle bracket.
     double armLimit = 0;
+    const ElementLine* outside = nullptr;
     if (c == 0) {
         const std::vector<ElementLine>& rows = elements.rows();
         if (ZelPlan->ax2->caption() == QLatin1String("ax2")) {
@@ -276,7 +297,8 @@ void check_stability(int c, int& h, RunElements& elements)
         } else {
             armLimit = StrToFloat(ZelPlan->ax2->caption());
         }
-        if (element_outside_arm(rows, armLimit))
+        outside = element_outside_arm(rows, armLimit);
+        if (outside)
             h = 0;
     }
     if (h == 0 && StrToInt(Graph01->B6b->caption()) == 0) {
@@ -284,6 +306,17 @@ void check_stability(int c, int& h, RunElements& elements)
         Statik1->Panel19->setCaption(QStringLiteral("???") + lookup_text(153, 0) + QStringLiteral("???"));
         Statik1->PageControl1->setActivePageIndex(8);
         ZelPlan->SpeedButton28->setDown(false);
+        // The warnings page keeps what the box said, and what is missing:
+        // the element beyond the bracket's arm, or a support or fixing.
+        add_statics_warning(lookup_text(142, 0) + QLatin1Char('!'), 0);
+        if (outside)
+            add_statics_warning(lookup_text(1912, 0).arg(stored_part_name_shown(outside->Bauteil),
+                                                         FormatFloat(QStringLiteral("0"), outside->X),
+                                                         FormatFloat(QStringLiteral("0"), armLimit)),
+                                0);
+        else
+            add_statics_warning(lookup_text(1911, 0), 0);
+        show_statics_warnings_page(true);
         Application->MessageBox(lookup_text(142, 0), lookup_text(7, 0), MB_OK);
     }
 }
@@ -396,8 +429,17 @@ void show_result_positions(int c)
         Statik1->minM->setCaption(*p.minM);
 }
 
-void closing_steps(TObject* Sender, int c, bool drawn)
+void closing_steps(TObject* Sender, int c, bool drawn, bool refused)
 {
+    // A stage that refused the construction released automatic
+    // recalculation: no page shows a figure of it (the stages before the
+    // refusal wrote some, the later ones none), only why it was refused.
+    // The buckling check's refusal runs the late stages on purpose: their
+    // figures are the construction's own, shown to find the fault. A pipe
+    // clamp has no member for the stages, which always release the button:
+    // its figures come from its own statics, run before them.
+    if (refused && ZelPlan->kontroll->tag() != 1 && !konstruktionsauswahl->SP_RS_DE->down())
+        clear_refused_figures();
     ZelPlan->kontroll->setTag(0);
     ZelPlan->NeuzeichnenClick(Sender);
     set_progress(85);
@@ -525,11 +567,12 @@ void run_recalculation(TObject* Sender)
         Statik1->Memo4->setText(lookup_text(118, 0) + QStringLiteral(" [ - ]"));
 
     bool drawn = false;
-    if (auto_on() && ZelPlan->SpeedButton28->tag() == 0)
+    const bool calculating = auto_on() && ZelPlan->SpeedButton28->tag() == 0;
+    if (calculating)
         drawn = run_stages(Sender, c);
     else
         Graph01->PaintBox4->setVisible(false);
-    closing_steps(Sender, c, drawn);
+    closing_steps(Sender, c, drawn, calculating && !auto_on());
 }
 }  // namespace
 

@@ -409,20 +409,22 @@ inline void place_rail_2000(Journey& j)
     j.check_modals();
 }
 
-// "Speichern als PDF" on a construction beyond its limits: the print
-// dialog's PDF button, the construction saved first under `construction`,
-// then the refusal. Returns the refusal's text; fails when a PDF was written.
-// `menu` names the command in the program's language; a construction that
-// has its file already (`construction` empty) is not asked for one.
+// The statics PDF asked for from the menu and refused: the refusal is the
+// first thing the command says (no print dialog, no save question).
+// Returns the refusal's text; fails when a PDF was written. `menu` names
+// the command in the program's language; a construction to keep
+// (`construction` not empty) is saved first with "Speichern unter" in the
+// same menu, as a user saves it.
 inline QString refused_statics_pdf(Journey& j, const QString& construction, const QString& pdf,
                                    const QStringList& menu = {QStringLiteral("Datei"), QStringLiteral("Speichern als PDF")})
 {
-    QString refusal;
-    j.answer_window(QStringLiteral("Drucken"), [&j](QWidget* w) { j.click(QStringLiteral("Button4"), w); });
     if (!construction.isEmpty()) {
-        j.answer_message(QMessageBox::Yes);   // save the construction first
         j.answer_file(construction);
+        j.choose_menu({menu.value(0), plain(lookup_text(329))});
+        j.wait_for([&] { return !j.answers_pending() && QFileInfo::exists(construction); }, QStringLiteral("the saved construction"));
+        j.check_answered();
     }
+    QString refusal;
     j.answer_message(QMessageBox::Ok, &refusal);
     j.choose_menu(menu);
     j.wait_for([&] { return !j.answers_pending(); }, QStringLiteral("the refusal"));

@@ -108,7 +108,8 @@ private slots:
             j.step(QStringLiteral("save the statics PDF"));
             const QString refusal = journey::refused_statics_pdf(j, journey::work_folder() + QStringLiteral("/cantilever.st2"),
                                                                  journey::work_folder() + QStringLiteral("/cantilever.pdf"));
-            j.check(refusal == lookup_text(964), QStringLiteral("the PDF command said \"%1\"").arg(refusal));
+            // The refusal says first that no PDF is made, then why.
+            j.check(refusal.startsWith(lookup_text(964) + QLatin1Char('\n')), QStringLiteral("the PDF command said \"%1\"").arg(refusal));
         });
     }
 };

@@ -732,8 +732,8 @@ private slots:
                 return false;
             });
             j.choose_menu(file_menu(236));
-            // The refusal ends "-Druck wird abgebrochen-" whatever stopped it.
-            const QString required = QStringLiteral("-Druck wird abgebrochen-");
+            // The refusal ends "-PDF-Erzeugung abgebrochen-" whatever stopped it.
+            const QString required = QStringLiteral("-PDF-Erzeugung abgebrochen-");
             j.wait_for([&] { return QApplication::activeModalWidget() == nullptr && said.join(QLatin1Char('|')).contains(required); },
                        QStringLiteral("the refusal of the PDF"));
             j.answer_modals_by({});

@@ -241,13 +241,13 @@ private slots:
             // the figures the component load list compared (the limit is
             // the catalogue's: not held to a number here).
             const QRegularExpression limit(QStringLiteral("AK 41-450 \\(x = \\d+, y = \\d+\\): Mn = (\\d+,\\d\\d) kNm > (\\d+,\\d\\d) kNm"));
-            const auto names_the_bracket = [&](const QString& refusal, const QString& head) {
+            const auto names_the_bracket = [&](const QString& refusal, const QString& head, const QString& end) {
                 j.check(refusal.startsWith(head), QStringLiteral("the refusal begins \"%1\"").arg(refusal.left(60)));
                 j.check(refusal.contains(QStringLiteral("\nAK 41-450 überlastet\n")), QStringLiteral("the refusal names no overloaded bracket: \"%1\"").arg(refusal));
                 const auto m = limit.match(refusal);
                 j.check(m.hasMatch(),
                         QStringLiteral("the refusal names no exceeded limit: \"%1\"").arg(refusal));
-                j.check(refusal.endsWith(QStringLiteral("-Druck wird abgebrochen-")) && !refusal.contains(QStringLiteral("Berechnung erforderlich")),
+                j.check(refusal.endsWith(end) && !refusal.contains(QStringLiteral("Berechnung erforderlich")),
                         QStringLiteral("the refusal reads \"%1\"").arg(refusal));
             };
 
@@ -258,7 +258,9 @@ private slots:
             j.choose_menu({QStringLiteral("Datei"), QStringLiteral("Speichern als PDF")});
             j.wait_for([&] { return !j.answers_pending(); }, QStringLiteral("the refusal of the PDF"));
             j.check_answered();
-            names_the_bracket(refusal, QStringLiteral("Grenzwerte überschritten - PDF-Erzeugung nicht möglich\n"));
+            // A PDF is not printed: its refusal says that no PDF is made.
+            names_the_bracket(refusal, QStringLiteral("Grenzwerte überschritten - PDF-Erzeugung nicht möglich\n"),
+                              QStringLiteral("-PDF-Erzeugung abgebrochen-"));
 
             j.step(QStringLiteral("Vorschau"));
             QString previewRefusal;
@@ -266,7 +268,7 @@ private slots:
             j.choose_menu({QStringLiteral("Datei"), QStringLiteral("Vorschau")});
             j.wait_for([&] { return !j.answers_pending(); }, QStringLiteral("the refusal of the preview"));
             j.check_answered();
-            names_the_bracket(previewRefusal, QStringLiteral("Grenzwerte überschritten\n"));
+            names_the_bracket(previewRefusal, QStringLiteral("Grenzwerte überschritten\n"), QStringLiteral("-Druck wird abgebrochen-"));
         });
     }
 };

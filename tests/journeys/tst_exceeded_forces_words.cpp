@@ -41,7 +41,10 @@ private slots:
             const QString refusal = journey::refused_statics_pdf(j, journey::work_folder() + QStringLiteral("/forces.st2"),
                                                                  journey::work_folder() + QStringLiteral("/forces.pdf"));
             const QString refused = QStringLiteral("Grenzwerte überschritten - PDF-Erzeugung nicht möglich");
-            j.check(refusal == refused, QStringLiteral("the PDF command said \"%1\"").arg(refusal));
+            // The refusal names what stops it, then that no PDF is made.
+            j.check(refusal.startsWith(refused + QLatin1Char('\n')) && refusal.contains(sentence)
+                        && refusal.endsWith(QStringLiteral("-PDF-Erzeugung abgebrochen-")),
+                    QStringLiteral("the PDF command said \"%1\"").arg(refusal));
         });
     }
 };

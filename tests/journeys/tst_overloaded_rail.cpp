@@ -63,9 +63,10 @@ private slots:
             j.step(QStringLiteral("save the statics PDF"));
             const QString refusal = journey::refused_statics_pdf(j, journey::work_folder() + QStringLiteral("/overloaded.st2"),
                                                                  journey::work_folder() + QStringLiteral("/overloaded.pdf"));
-            j.check(refusal == lookup_text(964), QStringLiteral("the PDF command said \"%1\"").arg(refusal));
+            // The refusal says first that no PDF is made, then why.
+            j.check(refusal.startsWith(lookup_text(964) + QLatin1Char('\n')), QStringLiteral("the PDF command said \"%1\"").arg(refusal));
             // The boxes speak the program's language down to their buttons.
-            j.check(j.pressed_buttons() == QStringList{QStringLiteral("Ja"), QStringLiteral("OK")},
+            j.check(j.pressed_buttons() == QStringList{QStringLiteral("OK")},
                     QStringLiteral("the buttons read %1").arg(j.pressed_buttons().join(QStringLiteral(", "))));
         });
     }

@@ -178,7 +178,8 @@ private:
             j.step(QStringLiteral("save the statics PDF"));
             const QString refusal = journey::refused_statics_pdf(j, rail_walls::construction(), journey::work_folder() + QStringLiteral("/rail.pdf"),
                                                                  {QStringLiteral("File"), QStringLiteral("Save as PDF")});
-            j.check(refusal == lookup_text(964), QStringLiteral("the PDF command said \"%1\"").arg(refusal));
+            // The refusal says first that no PDF is made, then why.
+            j.check(refusal.startsWith(lookup_text(964) + QLatin1Char('\n')), QStringLiteral("the PDF command said \"%1\"").arg(refusal));
             j.check(QFileInfo::exists(rail_walls::construction()), QStringLiteral("the construction was not saved"));
 
             j.step(QStringLiteral("close the program"));
@@ -223,7 +224,8 @@ private:
             j.step(QStringLiteral("save the statics PDF"));
             const QString refusal = journey::refused_statics_pdf(j, QString(), journey::work_folder() + QStringLiteral("/rail.pdf"),
                                                                  {QStringLiteral("File"), QStringLiteral("Save as PDF")});
-            j.check(refusal == lookup_text(964), QStringLiteral("the PDF command said \"%1\"").arg(refusal));
+            // The refusal says first that no PDF is made, then why.
+            j.check(refusal.startsWith(lookup_text(964) + QLatin1Char('\n')), QStringLiteral("the PDF command said \"%1\"").arg(refusal));
         });
     }
 };

@@ -101,25 +101,28 @@ private slots:
 
                 j.step(QStringLiteral("save the statics PDF of %1").arg(name));
                 const QString pdf = journey::work_folder() + QStringLiteral("/%1.pdf").arg(name);
-                j.answer_window(QStringLiteral("Drucken"), [&j](QWidget* w) { j.click(QStringLiteral("Button4"), w); });
-                // A sample from the program folder is saved as the user's own first.
-                j.answer_message(QMessageBox::Yes);
-                j.answer_file(journey::work_folder() + QStringLiteral("/%1.st2").arg(name));
                 QString said;
                 // The fire samples keep their PDF: its fire-case pages say
                 // whether the construction holds for its duration.
                 const bool refused = !warnings.isEmpty() && !name.startsWith(QLatin1String("KF"));
-                if (!refused)
+                if (!refused) {
+                    j.answer_window(QStringLiteral("Drucken"), [&j](QWidget* w) { j.click(QStringLiteral("Button4"), w); });
+                    // A sample from the program folder is saved as the user's own first.
+                    j.answer_message(QMessageBox::Yes);
+                    j.answer_file(journey::work_folder() + QStringLiteral("/%1.st2").arg(name));
                     j.answer_file(pdf);
-                if (refused)
+                } else {
+                    // Refused before anything is asked.
                     j.answer_message(QMessageBox::Ok, &said);
+                }
                 j.choose_menu({QStringLiteral("Datei"), QStringLiteral("Speichern als PDF")});
                 j.wait_for([&] { return !j.answers_pending() && (refused || journey::opened_on_desktop().contains(pdf)); },
                            QStringLiteral("the PDF"));
                 j.check_answered();
                 if (refused) {
                     // A construction beyond its limits gets no statics PDF.
-                    j.check(said == lookup_text(964) && !QFileInfo::exists(pdf), QStringLiteral("the PDF command said \"%1\"").arg(said));
+                    j.check(said.startsWith(lookup_text(964) + QLatin1Char('\n')) && !QFileInfo::exists(pdf),
+                            QStringLiteral("the PDF command said \"%1\"").arg(said));
                     continue;
                 }
                 // Written, then handed to the desktop to show.

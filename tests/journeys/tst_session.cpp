@@ -409,15 +409,14 @@ private slots:
             add_point_load(j, QStringLiteral("2"));
             expect_mark(j, QStringLiteral("Graph01"), true);
 
-            j.step(QStringLiteral("Speichern als PDF, No"));
+            // No PDF of an overloaded construction: refused before the print
+            // dialog and the save question, so nothing is asked or written.
+            j.step(QStringLiteral("Speichern als PDF, refused first"));
             QStringList seen;
-            confirm_print_dialog(j, QStringLiteral("item2_pdf_dialog"));
-            answer_question(j, Answer::No, QStringLiteral("item2_pdf_question"), &seen);
-            j.answer_message(QMessageBox::Ok);   // no PDF of an overloaded construction
+            j.answer_message(QMessageBox::Ok);
             j.choose_menu(menu_path(j, QStringLiteral("SpeichernalsPDFneu1")));
             wait_answered(j);
-            j.check(seen.size() == 1 && seen.front().endsWith(lookup_text(1369)), QStringLiteral("the PDF asked %1").arg(seen.join(QStringLiteral(" | "))));
-            j.check(bytes_of(file) == saved, QStringLiteral("the PDF path wrote the construction after No"));
+            j.check(bytes_of(file) == saved, QStringLiteral("the refused PDF wrote the construction"));
             j.check(!QFileInfo::exists(pdf), QStringLiteral("a PDF was written"));
             expect_mark(j, QStringLiteral("Graph01"), true);
 

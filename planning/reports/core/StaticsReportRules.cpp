@@ -88,3 +88,23 @@ QString statics_pdf_proposal(const QString& fileName)
     name.replace(QLatin1Char('.'), QLatin1Char('_'));
     return fileName.left(start) + name + QStringLiteral(".pdf");
 }
+
+QStringList report_refusal_reasons(const QStringList& warnings, const QStringList& componentLines,
+                                   const QString& overloaded)
+{
+    QStringList why;
+    for (const QString& line : warnings)
+        if (!line.trimmed().isEmpty())
+            why << line.trimmed();
+    for (const QString& line : componentLines) {
+        const QStringList f = line.split(QLatin1Char(';'));
+        QStringList exceeded;
+        for (int i = 4; i < f.size(); ++i)
+            if (f[i] == overloaded && !f[i - 1].trimmed().isEmpty())
+                exceeded << f[i - 1].trimmed();
+        if (!exceeded.isEmpty() && f.size() > 2)
+            why << f[0].trimmed() + QStringLiteral(" (") + f[1].trimmed() + QStringLiteral(", ") + f[2].trimmed()
+                       + QStringLiteral("): ") + exceeded.join(QStringLiteral(", "));
+    }
+    return why;
+}

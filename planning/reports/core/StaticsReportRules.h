@@ -3,6 +3,7 @@
 // pages it prints, the row counts of its fire-case blocks, and the names of
 // the PDF file it writes.
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <optional>
@@ -59,3 +60,11 @@ QString statics_pdf_title(const QString& fileName);
 // name with its dots as "_", in the same folder, + ".pdf"
 // ("Daten.alt/Bau.stk" -> "Daten.alt/Bau_stk.pdf").
 QString statics_pdf_proposal(const QString& fileName);
+
+// Why a report is refused, one reason a line: each warning of the
+// workbench's list that says anything, then each component of the
+// component load list with a check whose verdict is `overloaded`, named
+// with its place and the checks it fails. A component line reads
+// "component;x = ..;y = ..;<check>;<verdict>;<check>;<verdict>...".
+QStringList report_refusal_reasons(const QStringList& warnings, const QStringList& componentLines,
+                                   const QString& overloaded);

@@ -69,12 +69,12 @@ BracketArm angle_bracket_arm(const std::vector<ElementLine>& rows, const Carrier
     return arm;
 }
 
-bool element_outside_arm(const std::vector<ElementLine>& rows, double armLimit)
+const ElementLine* element_outside_arm(const std::vector<ElementLine>& rows, double armLimit)
 {
     for (const ElementLine& r : rows)
         if ((r.X < 0 || r.X > armLimit) && r.LK != QLatin1String("WD"))
-            return true;
-    return false;
+            return &r;
+    return nullptr;
 }
 
 FireSupportRule fire_support_rule(const std::vector<ElementLine>& rows)

@@ -50,8 +50,9 @@ struct BracketArm {
 // with a rail-end piece.
 BracketArm angle_bracket_arm(const std::vector<ElementLine>& rows, const CarrierCatalogue& catalogue);
 
-// True when an element other than the wall lies before 0 or beyond the arm.
-bool element_outside_arm(const std::vector<ElementLine>& rows, double armLimit);
+// The first element other than the wall that lies before 0 or beyond the
+// arm, or null when every element lies on it.
+const ElementLine* element_outside_arm(const std::vector<ElementLine>& rows, double armLimit);
 
 // ------------------------------------------------ fire-case support rule
 struct FireSupportRule {

@@ -726,7 +726,8 @@ void TestSamples::sample_calculates()
 }
 
 // "Speichern als PDF" as the user chooses it, the print dialog's PDF button,
-// the construction saved first under `construction` when it has no file:
+// the construction saved first under `construction` when it has no file
+// (with "Speichern unter": a refused PDF asks nothing before it refuses):
 // what the program said last, or that it wrote a PDF.
 QString TestSamples::refused_pdf(const QString& construction)
 {
@@ -739,8 +740,8 @@ QString TestSamples::refused_pdf(const QString& construction)
         return 1;
     });
     if (!QFileInfo::exists(construction)) {
-        host.answerMessage(IDYES);
         host.answerFile(construction);
+        ZelPlan->Speichernunter2->Click();
     }
     const QString pdf = program_.filePath(QStringLiteral("refused.pdf"));
     host.answerFile(pdf);
@@ -822,7 +823,7 @@ void TestSamples::tolerable_span_warns_alike_built_and_opened()
     QVERIFY(warned());
     const QString saved = program_.filePath(QStringLiteral("span_L170.st2"));
     QFile::remove(saved);
-    QCOMPARE(refused_pdf(saved), lookup_text(964));
+    QVERIFY(refused_pdf(saved).startsWith(lookup_text(964) + QLatin1Char('\n')));
     QVERIFY(QFileInfo::exists(saved));
 
     {
@@ -842,7 +843,7 @@ void TestSamples::tolerable_span_warns_alike_built_and_opened()
     // drawn one scale step smaller on the canvas of a fresh start).
     QCOMPARE(Graph01->Panel4a->height(), compute_panel_height());
     QCOMPARE((QStringList{Statik1->Edit1->text(), QString::number(Graph01->Panel2a->height())}), builtLayout);
-    QCOMPARE(refused_pdf(saved), lookup_text(964));
+    QVERIFY(refused_pdf(saved).startsWith(lookup_text(964) + QLatin1Char('\n')));
 }
 
 PONTIX_TEST_MAIN(TestSamples)

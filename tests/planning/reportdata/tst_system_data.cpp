@@ -345,6 +345,16 @@ void TestSystemData::warnings_text_of_the_statics_module()
     Statik1->Memo1->lines().Add(QStringLiteral("W3"));
     Drucken->Land1->setTag(1);
     QCOMPARE(value("fehler_warnungen_text"), QStringLiteral("Zeile 1") + lookup_text(7, 0));
+    // The alarm stands once, on the list's first row: the warnings below
+    // it read as they are, without the alarm glued to each.
+    report_test::rows(fastseiten->LB_FW).Add(QStringLiteral("Warnung!"));
+    report_test::rows(fastseiten->LB_FW).Add(QStringLiteral("W2"));
+    for (int row : {1, 2}) {
+        set_record("UserPage2_4", row, 3);
+        QCOMPARE(value("fehler_warnungen_text"), report_test::rows(fastseiten->LB_FW).Strings(row));
+    }
+    set_record("UserPage2_4", 0, 3);
+    QCOMPARE(value("fehler_warnungen_text"), QStringLiteral("Zeile 1") + lookup_text(7, 0));
 }
 
 void TestSystemData::warnings_text_of_the_fixed_point_modules()

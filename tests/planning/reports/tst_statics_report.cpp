@@ -508,11 +508,14 @@ void TestStaticsReport::pdf_asks_before_saving_over_the_file()
 
 void TestStaticsReport::pdf_refused_with_warnings()
 {
+    // Refused before the print dialog or a save question: no dialog is
+    // scripted, one shown would be unexpected.
     Statik1->Memo1->lines().Add(QStringLiteral("Warnung"));
-    confirm_print_dialog();
     ZelPlan->SpeichernalsPDFneu1Click(nullptr);
     QCOMPARE(host_->messages().size(), size_t(1));
-    QCOMPARE(host_->messages()[0].text, lookup_text(964, 10));
+    // The refusal names the warning that stops it, in words for a PDF.
+    QCOMPARE(host_->messages()[0].text,
+             QStringLiteral("Grenzwerte überschritten - PDF-Erzeugung nicht möglich\nWarnung \n\t -PDF-Erzeugung abgebrochen-"));
     QCOMPARE(host_->messages()[0].caption, lookup_text(8, 10));
     QVERIFY(host_->fileRequests().empty());
     QVERIFY(!QFileInfo::exists(pdf_file()));

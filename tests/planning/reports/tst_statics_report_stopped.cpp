@@ -274,11 +274,14 @@ void TestStaticsReportStopped::stopped_calculation_prints_no_earlier_figure()
         for (const QString& line : Statik1->Memo1->lines().list())
             if (!line.trimmed().isEmpty())
                 warnings << line.trimmed();
+        // A PDF's refusal ends in words for a PDF, not for a printout.
+        const QString cancelled = pdf ? QStringLiteral(" \n\t -PDF-Erzeugung abgebrochen-")
+                                      : QStringLiteral(" \n\t -Druck wird abgebrochen-");
         const QString refusal = warnings.isEmpty()
-            ? QStringLiteral("Berechnung abgebrochen \n\t -Druck wird abgebrochen-")
+            ? QStringLiteral("Berechnung abgebrochen") + cancelled
             : (pdf ? QStringLiteral("Grenzwerte überschritten - PDF-Erzeugung nicht möglich\n")
                    : QStringLiteral("Grenzwerte überschritten\n"))
-                + warnings.join(QLatin1Char('\n')) + QStringLiteral(" \n\t -Druck wird abgebrochen-");
+                + warnings.join(QLatin1Char('\n')) + cancelled;
         QCOMPARE(host_->messages().back().text, refusal);
         QCOMPARE(host_->messages().back().caption, lookup_text(8));
         QVERIFY(host_->fileRequests().empty());

@@ -493,7 +493,9 @@ private slots:
         host.onShowModal(reports_go_on);
         ZelPlan->VorschauPU1Click(nullptr);
         QCOMPARE(int(host.messages().size()), 1);
-        QCOMPARE(host.messages()[0].text, QStringLiteral("Grenzwerte überschritten - PDF-Erzeugung nicht möglich"));
+        // Refused before the print dialog, naming the warning that stops it.
+        QCOMPARE(host.messages()[0].text, QStringLiteral("Grenzwerte überschritten - PDF-Erzeugung nicht möglich\n"
+                                                         "Profil überlastet \n\t -PDF-Erzeugung abgebrochen-"));
         QVERIFY(host.fileRequests().empty());
         // With the error display off the limits do not stop the PDF.
         ZelPlan->TB_Fehler->setDown(false);
