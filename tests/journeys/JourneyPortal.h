@@ -42,6 +42,16 @@ inline void portal_field_taken(Journey& j, QWidget* portal, const QString& field
     j.check(shown == typed, QStringLiteral("%1 shows \"%2\" for the typed \"%3\"").arg(field, shown, typed));
 }
 
+// Opens a level's group on the workbench's side panel ("Ebene 2": group
+// CategoryPanel20, box CheckBoxEB2) and ticks the level.
+inline void tick_portal_level(Journey& j, QWidget* statics, const char* group, const char* box)
+{
+    wait_offered(j, QLatin1String(group), statics);
+    QWidget* panel = j.usable(QLatin1String(group), statics);
+    j.click_point(panel, QPoint(panel->width() / 2, 12));   // opens the level's group
+    j.click(QLatin1String(box), statics);
+}
+
 // The share of the window's pixels that the screen shows as the window
 // draws them: near 1 when it stands in front, low when another window
 // covers it.

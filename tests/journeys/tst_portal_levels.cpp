@@ -10,15 +10,6 @@ using journey::Journey;
 
 namespace {
 
-// Opens a level's group on the workbench's side panel and ticks the level.
-void tick_level(Journey& j, QWidget* statics, const char* group, const char* box)
-{
-    journey::wait_offered(j, QLatin1String(group), statics);
-    QWidget* panel = j.usable(QLatin1String(group), statics);
-    j.click_point(panel, QPoint(panel->width() / 2, 12));   // opens the level's group
-    j.click(QLatin1String(box), statics);
-}
-
 // In front as the user sees it, and kept there by the desktop: a click on
 // the main window (which a window manager answers by raising it) leaves
 // the portal window above it.
@@ -60,11 +51,11 @@ private slots:
             check_in_front(j, portal, QStringLiteral("choosing the kind"));
 
             j.step(QStringLiteral("the side panel's \"Ebene 2\""));
-            tick_level(j, statics, "CategoryPanel20", "CheckBoxEB2");
+            journey::tick_portal_level(j, statics, "CategoryPanel20", "CheckBoxEB2");
             j.shot(QStringLiteral("level_2_ticked"));
             check_in_front(j, portal, QStringLiteral("ticking level 2"));
             j.step(QStringLiteral("the side panel's \"Ebene 3\""));
-            tick_level(j, statics, "CategoryPanel21", "CheckBoxEB3");
+            journey::tick_portal_level(j, statics, "CategoryPanel21", "CheckBoxEB3");
             check_in_front(j, portal, QStringLiteral("ticking level 3"));
             j.check(j.read(QStringLiteral("Edit_EB2"), portal) == QLatin1String("1000")
                         && j.read(QStringLiteral("Edit_EB3"), portal) == QLatin1String("500"),

@@ -24,12 +24,8 @@ void build_three_levels(Journey& j, const QString& kN)
 {
     QWidget* statics = j.find(QStringLiteral("Statik1"));
     QWidget* portal = journey::open_portal_window(j, QStringLiteral("SpeedButton6"));
-    for (const auto& [group, box] : {std::pair{"CategoryPanel20", "CheckBoxEB2"}, std::pair{"CategoryPanel21", "CheckBoxEB3"}}) {
-        journey::wait_offered(j, QLatin1String(group), statics);
-        QWidget* panel = j.usable(QLatin1String(group), statics);
-        j.click_point(panel, QPoint(panel->width() / 2, 12));
-        j.click(QLatin1String(box), statics);
-    }
+    journey::tick_portal_level(j, statics, "CategoryPanel20", "CheckBoxEB2");
+    journey::tick_portal_level(j, statics, "CategoryPanel21", "CheckBoxEB3");
     journey::take_portal_over(j, portal);
     for (const char* y : {"1500", "1000", "500"})
         journey::place_point_force(j, QStringLiteral("1500"), QLatin1String(y), kN);
