@@ -27,6 +27,8 @@
 #include "datenmodul1.h"
 #include "konstruktionsauswahlu.h"
 
+#include <QWindow>
+
 FormRef<TPU_TX_DE_FB> PU_TX_DE_FB;
 
 namespace fp = frame_parts;
@@ -208,7 +210,7 @@ TPU_TX_DE_FB::TPU_TX_DE_FB()
     // user changed it: passing through it (Tab from level 1 lands on the
     // post height) refuses nothing the user did not type; "Übernehmen"
     // judges the whole.
-    for (TEdit* e : {Edit4, Edit5, Edit_EB1}) {
+    for (TEdit* e : {Edit4, Edit5, Edit_EB1, Edit_EB2, Edit_EB3}) {
         free_number_keys(e);
         e->OnEnter = [e](TObject*) { e->setProperty(kPortalEntered, e->text()); };
     }
@@ -218,18 +220,18 @@ TPU_TX_DE_FB::TPU_TX_DE_FB()
     };
     Edit5->OnExit = [this](TObject* s) { Edit5Exit(s); };
     Edit_EB1->OnExit = [this](TObject* s) { Edit_EB3Exit(s); };
-    // Levels 2 and 3 have no range of their own: the drawing's.
-    const NumberLimits mm = drawing_millimetres(true);
-    guard_number_field(Edit_EB2, [] { return portal_text(680) + QStringLiteral(" 2 H"); }, mm);
-    guard_number_field(Edit_EB3, [] { return portal_text(680) + QStringLiteral(" 3 H"); }, mm);
-    for (TEdit* e : {Edit_EB2, Edit_EB3}) {
-        auto guarded = e->OnExit;
-        e->OnExit = [this, e, guarded](TObject* s) {
-            if (guarded)
-                guarded(s);
-            Edit_EB3Exit(e);
-        };
-    }
+    // Levels 2 and 3 lie above the fixing surface, below the posts and in
+    // order with the levels the workbench has.
+    Edit_EB2->OnExit = [this](TObject*) {
+        if (portal_field_typed(Edit_EB2))
+            portal_accept(Edit_EB2, portal_text(680) + QStringLiteral(" 2 H"), lower_level_limits(2, dimensions(), portal_variant(this), portal_workbench_checked("CheckBoxEB3")));
+        Edit_EB3Exit(Edit_EB2);
+    };
+    Edit_EB3->OnExit = [this](TObject*) {
+        if (portal_field_typed(Edit_EB3))
+            portal_accept(Edit_EB3, portal_text(680) + QStringLiteral(" 3 H"), lower_level_limits(3, dimensions(), portal_variant(this), false));
+        Edit_EB3Exit(Edit_EB3);
+    };
 
     Panel2 = make_control<TPanel>(this, "Panel2", 600, 0, 200, 500);
     Panel2->setCaption(QString());
@@ -337,9 +339,7 @@ void TPU_TX_DE_FB::Timer1Timer(TObject*)
 void TPU_TX_DE_FB::Button3Click(TObject*)
 {
     const PortalVariant v = portal_variant(this);
-    const PortalCheck c = check_portal({Edit4->text(), Edit5->text(), Edit_EB1->text(), Edit_EB2->text(),
-                                        Edit_EB3->text()},
-                                       v, portal_workbench_checked("CheckBoxEB2"), portal_workbench_checked("CheckBoxEB3"));
+    const PortalCheck c = check_portal(dimensions(), v, portal_workbench_checked("CheckBoxEB2"), portal_workbench_checked("CheckBoxEB3"));
     if (c.fault == PortalFault::BadNumber) {
         Application->MessageBox(portal_text(680) + QStringLiteral(" 1 ... 3: ") + portal_text(1036) + QStringLiteral(" ?"),
                                 portal_text(284), MB_OK);
@@ -359,6 +359,31 @@ void TPU_TX_DE_FB::Button3Click(TObject*)
     }
     if (Statik1 && Statik1->CategoryPanelGroup9)
         Statik1->CategoryPanelGroup9->setEnabled(false);
+}
+
+PortalDimensions TPU_TX_DE_FB::dimensions() const
+{
+    return {Edit4->text(), Edit5->text(), Edit_EB1->text(), Edit_EB2->text(), Edit_EB3->text()};
+}
+
+// The window stands beside the workbench, whose side panel chooses its
+// levels and profiles: a click there must not bury it under the main
+// window. Bound to the main window as its transient, the desktop keeps it
+// above the main window (set before it shows, when the desktop reads it).
+void TPU_TX_DE_FB::setVisible(bool visible)
+{
+    TZelPlan* main = ZelPlan.existing();
+    if (visible && !isVisible() && main && !embedded()) {
+        // A tool window: the kind of window the desktop keeps above the
+        // window it belongs to.
+        if (windowType() != Qt::Tool)
+            setWindowFlags(windowFlags() | Qt::Tool);
+        (void)winId();
+        (void)main->winId();
+        if (windowHandle() && main->windowHandle())
+            windowHandle()->setTransientParent(main->windowHandle());
+    }
+    TForm::setVisible(visible);
 }
 
 void TPU_TX_DE_FB::Edit4Change(TObject*)
@@ -457,8 +482,7 @@ void TPU_TX_DE_FB::Button1Click(TObject* Sender)
         choice.levelSeries = {level_series("RadioGroup3"), level_series("RadioGroup4"), level_series("RadioGroup5")};
         choice.level2 = portal_workbench_checked("CheckBoxEB2");
         choice.level3 = portal_workbench_checked("CheckBoxEB3");
-        const PortalGeneration g = generate_portal(
-            {Edit4->text(), Edit5->text(), Edit_EB1->text(), Edit_EB2->text(), Edit_EB3->text()}, choice, catalogue);
+        const PortalGeneration g = generate_portal(dimensions(), choice, catalogue);
         if (!g.ok()) {
             QString why;
             switch (g.refusal) {

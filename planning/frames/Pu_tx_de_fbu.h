@@ -69,10 +69,13 @@ public:
     // Ends the results page's sequence where it stands, as a fresh program
     // has none running: its bar hidden and its member lines off.
     void stop_results_sequence();
+    void setVisible(bool visible) override;
 
 private:
     void reset_results_page();
     bool write_portal(const struct PortalGeneration& g);
+    // The texts of the five dimension fields.
+    struct PortalDimensions dimensions() const;
 };
 
 extern FormRef<TPU_TX_DE_FB> PU_TX_DE_FB;

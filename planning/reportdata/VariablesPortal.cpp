@@ -12,6 +12,7 @@
 #include "NumberRoutines.h"
 #include "PortalLoadNumbers.h"
 #include "PortalPartsNumbers.h"
+#include "PortalReportPlan.h"
 #include "Statik01.h"
 #include "StdCtrls.h"
 #include "StoredNames.h"
@@ -23,6 +24,7 @@
 #include "Report.h"
 #include "UserDataSet.h"
 
+#include <array>
 #include <vector>
 
 #include <QRegularExpression>
@@ -179,7 +181,9 @@ QString portal_post_weight(const char* key)
     return portal_weight_line(w);
 }
 
-QString portal_level_headings()
+// The profile heading of each level (index 0 to 2): empty for a level 2 or
+// 3 the member list does not hold.
+std::array<QString, 3> portal_level_blocks()
 {
     struct Level {
         QString profile;
@@ -202,18 +206,24 @@ QString portal_level_headings()
     TStatik1* s = Statik1;
     TPanel* a1[3] = {s ? s->Panel302 : nullptr, s ? s->Panel412 : nullptr, s ? s->Panel402 : nullptr};
     TPanel* a2[3] = {s ? s->Panel308 : nullptr, s ? s->Panel407 : nullptr, s ? s->Panel396 : nullptr};
-    QString w;
+    std::array<QString, 3> blocks;
     for (int k = 0; k < 3; ++k) {
         const Level& l = levels[k];
         if (!l.present)
             continue;
-        w += portal_text(680) + QStringLiteral(" E%1 = ").arg(k + 1) + portal_caption(a1[k]).trimmed() +
-             QStringLiteral(" / ") + portal_text(199) + QLatin1Char(' ') + l.profile + QStringLiteral(" / ") +
-             portal_caption(a2[k]).trimmed() + QStringLiteral(" / ") + portal_text(149) + QStringLiteral(" L = ") +
-             portal_f("0", l.length) + QStringLiteral(" / ") + portal_text(72) + QStringLiteral(" [x]") +
-             kPortalNewLine + portal_weight_line(l.weight) + QStringLiteral("\n\n");
+        blocks[size_t(k)] = portal_text(680) + QStringLiteral(" E%1 = ").arg(k + 1) + portal_caption(a1[k]).trimmed() +
+                            QStringLiteral(" / ") + portal_text(199) + QLatin1Char(' ') + l.profile + QStringLiteral(" / ") +
+                            portal_caption(a2[k]).trimmed() + QStringLiteral(" / ") + portal_text(149) +
+                            QStringLiteral(" L = ") + portal_f("0", l.length) + QStringLiteral(" / ") + portal_text(72) +
+                            QStringLiteral(" [x]") + kPortalNewLine + portal_weight_line(l.weight) + QStringLiteral("\n\n");
     }
-    return w + kPortalNewLine;
+    return blocks;
+}
+
+QString portal_level_headings()
+{
+    const std::array<QString, 3> blocks = portal_level_blocks();
+    return blocks[0] + blocks[1] + blocks[2] + kPortalNewLine;
 }
 
 void add_portal_headings(ReportBranchTable& t)
@@ -404,6 +414,16 @@ void add_portal_captions(ReportBranchTable& t)
     });
     t.add(QStringLiteral("profil_PU_DE_V2_D"), [](ReportCall& c) { c.set(portal_post_weight("TP_V2")); });
     t.add(QStringLiteral("profil_PU_DE_E"), [](ReportCall& c) { c.set(portal_level_headings()); });
+    // Each level's page carries the heading of its own level only.
+    for (int k = 0; k < 3; ++k)
+        t.add(QStringLiteral("profil_PU_DE_E%1").arg(k + 1),
+              [k](ReportCall& c) { c.set(portal_level_blocks()[size_t(k)].trimmed()); });
+    // The pages a report of a portal beyond its limits leaves out, said on
+    // its warnings page: the anchors, the self-weight and the upper levels.
+    t.add(QStringLiteral("PU_ausgelassen"), [](ReportCall& c) {
+        const int levels = berechnung_DE ? portal_level_count(berechnung_DE->LB_Anker->items().Count()) : 0;
+        c.set(portal_text(levels >= 3 ? 1922 : levels == 2 ? 1921 : 1920));
+    });
 }
 
 }  // namespace

@@ -10,7 +10,9 @@
 #include "ExtCtrls.h"
 #include "FrameOrder.h"
 #include "Grids.h"
+#include "PortalPartsList.h"
 #include "PortalPartsNumbers.h"
+#include "PortalReportSteps.h"
 #include "Pu_de_stu.h"
 #include "Pu_tx_de_fbu.h"
 #include "ReportRun.h"
@@ -34,34 +36,9 @@ QString parts_f(const char* pattern, double v)
     return FormatFloat(QLatin1String(pattern), v);
 }
 
-int parts_post_height()
-{
-    return StrToInt(PU_TX_DE_FB ? PU_TX_DE_FB->Edit4->text() : QString());
-}
-
 int parts_span()
 {
     return StrToInt(PU_TX_DE_FB ? PU_TX_DE_FB->Edit5->text() : QString());
-}
-
-int parts_anchors()
-{
-    return berechnung_DE ? berechnung_DE->LB_Anker->items().Count() : 0;
-}
-
-// The selected item of the post-series choice.
-QString parts_series_item()
-{
-    if (!Statik1 || !Statik1->RadioGroup6)
-        return QString();
-    const int i = Statik1->RadioGroup6->itemIndex();
-    TStrings& items = Statik1->RadioGroup6->items();
-    return i >= 0 && i < items.Count() ? items[i] : QString();
-}
-
-fo::Series parts_series()
-{
-    return fo::series_of(parts_series_item());
 }
 
 // The holder code of section A1 as the workbench shows it.
@@ -79,11 +56,6 @@ bool parts_series80()
 QString parts_printed_holder()
 {
     return fo::printed_holder(parts_series80());
-}
-
-fo::Articles parts_articles()
-{
-    return fo::ordered_articles(parts_series());
 }
 
 int parts_ceiling_y()
@@ -123,72 +95,61 @@ void add_parts_row(ReportBranchTable& t, const char* name, const char* dataSet, 
     t.add(QLatin1String(name), [set, value](ReportCall& c) { c.set(value(report_rec_no(set))); });
 }
 
+// The portal's parts list as the parts window shows it, in the report's
+// language; empty when the catalogue lacks a part (the report command
+// refuses such a portal before it prints).
+PortalPartsList parts_list()
+{
+    const PortalPartsRead read = report_step_portal_parts();
+    return read.missing.isEmpty() ? portal_parts_list(read.input, 10) : PortalPartsList{};
+}
+
+// A cell of a row of one of the list's tables, empty outside it.
+QString parts_cell(const std::vector<PortalPartsRow>& rows, int row, int col)
+{
+    return row >= 0 && row < int(rows.size()) ? rows[size_t(row)][size_t(col)] : QString();
+}
+
 void add_parts_saw_list(ReportBranchTable& t)
 {
-    add_parts_row(t, "PU_Anzahl", "frxUser_ST", [](int row) { return row == 0 ? QStringLiteral("2") : QStringLiteral("1"); });
-    add_parts_row(t, "PU_AN", "frxUser_ST", [](int) { return parts_articles().profile; });
-    add_parts_row(t, "PU_menge", "frxUser_ST", [](int row) {
-        return parts_f("0", portal_saw_length(row, parts_post_height(), parts_span()));
-    });
-    add_parts_row(t, "PU_einheit", "frxUser_ST", [](int) { return QStringLiteral("mm"); });
-    add_parts_row(t, "PU_bezeichnung", "frxUser_ST",
-                  [](int) { return parts_text(703) + QLatin1Char(' ') + fo::ordered_profile(parts_series80()); });
+    const std::pair<const char*, int> columns[] = {
+        {"PU_Anzahl", 0}, {"PU_AN", 1}, {"PU_menge", 2}, {"PU_einheit", 3}, {"PU_bezeichnung", 4}};
+    for (const auto& [name, col] : columns) {
+        const int c = col;
+        add_parts_row(t, name, "frxUser_ST", [c](int row) { return parts_cell(parts_list().sawRows, row, c); });
+    }
 }
 
 void add_parts_order_list(ReportBranchTable& t)
 {
     const char* be = "frxUser_BE";
     add_parts_row(t, "PU_position", be, [](int row) { return parts_f("0", row + 1); });
-    add_parts_row(t, "PU_AN_B", be, [](int row) {
-        if (row < 0 || row > 3)
-            return QString();
-        const fo::Articles a = parts_articles();
-        const QString numbers[4] = {a.profile, a.holder, a.endAdapter, a.screw};
-        return numbers[row];
-    });
-    add_parts_row(t, "PU_menge_B", be, [](int row) {
-        switch (row) {
-        case 0: return parts_f("0.00", portal_cut_length_m(parts_anchors(), parts_post_height(), parts_span()));
-        case 1: return QStringLiteral("2");
-        case 2: return parts_f("0", portal_end_adapters(parts_anchors()));
-        case 3: return QString::number(fo::kScrewPack);
-        default: return QString();
-        }
-    });
-    add_parts_row(t, "PU_einheit_B", be, [](int row) { return row == 0 ? QStringLiteral("m") : parts_text(393); });
-    add_parts_row(t, "PU_bezeichnung_B", be, [](int row) {
-        const bool s80 = parts_series80();
-        switch (row) {
-        case 0: return parts_text(703) + QLatin1Char(' ') + fo::ordered_profile(s80);
-        case 1: {
-            // Text 288 names the kind ("WBD-Halter"); the code follows without it.
-            QString code = parts_printed_holder();
-            if (code.startsWith(QLatin1String("WBD")))
-                code = code.mid(3);
-            return parts_text(288) + code;
-        }
-        case 2: return parts_text(1) + QLatin1Char(' ') + fo::ordered_end_adapter(s80);
-        case 3: return parts_text(1018) + QLatin1Char(' ') + fo::ordered_screw() + QStringLiteral(" *)");
-        default: return QString();
-        }
-    });
+    const std::pair<const char*, int> columns[] = {
+        {"PU_AN_B", 1}, {"PU_menge_B", 2}, {"PU_einheit_B", 3}, {"PU_bezeichnung_B", 4}};
+    for (const auto& [name, col] : columns) {
+        const int c = col;
+        add_parts_row(t, name, be, [c](int row) {
+            const PortalPartsList list = parts_list();
+            // Below the list the unit stays "Stück", as it always printed.
+            if (c == 3 && row >= int(list.orderRows.size()))
+                return parts_text(393);
+            return parts_cell(list.orderRows, row, c);
+        });
+    }
 
     t.add(QStringLiteral("PU_gewicht"), [](ReportCall& c) {
         if (!parts_footer_wanted())
             return c.set(QString());
-        const int n = parts_anchors();
-        const double w = fo::parts_weight(parts_series(), portal_weight_length_m(n, parts_post_height(), parts_span()), n);
-        c.set(parts_f("0.0 kg", w) + QLatin1Char(' ') + parts_text(1021) + QStringLiteral(" \n"));
+        c.set(parts_f("0.0 kg", parts_list().weight) + QLatin1Char(' ') + parts_text(1021) + QStringLiteral(" \n"));
     });
     t.add(QStringLiteral("PU_info"), [](ReportCall& c) {
         if (!parts_footer_wanted())
             return c.set(QString());
         const QString piece = parts_text(393);
-        c.set(QStringLiteral("\n*) ") + parts_text(1019) + QLatin1Char(' ') +
-              parts_f("0", fo::screws_needed(portal_end_adapters(parts_anchors()))) + QLatin1Char(' ') + piece +
-              QLatin1Char(' ') + parts_text(1018) + QLatin1Char(' ') + fo::ordered_screw() + QStringLiteral(" \n") +
-              parts_text(1020) + QStringLiteral(" (") + QString::number(fo::kScrewPack) + QLatin1Char(' ') + piece +
-              QLatin1Char(')'));
+        c.set(QStringLiteral("\n*) ") + parts_text(1019) + QLatin1Char(' ') + parts_f("0", parts_list().screwsNeeded)
+              + QLatin1Char(' ') + piece + QLatin1Char(' ') + parts_text(1018) + QLatin1Char(' ') + fo::ordered_screw()
+              + QStringLiteral(" \n") + parts_text(1020) + QStringLiteral(" (") + QString::number(fo::kScrewPack)
+              + QLatin1Char(' ') + piece + QLatin1Char(')'));
     });
 }
 

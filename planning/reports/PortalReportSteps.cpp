@@ -3,6 +3,7 @@
 #include "FailureMessages.h"
 #include "FoundationRoutines.h"
 
+#include "ADODB.h"
 #include "Berechnung_deu.h"
 #include "Buttons.h"
 #include "ChangeMark.h"
@@ -12,6 +13,8 @@
 #include "Druck1.h"
 #include "ExtCtrls.h"
 #include "Folders.h"
+#include "FrameOrder.h"
+#include "FrameParts.h"
 #include "FramePortal.h"
 #include "Graphics.h"
 #include "Druckop.h"
@@ -32,6 +35,8 @@
 #include "projektstatik.h"
 
 #include <QDir>
+
+#include <map>
 
 namespace {
 
@@ -336,4 +341,120 @@ EditorViewKept::~EditorViewKept()
         Graph01->Edit5->setText(extent5_);
         Graph01->Edit6->setText(extent6_);
     }
+}
+
+namespace {
+
+struct CatalogueRow {
+    QString article;
+    double kgPerMetre = 0;
+};
+
+// Rows of a catalogue table by designation (the later of equal ones wins).
+std::map<QString, CatalogueRow> catalogue_rows(const QString& sql, bool mass)
+{
+    std::map<QString, CatalogueRow> rows;
+    TADOQuery q(DataModule1->ADOConnection_SM);
+    q.setSQL(sql);
+    q.Open();
+    for (q.First(); !q.Eof(); q.Next())
+        rows[q.FieldByName(QStringLiteral("Profil")).AsString().trimmed()] = {
+            q.FieldByName(QStringLiteral("Artikelnummer")).AsString().trimmed(),
+            mass ? q.FieldByName(QStringLiteral("G")).AsFloat() : 0.0};
+    q.Close();
+    return rows;
+}
+
+}  // namespace
+
+PortalPartsRead report_step_portal_parts()
+{
+    PortalPartsRead read;
+    PortalPartsInput& in = read.input;
+    in.postHeight = StrToInt(PU_TX_DE_FB->Edit4->text());
+    in.span = StrToInt(PU_TX_DE_FB->Edit5->text());
+
+    // The members' profiles as the element table holds them.
+    QString post;
+    std::array<QString, 3> levels;
+    TADOQuery* ohne = DataModule1->ADOQuery_BE_ohne;
+    if (ohne->Active()) {
+        const int at = ohne->RecNo();
+        for (ohne->First(); !ohne->Eof(); ohne->Next()) {
+            const QString lk = ohne->FieldByName(QStringLiteral("LK")).AsString();
+            const QString profile = ohne->FieldByName(QStringLiteral("Bauteil")).AsString().trimmed();
+            if (lk == QLatin1String("TP_V1"))
+                post = profile;
+            for (int k = 0; k < 3; ++k)
+                if (lk == QStringLiteral("TP_E%1").arg(k + 1))
+                    levels[size_t(k)] = profile;
+        }
+        ohne->setRecNo(at);
+    }
+    // A portal without member rows is listed in the workbench's post series.
+    if (post.isEmpty() && Statik1) {
+        const int i = Statik1->RadioGroup6->itemIndex();
+        if (i >= 0 && i < Statik1->RadioGroup6->items().Count())
+            post = frame_parts::profile_of_series(Statik1->RadioGroup6->items()[i]);
+    }
+    if (frame_parts::is_profile80(post))
+        post = frame_parts::kProfile80;
+
+    const auto profiles = catalogue_rows(QStringLiteral("select Profil, Artikelnummer, G from trastel_TPTXX"), true);
+    const auto parts = catalogue_rows(QStringLiteral("select Profil, Artikelnummer from trastel_wbd"), false);
+    auto profile = [&](const QString& designation) {
+        PortalOrderedProfile p{designation, QString(), 0};
+        const auto it = profiles.find(designation);
+        if (it == profiles.end() || it->second.article.isEmpty() || it->second.kgPerMetre <= 0) {
+            if (read.missing.isEmpty())
+                read.missing = designation;
+        } else {
+            p.article = it->second.article;
+            p.kgPerMetre = it->second.kgPerMetre;
+        }
+        return p;
+    };
+    auto part = [&](const QString& designation, const QString& named) {
+        PortalOrderedPart p{named, QString()};
+        const auto it = parts.find(designation);
+        if (it == parts.end() || it->second.article.isEmpty()) {
+            if (read.missing.isEmpty())
+                read.missing = designation;
+        } else {
+            p.article = it->second.article;
+        }
+        return p;
+    };
+    in.post = profile(post);
+    for (const QString& l : levels)
+        if (!l.isEmpty()) {
+            in.levels.push_back(profile(l));
+            const QString adapter = portal_level_connector_of(l);
+            in.endAdapters.push_back(part(adapter, adapter));
+        }
+    if (in.endAdapters.empty()) {
+        const QString adapter = portal_level_connector_of(post);
+        in.endAdapters.push_back(part(adapter, adapter));
+    }
+    // The holders of the 80 and 100 series are ordered with the 80/120
+    // adapter; the 100/160 series' holder as it stands.
+    const QString plate = portal_wall_plate_of(post);
+    const QString printed = post == frame_parts::kProfile80    ? frame_order::printed_holder(true)
+                            : post == frame_parts::kProfile100 ? frame_order::printed_holder(false)
+                                                               : plate;
+    in.holder = part(plate, printed);
+    in.screw = {frame_order::ordered_screw(), frame_parts::kArticleScrew};
+    return read;
+}
+
+QString report_step_missing_part(const QString& missing)
+{
+    return lookup_text(1923).arg(missing);
+}
+
+bool report_step_profile_known(const QString& designation)
+{
+    const auto profiles = catalogue_rows(QStringLiteral("select Profil, Artikelnummer, G from trastel_TPTXX"), true);
+    const auto it = profiles.find(designation);
+    return it != profiles.end() && !it->second.article.isEmpty() && it->second.kgPerMetre > 0;
 }

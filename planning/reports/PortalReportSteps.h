@@ -4,6 +4,8 @@
 // output to preview, PDF or printer.
 #include "Canvas.h"
 
+#include "PortalPartsList.h"
+
 #include <QString>
 
 #include <array>
@@ -125,3 +127,19 @@ void report_step_output(bool quickExport, bool pdfRefused, bool zoomToPageWidth)
 
 // Shows the message of a conversion or file error that stopped a command.
 void report_step_show_error(const std::exception& e);
+
+// The parts of the portal in the element table (its posts' and levels'
+// profiles) with the articles and masses the catalogue holds for them and
+// for the holder and end adapters they take. `missing` names the first
+// designation the catalogue does not hold: such a portal is not listed or
+// weighed at all. The element table's current row stays where it was.
+struct PortalPartsRead {
+    PortalPartsInput input;
+    QString missing;
+};
+PortalPartsRead report_step_portal_parts();
+// The message that refuses a parts list or report for `missing`.
+QString report_step_missing_part(const QString& missing);
+// Whether the catalogue holds the frame profile with an article and a
+// weight per metre: a series without them cannot be ordered or weighed.
+bool report_step_profile_known(const QString& designation);

@@ -182,6 +182,13 @@ void portal_report(PortalReportKind variant)
 
     try {
         const PortalReportFrame fr = report_step_portal_frame();
+        // The parts the report lists: the same rows as the parts window.
+        const PortalPartsRead parts = report_step_portal_parts();
+        if (!parts.missing.isEmpty()) {
+            Application->MessageBox(report_step_missing_part(parts.missing), lookup_text(284), MB_OK | MB_ICONWARNING);
+            return;
+        }
+        const PortalPartsList listed = portal_parts_list(parts.input, 10);
         const bool limits = report_step_warnings_shown();
         if (!report_step_load_template(variant == PortalReportKind::Hung ? QStringLiteral("pontix_puDE.xml")
                                                                       : QStringLiteral("pontix_puFB.xml")))
@@ -193,6 +200,8 @@ void portal_report(PortalReportKind variant)
         counts.distributedLoads = berechnung_DE->LB_SL_VE->items().Count();
         counts.partsListMode = partsList;
         counts.orderListTicked = Drucken->CheckListBox1->Count() > 7 && Drucken->CheckListBox1->checked(7);
+        counts.sawRows = int(listed.sawRows.size());
+        counts.orderRows = int(listed.orderRows.size());
         const PortalDataSetCounts c = portal_data_set_counts(counts);
         DataModule1->userDataSet(QStringLiteral("frxUser_PU01")).setRangeEndCount(c.pu01);
         DataModule1->userDataSet(QStringLiteral("frxUser_PU02")).setRangeEndCount(c.pu02);
@@ -214,22 +223,6 @@ void portal_report(PortalReportKind variant)
     } catch (const std::exception& e) {
         report_step_show_error(e);
     }
-}
-
-int portal_level_rows()
-{
-    TADOQuery* q = DataModule1->ADOQuery_BE_ohne;
-    if (!q->Active())
-        return 0;
-    int levels = 0;
-    q->First();
-    while (!q->Eof()) {
-        const QString lk = q->FieldByName(QStringLiteral("LK")).AsString();
-        if (lk == QLatin1String("TP_E1") || lk == QLatin1String("TP_E2") || lk == QLatin1String("TP_E3"))
-            ++levels;
-        q->Next();
-    }
-    return 2 * levels;
 }
 
 void portal_fill_grid_row(TStringGrid* grid, int row, const PortalPartsRow& cells)
@@ -269,26 +262,23 @@ void TZelPlan::SpeedButton62Click(TObject*)
     if (!PU_DE_ST)
         return;
     try {
-        PortalPartsInput in;
-        in.levelRows = portal_level_rows();
-        in.postHeight = StrToInt(PU_TX_DE_FB->Edit4->text());
-        in.span = StrToInt(PU_TX_DE_FB->Edit5->text());
-        const int series = Statik1->RadioGroup6->itemIndex();
-        TStrings& items = Statik1->RadioGroup6->items();
-        in.series = frame_order::series_of(series >= 0 && series < items.Count() ? items[series] : QString());
-        // The parts follow the holder the workbench shows, as in the report.
-        in.series80 = Statik1->Panel285->caption().trimmed() == frame_order::ordered_holder(true);
-        in.articles = frame_order::ordered_articles(in.series);
-        const PortalPartsList list = portal_parts_list(in);
-        for (TStringGrid* grid : {PU_DE_ST->StringGrid1, PU_DE_ST->StringGrid2}) {
+        const PortalPartsRead read = report_step_portal_parts();
+        if (!read.missing.isEmpty()) {
+            Application->MessageBox(report_step_missing_part(read.missing), lookup_text(284), MB_OK | MB_ICONWARNING);
+            return;
+        }
+        const PortalPartsList list = portal_parts_list(read.input);
+        const std::pair<TStringGrid*, const std::vector<PortalPartsRow>*> grids[] = {
+            {PU_DE_ST->StringGrid2, &list.sawRows}, {PU_DE_ST->StringGrid1, &list.orderRows}};
+        for (const auto& [grid, rows] : grids) {
             const int widths[] = {60, 80, 80, 80, 300, -1};
             for (int col = 0; col < 6; ++col)
                 grid->setColWidths(col, widths[col]);
+            // The grid holds the list's rows, none of an earlier portal's.
+            grid->setRowCount(int(rows->size()) + 1);
+            for (size_t row = 0; row < rows->size(); ++row)
+                portal_fill_grid_row(grid, int(row) + 1, (*rows)[row]);
         }
-        for (int row = 0; row < 2; ++row)
-            portal_fill_grid_row(PU_DE_ST->StringGrid2, row + 1, list.sawRows[size_t(row)]);
-        for (int row = 0; row < 4; ++row)
-            portal_fill_grid_row(PU_DE_ST->StringGrid1, row + 1, list.orderRows[size_t(row)]);
         PU_DE_ST->StatusBar1->setSimpleText(list.statusLine);
         PU_DE_ST->Panel6->setCaption(list.weightLine);
         for (TStringGrid* grid : {PU_DE_ST->StringGrid1, PU_DE_ST->StringGrid2}) {

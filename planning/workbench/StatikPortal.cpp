@@ -9,7 +9,13 @@
 #include "Graphics.h"
 #include "NumberRoutines.h"
 #include "PaintControls.h"
+#include "FrameParts.h"
+#include "PortalReportSteps.h"
 #include "PortalSeries.h"
+#include "TextLookup.h"
+#include "datenmodul1.h"
+
+#include <utility>
 #include "PortalValues.h"
 #include "Pu_tx_de_fbu.h"
 #include "Speicher_trastelu.h"
@@ -113,6 +119,9 @@ void TStatik1::PaintBoxDEFBPaint(TObject*)
 
 namespace {
 
+// The post series last taken, put back when a choice is refused.
+const char* const kPortalSeriesTaken = "portalSeriesTaken";
+
 TImage* portal_picture(PortalPicture p)
 {
     if (!speicher_Trastel)
@@ -159,7 +168,20 @@ void portal_fill_list(TRadioGroup* list, const QStringList& items)
 
 void TStatik1::RadioGroup6Click(TObject* Sender)
 {
-    const PostSeriesOffer offer = post_series_offer(portal_item(RadioGroup6));
+    // A series the catalogue cannot order or weigh is refused where it is
+    // chosen; the series taken before stays chosen.
+    const QString chosen = portal_item(RadioGroup6);
+    const QString profile = frame_parts::profile_of_series(chosen);
+    if (!chosen.isEmpty() && DataModule1 && !report_step_profile_known(profile)) {
+        Application->MessageBox(lookup_text(1924).arg(profile.isEmpty() ? chosen : profile), lookup_text(284), MB_OK | MB_ICONWARNING);
+        const int before = RadioGroup6->items().IndexOf(RadioGroup6->property(kPortalSeriesTaken).toString());
+        const TNotifyEvent click = std::exchange(RadioGroup6->OnClick, TNotifyEvent{});
+        RadioGroup6->setItemIndex(before);
+        RadioGroup6->OnClick = click;
+        return;
+    }
+    RadioGroup6->setProperty(kPortalSeriesTaken, chosen);
+    const PostSeriesOffer offer = post_series_offer(chosen);
     if (offer.known) {
         portal_show_picture("Image1", offer.picture);
         if (PU_TX_DE_FB)

@@ -2,43 +2,9 @@
 // field, left with a number outside what it takes, says so in the words
 // that name the field and its one range, and keeps what it held; the
 // portal then taken over has the dimensions the fields show.
-#include "JourneyBuild.h"
-
-namespace {
+#include "JourneyPortal.h"
 
 using journey::Journey;
-
-// Types into a field of the portal window and leaves it with Tab; the
-// message that comes is answered and returned.
-QString refused(Journey& j, QWidget* portal, const QString& field, const QString& typed)
-{
-    QString said;
-    const qsizetype before = j.messages().size();
-    j.answer_message(QMessageBox::Ok, &said);
-    j.type(field, typed, Qt::Key_Tab, portal);
-    j.wait_for([&] { return !j.answers_pending(); }, QStringLiteral("the message on \"%1\" in %2").arg(typed, field));
-    j.check_answered();
-    j.check(j.messages().size() == before + 1,
-            QStringLiteral("\"%1\" in %2 gave %3 messages: %4")
-                .arg(typed, field)
-                .arg(j.messages().size() - before)
-                .arg(j.messages().mid(before).join(QStringLiteral("; "))));
-    return said;
-}
-
-// Types a value the field takes: no message, and the field shows it.
-void taken(Journey& j, QWidget* portal, const QString& field, const QString& typed)
-{
-    const qsizetype before = j.messages().size();
-    j.type(field, typed, Qt::Key_Tab, portal);
-    j.check_modals();
-    j.check(j.messages().size() == before, QStringLiteral("\"%1\" in %2 was answered: %3")
-                                               .arg(typed, field, j.messages().mid(before).join(QStringLiteral("; "))));
-    const QString shown = j.read(field, portal);
-    j.check(shown == typed, QStringLiteral("%1 shows \"%2\" for the typed \"%3\"").arg(field, shown, typed));
-}
-
-}  // namespace
 
 class TestPortalFields : public QObject {
     Q_OBJECT
@@ -61,9 +27,9 @@ private slots:
             QWidget* portal = journey::open_portal_window(j, QStringLiteral("SpeedButton6"));
 
             j.step(QStringLiteral("the span: 1200, then -1, 0 and 5000"));
-            taken(j, portal, QStringLiteral("Edit5"), QStringLiteral("1200"));
+            journey::portal_field_taken(j, portal, QStringLiteral("Edit5"), QStringLiteral("1200"));
             for (const char* typed : {"-1", "0", "5000"}) {
-                const QString said = refused(j, portal, QStringLiteral("Edit5"), QString::fromLatin1(typed));
+                const QString said = journey::portal_field_refused(j, portal, QStringLiteral("Edit5"), QString::fromLatin1(typed));
                 const QString words = QStringLiteral("Stützweite: %1 mm liegt außerhalb des erlaubten Bereichs. "
                                                      "Erlaubt: 500 bis 4.000 mm. Der bisherige Wert bleibt.")
                                           .arg(QLatin1String(typed));
@@ -75,7 +41,7 @@ private slots:
             j.shot(QStringLiteral("span_kept"), portal);
 
             j.step(QStringLiteral("the post height: 0"));
-            const QString height = refused(j, portal, QStringLiteral("Edit4"), QStringLiteral("0"));
+            const QString height = journey::portal_field_refused(j, portal, QStringLiteral("Edit4"), QStringLiteral("0"));
             j.check(height == QStringLiteral("Höhe: 0 mm liegt außerhalb des erlaubten Bereichs. "
                                              "Erlaubt: 1.555 bis 100.000 mm. Der bisherige Wert bleibt."),
                     QStringLiteral("a post height of 0: \"%1\"").arg(height));
@@ -83,13 +49,13 @@ private slots:
                     QStringLiteral("after 0 the post height shows \"%1\"").arg(j.read(QStringLiteral("Edit4"), portal)));
 
             j.step(QStringLiteral("level 1: 0, then 1400"));
-            const QString level = refused(j, portal, QStringLiteral("Edit_EB1"), QStringLiteral("0"));
+            const QString level = journey::portal_field_refused(j, portal, QStringLiteral("Edit_EB1"), QStringLiteral("0"));
             j.check(level == QStringLiteral("Ebene 1 H: 0 mm liegt außerhalb des erlaubten Bereichs. "
                                             "Erlaubt: 300 bis 4.000 mm. Der bisherige Wert bleibt."),
                     QStringLiteral("level 1 at 0: \"%1\"").arg(level));
             j.check(j.read(QStringLiteral("Edit_EB1"), portal) == QLatin1String("1500"),
                     QStringLiteral("after 0 level 1 shows \"%1\"").arg(j.read(QStringLiteral("Edit_EB1"), portal)));
-            taken(j, portal, QStringLiteral("Edit_EB1"), QStringLiteral("1400"));
+            journey::portal_field_taken(j, portal, QStringLiteral("Edit_EB1"), QStringLiteral("1400"));
             j.shot(QStringLiteral("fields_kept"), portal);
 
             j.step(QStringLiteral("take the portal over"));

@@ -157,6 +157,26 @@ NumberLimits post_height_limits(const QString& eb1, PortalVariant v)
     return portal_millimetres(std::min(level + post_margin(v), kDrawingMillimetres), kDrawingMillimetres);
 }
 
+NumberLimits lower_level_limits(int level, const PortalDimensions& d, PortalVariant v, bool level3)
+{
+    // Above the fixing surface: a level at 0 would lie on the floor or
+    // ceiling line itself.
+    NumberLimits l{0, double(kDrawingMillimetres), false, true, QStringLiteral("mm")};
+    auto bound_above = [&](const QString& text, int less) {
+        int value = 0;
+        if (!text.trimmed().isEmpty() && portal_whole(text, 0, value))
+            l.max = std::min(l.max, double(value - less));
+    };
+    bound_above(d.postHeight, post_margin(v));
+    bound_above(level == 2 ? d.eb1 : d.eb2, kLevelSpacing);
+    int below = 0;
+    if (level == 2 && level3 && !d.eb3.trimmed().isEmpty() && portal_whole(d.eb3, 0, below) && below > 0) {
+        l.min = below + kLevelSpacing;
+        l.minIncluded = true;
+    }
+    return l;
+}
+
 bool section_of(const std::vector<FrameProfileRow>& catalogue, const QString& designation, MemberSection& out)
 {
     const FrameProfileRow* found = nullptr;

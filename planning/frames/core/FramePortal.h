@@ -65,6 +65,12 @@ bool post_height_passes(const QString& postHeight, const QString& eb1, PortalVar
 NumberLimits span_limits(const QString& postSeries);
 NumberLimits level1_limits(const QString& postSeries);
 NumberLimits post_height_limits(const QString& eb1, PortalVariant v);
+// Levels 2 and 3 (`level`) lie above the fixing surface (more than 0 mm
+// from it), below the posts (no higher than the post height less the
+// connector's margin) and in order: at least 210 mm below the level above
+// them, and level 2 at least 210 mm above level 3 when the workbench has
+// level 3. A neighbour whose text is no number sets no bound.
+NumberLimits lower_level_limits(int level, const PortalDimensions& d, PortalVariant v, bool level3);
 
 // ---- generation
 

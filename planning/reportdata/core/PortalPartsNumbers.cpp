@@ -4,28 +4,6 @@
 
 #include <cmath>
 
-int portal_end_adapters(int anchors)
-{
-    return anchors == 4 || anchors == 6 ? anchors : 2;
-}
-
-int portal_saw_length(int row, int postHeight, int span)
-{
-    return row == 0 ? postHeight - 20 : span - 30;
-}
-
-double portal_cut_length_m(int anchors, int postHeight, int span)
-{
-    const int beams = anchors == 4 ? 2 : anchors == 6 ? 3 : 1;
-    return (2.0 * (postHeight - 20) + beams * (span - 30)) / 1000.0;
-}
-
-double portal_weight_length_m(int anchors, int postHeight, int span)
-{
-    const int q = (span - 30) * anchors / 2;
-    return (2.0 * (postHeight - 20) + q) / 1000.0;
-}
-
 int portal_holder_offset(const QString& holderCode)
 {
     return holderCode == frame_parts::kWallPlate100 || holderCode == frame_parts::kHolderPrinted100 ? 50 : 40;

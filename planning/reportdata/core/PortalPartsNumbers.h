@@ -1,29 +1,13 @@
 #pragma once
-// The numbers of a frame portal's parts lists and of the forces at its two
-// wall/ceiling holders, as the portal report prints them. Plain values in
-// (post height, span, anchor count of the frame statics, holder loads),
+// The numbers of the forces at a frame portal's two wall/ceiling holders,
+// as the portal report prints them (its parts lists are PortalPartsList's).
+// Plain values in (span, holder codes, holder loads),
 // plain values out; the report variables read the windows and format.
 //
 // Units: lengths in mm unless a name says m; forces in kN, moments in kNm.
 #include <QString>
 
 #include <array>
-
-// End adapters a portal needs: 4 for 4 anchors, 6 for 6, otherwise 2.
-int portal_end_adapters(int anchors);
-
-// Saw length of a row of the saw-length list: row 0 the posts (H - 20),
-// every further row a level beam (S - 30).
-int portal_saw_length(int row, int postHeight, int span);
-
-// Profile to order, m: two posts and one beam per level, (2·(H - 20) +
-// m·(S - 30)) / 1000 with m = 2 for 4 anchors, 3 for 6, otherwise 1.
-double portal_cut_length_m(int anchors, int postHeight, int span);
-
-// Profile length the order list's weight counts, m: (2·(H - 20) + q) / 1000
-// with q = (S - 30)·n / 2 in whole numbers. Equals the cut length for 2, 4
-// and 6 anchors.
-double portal_weight_length_m(int anchors, int postHeight, int span);
 
 // Offset of a holder from its post, mm: 50 for the 100 series' holder (also
 // under its printed code with the 80/120 adapter), otherwise 40. holderCode

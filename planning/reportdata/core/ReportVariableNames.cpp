@@ -91,6 +91,7 @@ const char* const kReportChainNames[] = {
     "ebene_E2A1", "ebene_E2A2", "ebene_E1", "ebene_E1A1", "ebene_E1A2", "FB_En", "FB_A1", "FB_A2",
     "bildpuDE_V1", "Trastel_V1", "bildpuDE_V2", "Trastel_V2", "profil_PU_DE_V1",
     "profil_PU_DE_V1_D", "profil_PU_DE_V2", "profil_PU_DE_V2_D", "profil_PU_DE_E",
+    "profil_PU_DE_E1", "profil_PU_DE_E2", "profil_PU_DE_E3", "PU_ausgelassen",
     // portal report: parts list and frame forces
     "PU_Anzahl", "PU_AN", "PU_menge", "PU_einheit", "PU_bezeichnung", "PU_position", "PU_AN_B",
     "PU_menge_B", "PU_einheit_B", "PU_bezeichnung_B", "PU_gewicht", "PU_info", "PU_saegeliste", "PU_bestellliste",

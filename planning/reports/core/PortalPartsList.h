@@ -1,47 +1,65 @@
 #pragma once
 // The parts list of a frame portal: the saw-length list, the order list,
-// the screw note and the total weight, from the number of level members,
-// the post height and the span. Plain values in, texts of the grid cells
-// out; the parts-list window writes them into its grids.
-//
-// The parts, their article numbers and weights are those of frame_order,
-// which the portal report's order list prints too, so both agree.
+// the screw note and the total weight, from the profiles of the portal's
+// members, the post height and the span. Plain values in, texts of the
+// grid cells out; the parts-list window writes them into its grids and the
+// portal report prints the same rows, so both group and weigh alike.
 //
 // Lengths in mm, the profile quantity in m, the weight in kg.
-#include "FrameOrder.h"
-
 #include <QString>
 
 #include <array>
+#include <vector>
+
+// A frame profile as the catalogue holds it.
+struct PortalOrderedProfile {
+    QString designation;      // "TP T 100"
+    QString article;
+    double kgPerMetre = 0;    // catalogue G; weighed rounded to one decimal (10.7513 -> 10.8)
+};
+
+// A part ordered by the piece.
+struct PortalOrderedPart {
+    QString designation;      // as the list names it (the holder with its adapter: "WBD T 100-120")
+    QString article;
+};
 
 struct PortalPartsInput {
-    int levelRows = 0;   // r: twice the number of level members (2, 4, 6 for 1 to 3 levels)
-    int postHeight = 0;  // mm
-    int span = 0;        // mm
-    frame_order::Series series = frame_order::Series::S100;  // weight per metre
-    bool series80 = false;           // the 80 series' parts, else those of the 100 series
-    frame_order::Articles articles;  // as the frame catalogue holds them
+    int postHeight = 0;       // mm
+    int span = 0;             // mm
+    PortalOrderedProfile post;
+    // The level members, 1 to 3 in order; empty for a portal without level
+    // rows (not generated): then the saw list has no quantities and the
+    // order list no profile metres.
+    std::vector<PortalOrderedProfile> levels;
+    PortalOrderedPart holder;
+    // The end adapter of each level (two per level); without levels, the
+    // one the post series takes, counted twice.
+    std::vector<PortalOrderedPart> endAdapters;
+    PortalOrderedPart screw;
 };
 
 // One grid row: columns 0 to 5 (5 is hidden).
 using PortalPartsRow = std::array<QString, 6>;
 
 struct PortalPartsList {
-    // Saw-length list rows 1 and 2: quantity, article, length, unit, designation.
-    std::array<PortalPartsRow, 2> sawRows;
-    // Order list rows 1 to 4: column 0 (the position, drawn by the window)
-    // empty, article, quantity, unit, designation.
-    std::array<PortalPartsRow, 4> orderRows;
+    // Saw-length list: quantity, article, length, unit, designation. The
+    // posts first, then the level beams, one row per profile with its count.
+    std::vector<PortalPartsRow> sawRows;
+    // Order list: column 0 (the position, drawn by the window) empty,
+    // article, quantity, unit, designation. Each profile in metres (the
+    // posts' profile first), the holders, each end adapter, the screws.
+    std::vector<PortalPartsRow> orderRows;
     QString statusLine;
     QString weightLine;
-    double profileMetres = 0;  // L
+    double profileMetres = 0;  // L, all profiles
     int endAdapters = 0;       // a
     int screwsNeeded = 0;      // 8 a + 8
     double weight = 0;         // kg
 };
 
-// Texts from the text store in the user-interface language; the numbers in
-// the locale's decimal separator. A level count other than 2, 4 or 6 (a
-// portal not calculated) leaves the quantities of the saw list empty and
-// gives a profile quantity of 0.
-PortalPartsList portal_parts_list(const PortalPartsInput& in);
+// Weight: each profile's metres at its catalogue mass, 12.2 kg for the two
+// holders, 2.4 kg per end adapter and 0.03 kg per needed screw. Texts from
+// the text store in the user-interface language (`textMode` as lookup_text
+// takes it); the numbers in the locale's decimal separator.
+PortalPartsList portal_parts_list(const PortalPartsInput& in, int textMode = 0);

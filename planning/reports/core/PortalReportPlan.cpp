@@ -21,8 +21,8 @@ PortalDataSetCounts portal_data_set_counts(const PortalDataSetInput& in)
     const int levels = portal_level_count(in.anchors);
     // Nothing of an earlier report may stand in the lists of a portal that
     // was not calculated.
-    c.st = levels > 0 ? levels + 1 : 0;
-    c.be = levels > 0 ? 4 : 0;
+    c.st = levels > 0 ? in.sawRows : 0;
+    c.be = levels > 0 ? in.orderRows : 0;
     if (!in.partsListMode && !in.orderListTicked)
         c.st = c.be = 0;
     c.pu03 = 1;

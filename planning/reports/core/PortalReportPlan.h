@@ -16,6 +16,8 @@ struct PortalDataSetInput {
     int distributedLoads = 0; // lines of the distributed-load list
     bool partsListMode = false;
     bool orderListTicked = true;  // the print range's order-list item
+    int sawRows = 2;          // rows of the portal's parts list (PortalPartsList)
+    int orderRows = 4;
 };
 
 struct PortalDataSetCounts {
@@ -23,7 +25,8 @@ struct PortalDataSetCounts {
 };
 
 // frxUser_PU01 1 (0 in parts-list mode); PU02 and PUSL the list lines; ST
-// 2, 3, 4 and BE 4 for 1, 2, 3 levels; PU03 1. A portal not calculated has
+// and BE the rows of the parts list, as the parts window shows them; PU03
+// 1. A portal not calculated has
 // no saw-length or order rows; outside parts-list mode an unticked order
 // list has none either.
 PortalDataSetCounts portal_data_set_counts(const PortalDataSetInput& in);

@@ -197,6 +197,50 @@ private slots:
         }
     }
 
+    /// Levels 2 and 3 lie above the fixing surface, below the posts and in
+    /// order: the range each takes ends where the "Übernehmen" check would
+    /// refuse it.
+    void lower_level_ranges()
+    {
+        const struct {
+            int level;
+            PortalVariant v;
+            const char *post, *eb1, *eb2, *eb3;
+            bool level3;
+            double min;
+            bool minIncluded;
+            double max;
+        } rows[] = {
+            {2, PortalVariant::Floor, "1800", "1500", "1000", "500", false, 0, false, 1290},
+            {2, PortalVariant::Floor, "1800", "1500", "1000", "500", true, 710, true, 1290},
+            {3, PortalVariant::Floor, "1800", "1500", "1000", "500", true, 0, false, 790},
+            // Level 1 above the posts: the posts bound the lower levels.
+            {2, PortalVariant::Floor, "1400", "1500", "1000", "500", false, 0, false, 1290},
+            {2, PortalVariant::Floor, "1300", "1500", "1000", "500", false, 0, false, 1245},
+            {2, PortalVariant::Ceiling, "1300", "1500", "1000", "500", false, 0, false, 1135},
+            // A neighbour that is no number sets no bound.
+            {2, PortalVariant::Floor, "", "12a", "1000", "", true, 0, false, 100000},
+            {3, PortalVariant::Floor, "1800", "1500", "", "500", true, 0, false, 1745},
+        };
+        for (const auto& r : rows) {
+            const NumberLimits l = lower_level_limits(r.level, portal_dims(r.post, "1000", r.eb1, r.eb2, r.eb3), r.v, r.level3);
+            const QString row = QStringLiteral("level %1, posts %2, levels %3/%4/%5")
+                                    .arg(r.level).arg(QLatin1String(r.post), QLatin1String(r.eb1), QLatin1String(r.eb2), QLatin1String(r.eb3));
+            QVERIFY2(l.min == r.min && l.minIncluded == r.minIncluded && l.max == r.max && l.whole,
+                     qPrintable(row + QStringLiteral(": %1%2 .. %3").arg(l.minIncluded ? "" : ">").arg(l.min).arg(l.max)));
+        }
+        // The range and the spacing check agree at their ends.
+        const PortalDimensions d = portal_dims("1800", "1000", "1500", "1000", "500");
+        const NumberLimits two = lower_level_limits(2, d, PortalVariant::Floor, true);
+        const NumberLimits three = lower_level_limits(3, d, PortalVariant::Floor, true);
+        for (const char* eb2 : {"709", "710", "1290", "1291"}) {
+            const bool inRange = judge_number(QLatin1String(eb2), two).verdict == NumberVerdict::Good;
+            QCOMPARE(inRange, check_portal(portal_dims("1800", "1000", "1500", eb2, "500"), PortalVariant::Floor, true, true).ok());
+        }
+        for (const char* eb3 : {"0", "1", "790", "791"})
+            QCOMPARE(judge_number(QLatin1String(eb3), three).verdict == NumberVerdict::Good, QLatin1String(eb3) != QLatin1String("0") && QLatin1String(eb3) != QLatin1String("791"));
+    }
+
     void floor_portal_rows()
     {
         const PortalGeneration g = generate_portal(portal_dims("1800", "1000", "1500", "1000", "500"),

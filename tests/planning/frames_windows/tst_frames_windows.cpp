@@ -17,6 +17,7 @@
 #include "DF_AK_TXXu.h"
 #include "Dialogs.h"
 #include "ExtCtrls.h"
+#include "FrameParts.h"
 #include "Grids.h"
 #include "PaintControls.h"
 #include "Pu_anpassenu.h"
@@ -254,6 +255,27 @@ private slots:
             }
         }
         PU_TX_DE_FB->Hide();
+    }
+
+    /// A post series the catalogue does not hold is refused where it is
+    /// chosen, naming it, and the series taken before stays chosen; every
+    /// series the workbench offers is taken.
+    void post_series_unknown_to_the_catalogue_is_refused()
+    {
+        ScriptedDialogHost host;
+        TRadioGroup* series = Statik1->RadioGroup6;
+        series->items().Clear();
+        for (const QString& item : {frame_parts::kProfile80, frame_parts::kProfile100, frame_parts::kProfile100160,
+                                    QStringLiteral("TP T 120")})
+            series->items().Add(item);
+        for (int i = 0; i < 3; ++i) {
+            series->setItemIndex(i);
+            QVERIFY2(host.messages().empty(), qPrintable(host.messages().empty() ? QString() : host.messages()[0].text));
+        }
+        series->setItemIndex(3);
+        QCOMPARE(int(host.messages().size()), 1);
+        QCOMPARE(host.messages()[0].text, QStringLiteral("TP T 120 ist im Katalog nicht vorhanden. Die bisherige Reihe bleibt."));
+        QCOMPARE(series->itemIndex(), 2);
     }
 
     void spacing_refused_with_its_message()

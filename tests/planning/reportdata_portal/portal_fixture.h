@@ -3,7 +3,9 @@
 // the member check leave it in the windows: post 1800, span 1000, 80 series,
 // four anchors, members, a pipe and a point load, two distributed loads and
 // the holder loads of the member check.
+#include "ADODB.h"
 #include "Berechnung_deu.h"
+#include "datenmodul1.h"
 #include "Buttons.h"
 #include "ExtCtrls.h"
 #include "FrameParts.h"
@@ -53,12 +55,36 @@ inline QString pipe_load_line()
     return f.join(QLatin1Char(';')) + QLatin1Char(';');
 }
 
+// The portal's members in the element table, as its generation writes
+// them: two posts of `post`, one level row per profile in `levels`.
+inline void set_members(const QString& post, const QStringList& levels)
+{
+    TADOQuery* ohne = DataModule1->ADOQuery_BE_ohne;
+    if (!ohne->Active())
+        ohne->Open();
+    while (!ohne->IsEmpty()) {
+        ohne->First();
+        ohne->Delete();
+    }
+    auto add = [ohne](const QString& lk, const QString& profile) {
+        ohne->Append();
+        ohne->FieldByName(QStringLiteral("LK")).setAsString(lk);
+        ohne->FieldByName(QStringLiteral("Bauteil")).setAsString(profile);
+        ohne->Post();
+    };
+    add(QStringLiteral("TP_V1"), post);
+    add(QStringLiteral("TP_V2"), post);
+    for (int k = 0; k < levels.size(); ++k)
+        add(QStringLiteral("TP_E%1").arg(k + 1), levels[k]);
+}
+
 inline void set_up_two_level_portal()
 {
     FormatSettings().DecimalSeparator = QLatin1Char(',');
     Statik1->konstruk->setCaption(QStringLiteral("0"));
     konstruktionsauswahl->SP_UP_DE->setDown(true);
     set_anchors(4);
+    set_members(frame_parts::kProfile80, {frame_parts::kProfile80, frame_parts::kProfile80});
     PU_TX_DE_FB->Edit4->setText(QStringLiteral("1800"));
     PU_TX_DE_FB->Edit5->setText(QStringLiteral("1000"));
     datenformular->Edit3->setText(QStringLiteral("5000"));

@@ -17,130 +17,63 @@ class PortalNumbersTest : public QObject {
 private slots:
     void init() { FormatSettings().DecimalSeparator = QLatin1Char(','); }
 
-    // Four anchors (two levels), post 1800, span 1000.
-    void partsListOfTwoLevels()
+    // The parts besides the profiles: 12.2 kg for the two holders, 2.4 kg
+    // per end adapter, 0.03 kg per needed screw (8 per adapter and 8).
+    void partsWeightWithoutProfile()
     {
-        QCOMPARE(portal_saw_length(0, 1800, 1000), 1780);
-        QCOMPARE(portal_saw_length(1, 1800, 1000), 970);
-        QCOMPARE(portal_saw_length(2, 1800, 1000), 970);
-        QCOMPARE(portal_cut_length_m(4, 1800, 1000), 5.5);
-        QCOMPARE(portal_end_adapters(4), 4);
-        QCOMPARE(frame_order::screws_needed(portal_end_adapters(4)), 40);
+        QCOMPARE(frame_order::screws_needed(4), 40);
+        const struct {
+            int adapters;
+            double kg;
+        } rows[] = {{2, 12.2 + 4.8 + 0.72}, {4, 12.2 + 9.6 + 1.2}, {6, 12.2 + 14.4 + 1.68}};
+        for (const auto& r : rows)
+            QVERIFY2(std::abs(frame_order::parts_weight_without_profile(r.adapters) - r.kg) < 1e-9,
+                     qPrintable(QString::number(r.adapters)));
     }
 
-    void endAdaptersAndLengthsByAnchorCount_data()
-    {
-        QTest::addColumn<int>("anchors");
-        QTest::addColumn<int>("adapters");
-        QTest::addColumn<double>("cut");
-        QTest::addColumn<double>("weightLength");
-        // (2·1780 + m·970) / 1000; the weight length takes (970·n/2).
-        QTest::newRow("one level") << 2 << 2 << 4.53 << 4.53;
-        QTest::newRow("two levels") << 4 << 4 << 5.5 << 5.5;
-        QTest::newRow("three levels") << 6 << 6 << 6.47 << 6.47;
-        // Another count is not refused: two adapters, one beam to cut, while
-        // the weight counts the actual anchors.
-        QTest::newRow("no anchors") << 0 << 2 << 4.53 << 3.56;
-        QTest::newRow("three anchors") << 3 << 2 << 4.53 << 5.015;
-    }
-    void endAdaptersAndLengthsByAnchorCount()
-    {
-        QFETCH(int, anchors);
-        QFETCH(int, adapters);
-        QFETCH(double, cut);
-        QFETCH(double, weightLength);
-        QCOMPARE(portal_end_adapters(anchors), adapters);
-        QVERIFY(std::abs(portal_cut_length_m(anchors, 1800, 1000) - cut) < 1e-9);
-        QVERIFY(std::abs(portal_weight_length_m(anchors, 1800, 1000) - weightLength) < 1e-9);
-    }
-
-    // One rule for the profile's weight per metre, used by the parts-list
-    // window and the report alike: 6.4 kg/m for the 80 series, 10.8 kg/m
-    // for the 100 series.
-    void weightPerMetreBySeries()
+    void orderedParts()
     {
         using namespace frame_order;
-        QCOMPARE(series_of(frame_parts::kProfile80), Series::S80);
-        QCOMPARE(series_of(QStringLiteral("80")), Series::S80);
-        QCOMPARE(series_of(frame_parts::kProfile100), Series::S100);
-        QCOMPARE(series_of(frame_parts::kProfile100160), Series::Other);
-        QCOMPARE(series_of(QString()), Series::Other);
-        QCOMPARE(profile_mass_per_metre(Series::S80), 6.4);
-        QCOMPARE(profile_mass_per_metre(Series::S100), 10.8);
-        QCOMPARE(profile_mass_per_metre(Series::Other), 0.0);
-    }
-
-    void partsWeight_data()
-    {
-        QTest::addColumn<int>("series");
-        QTest::addColumn<double>("metres");
-        QTest::addColumn<int>("adapters");
-        QTest::addColumn<double>("kg");
-        using S = frame_order::Series;
-        // 10.8·4.53 + 12.2 + 2.4·2 + 0.03·24
-        QTest::newRow("100 series, one level") << int(S::S100) << 4.53 << 2 << 66.644;
-        // 6.4·4.53 + 12.2 + 4.8 + 0.72
-        QTest::newRow("80 series, one level") << int(S::S80) << 4.53 << 2 << 46.712;
-        // 6.4·5.5 + 12.2 + 9.6 + 0.03·40
-        QTest::newRow("80 series, two levels") << int(S::S80) << 5.5 << 4 << 58.2;
-        // 10.8·6.47 + 12.2 + 14.4 + 0.03·56
-        QTest::newRow("100 series, three levels") << int(S::S100) << 6.47 << 6 << 98.156;
-        QTest::newRow("100/160 series") << int(S::Other) << 5.5 << 4 << 0.0;
-    }
-    void partsWeight()
-    {
-        QFETCH(int, series);
-        QFETCH(double, metres);
-        QFETCH(int, adapters);
-        QFETCH(double, kg);
-        const double w = frame_order::parts_weight(frame_order::Series(series), metres, adapters);
-        QVERIFY2(std::abs(w - kg) < 1e-9, qPrintable(QString::number(w, 'g', 12)));
-    }
-
-    void orderedPartsBySeries()
-    {
-        using namespace frame_order;
-        QCOMPARE(ordered_profile(true), frame_parts::kProfile80);
-        QCOMPARE(ordered_profile(false), frame_parts::kProfile100);
         QCOMPARE(ordered_holder(true), frame_parts::kWallPlate80);
         QCOMPARE(ordered_holder(false), frame_parts::kWallPlate100);
-        QCOMPARE(ordered_end_adapter(true), frame_parts::kConnector80);
-        QCOMPARE(ordered_end_adapter(false), frame_parts::kConnector100);
         QCOMPARE(ordered_screw(), frame_parts::kScrew);
         QCOMPARE(printed_holder(true), frame_parts::kHolderPrinted80);
         QCOMPARE(printed_holder(false), frame_parts::kHolderPrinted100);
     }
 
-    // The ordered parts' article numbers are the frame catalogue's (the
-    // placement forms read them there); the screw's is fixed; the 100/160
-    // series has none.
-    void articleNumbersAreTheCatalogues()
+    // Every post series the workbench offers is ordered from the catalogue:
+    // its profile with an article and a weight per metre, its holder and
+    // the end adapters of the levels it takes, each with an article.
+    void everyPostSeriesIsInTheCatalogue()
     {
-        using namespace frame_order;
         const QString sm1 = QDir(pontix_test::install_dir()).filePath(QStringLiteral("DBLumdo_3/pontix_SM1.db"));
         TADOConnection db;
         db.setConnectionString(sm1);
         db.setReadOnly(true);
         db.Open();
-        auto catalogue = [&db](const char* table, const QString& designation) {
+        auto catalogue = [&db](const char* table, const QString& designation, const char* column) {
             TADOQuery q(&db);
-            q.SQL.Add(QStringLiteral("SELECT Artikelnummer FROM %1 WHERE Profil = :p").arg(QLatin1String(table)));
+            q.SQL.Add(QStringLiteral("SELECT %1 FROM %2 WHERE Profil = :p").arg(QLatin1String(column), QLatin1String(table)));
             q.Parameters.ParamByName(QStringLiteral("p")).setValue(designation);
             q.Open();
-            return q.IsEmpty() ? QString() : q.FieldByName(QStringLiteral("Artikelnummer")).AsString();
+            return q.IsEmpty() ? QString() : q.FieldByName(QLatin1String(column)).AsString();
         };
-        for (bool s80 : {true, false}) {
-            const Articles a = ordered_articles(s80 ? Series::S80 : Series::S100);
-            QCOMPARE(a.profile, catalogue("trastel_TPTXX", ordered_profile(s80)));
-            QCOMPARE(a.holder, catalogue("trastel_wbd", ordered_holder(s80)));
-            QCOMPARE(a.endAdapter, catalogue("trastel_wbd", ordered_end_adapter(s80)));
-            QVERIFY(!a.profile.isEmpty() && !a.holder.isEmpty() && !a.endAdapter.isEmpty());
-            QCOMPARE(a.screw, frame_parts::kArticleScrew);
+        const struct {
+            QString post, article, holder, holderArticle;
+            double kgPerMetre;
+        } series[] = {
+            {frame_parts::kProfile80, "810001", frame_parts::kWallPlate80, "820001", 6.4},
+            {frame_parts::kProfile100, "810003", frame_parts::kWallPlate100, "820003", 10.8},
+            {frame_parts::kProfile100160, "810004", frame_parts::kWallPlate100160, "820069", 14.1},
+        };
+        for (const auto& s : series) {
+            QCOMPARE(catalogue("trastel_TPTXX", s.post, "Artikelnummer"), s.article);
+            // The list weighs the catalogue's mass rounded to one decimal.
+            QCOMPARE(std::round(catalogue("trastel_TPTXX", s.post, "G").replace(QLatin1Char(','), QLatin1Char('.')).toDouble() * 10) / 10, s.kgPerMetre);
+            QCOMPARE(catalogue("trastel_wbd", s.holder, "Artikelnummer"), s.holderArticle);
         }
-        QCOMPARE(ordered_articles(Series::S80).profile, QStringLiteral("810001"));
-        QCOMPARE(ordered_articles(Series::S100).endAdapter, QStringLiteral("820063"));
-        const Articles other = ordered_articles(Series::Other);
-        QVERIFY(other.profile.isEmpty() && other.holder.isEmpty() && other.endAdapter.isEmpty() && other.screw.isEmpty());
+        for (const QString& adapter : {frame_parts::kConnector80, frame_parts::kConnector100, frame_parts::kPlateConnector100})
+            QVERIFY2(!catalogue("trastel_wbd", adapter, "Artikelnummer").isEmpty(), qPrintable(adapter));
     }
 
     // Holder offset 50 for the 100 series' holder, 40 otherwise; the anchors

@@ -144,7 +144,7 @@ private slots:
     void everyPortalNameIsAnsweredThroughTheEngine()
     {
         const QStringList names = pt_portal_names();
-        QCOMPARE(names.size(), 107);  // 74 drawing and load names with the column heads, 31 of the parts and forces, the 2 parts-list headings
+        QCOMPARE(names.size(), 111);  // 74 drawing and load names with the column heads, the 3 level headings, the pages left out, 31 of the parts and forces, the 2 parts-list headings
         const QString file = dir_.filePath(QStringLiteral("portal_names.xml"));
         QFile f(file);
         QVERIFY(f.open(QIODevice::WriteOnly));

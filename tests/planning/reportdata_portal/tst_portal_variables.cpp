@@ -250,17 +250,18 @@ private slots:
     {
         pv_series(frame_parts::kProfile80);
         Statik1->Panel285->setCaption(QStringLiteral(" ") + frame_parts::kWallPlate80);
-        pv_row("frxUser_ST", 0, 3);
+        pv_row("frxUser_ST", 0, 2);
         QCOMPARE(pv("PU_Anzahl"), QStringLiteral("2"));
         QCOMPARE(pv("PU_menge"), QStringLiteral("1780"));
         QCOMPARE(pv("PU_einheit"), QStringLiteral("mm"));
         QCOMPARE(pv("PU_AN"), QStringLiteral("810001"));
         QCOMPARE(pv("PU_bezeichnung"), T(703) + QStringLiteral(" TP T 80"));
-        for (int row : {1, 2}) {
-            pv_row("frxUser_ST", row);
-            QCOMPARE(pv("PU_Anzahl"), QStringLiteral("1"));
-            QCOMPARE(pv("PU_menge"), QStringLiteral("970"));
-        }
+        // The level beams in one row with their count, as the parts window
+        // shows them.
+        pv_row("frxUser_ST", 1);
+        QCOMPARE(pv("PU_Anzahl"), QStringLiteral("2"));
+        QCOMPARE(pv("PU_menge"), QStringLiteral("970"));
+        QCOMPARE(pv("PU_AN"), QStringLiteral("810001"));
 
         const QStringList be[4] = {
             {QStringLiteral("1"), QStringLiteral("810001"), QStringLiteral("5,50"), QStringLiteral("m"),
@@ -309,6 +310,7 @@ private slots:
         pv_series(frame_parts::kProfile100);
         Statik1->Panel285->setCaption(QStringLiteral(" ") + frame_parts::kWallPlate100);
         portal_fixture::set_anchors(2);
+        portal_fixture::set_members(frame_parts::kProfile100, {frame_parts::kProfile100});
         PU_DE_ST->setTag(1);
         QCOMPARE(pv("PU_gewicht"), QStringLiteral("66,6 kg ") + T(1021) + QStringLiteral(" \n"));
         pv_row("frxUser_BE", 0, 4);
@@ -320,10 +322,20 @@ private slots:
         QCOMPARE(pv("PU_menge_B"), QStringLiteral("2"));
         QVERIFY(pv("PU_info").contains(QStringLiteral(" 24 ")));
 
-        // The 100/160 series has no parts list: no numbers, weight 0.
+        // The 100/160 series from the catalogue: its profile at 14.1 kg/m,
+        // its holder and the plate connector of its levels, each with its
+        // article: 14.1·4.53 + 12.2 + 4.8 + 0.24 + 0.48 = 81.593 kg.
         pv_series(frame_parts::kProfile100160);
-        QCOMPARE(pv("PU_AN_B"), QString());
-        QVERIFY(pv("PU_gewicht").startsWith(QStringLiteral("0,0 kg ")));
+        portal_fixture::set_members(frame_parts::kProfile100160, {frame_parts::kProfile100160});
+        QCOMPARE(pv("PU_gewicht"), QStringLiteral("81,6 kg ") + T(1021) + QStringLiteral(" \n"));
+        const QStringList rows[4] = {{"810004", "4,53", T(703) + QStringLiteral(" TP T 100/160")},
+                                     {"820069", "2", T(288) + QStringLiteral(" T 100/160")},
+                                     {"820068", "2", T(1) + QStringLiteral(" WDP T 100-140")},
+                                     {frame_parts::kArticleScrew, "100", T(1018) + QStringLiteral(" ") + frame_parts::kScrew + QStringLiteral(" *)")}};
+        for (int row = 0; row < 4; ++row) {
+            pv_row("frxUser_BE", row);
+            QCOMPARE((QStringList{pv("PU_AN_B"), pv("PU_menge_B"), pv("PU_bezeichnung_B")}), rows[row]);
+        }
     }
 
     // Outside parts-list mode the footer follows the print range's order

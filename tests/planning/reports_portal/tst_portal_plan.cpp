@@ -17,10 +17,34 @@
 class TestPortalPlan : public QObject {
     Q_OBJECT
 
-    static frame_order::Articles articles()
+    // A portal of `levels` levels on posts of `post`, each level of the
+    // profile `levelProfile` (the post's when empty): the catalogue's values
+    // (the 100/160 profile's article and mass as the catalogue holds them).
+    static PortalPartsInput portal(int levels, const char* post = "TP T 100", const char* levelProfile = "")
     {
-        return {QStringLiteral("A-profile"), QStringLiteral("A-holder"), QStringLiteral("A-adapter"),
-                QStringLiteral("A-screw")};
+        const auto profile = [](const QString& d) {
+            const double g = d == QLatin1String("TP T 80") ? 6.43629 : d == QLatin1String("TP T 100") ? 10.7513 : 14.0954;
+            const QString article = d == QLatin1String("TP T 80") ? QStringLiteral("810001")
+                                    : d == QLatin1String("TP T 100") ? QStringLiteral("810003") : QStringLiteral("810004");
+            return PortalOrderedProfile{d, article, g};
+        };
+        PortalPartsInput in;
+        in.postHeight = 1800;
+        in.span = 1000;
+        in.post = profile(QLatin1String(post));
+        const QString level = *levelProfile ? QLatin1String(levelProfile) : QLatin1String(post);
+        const PortalOrderedPart adapter = level == QLatin1String("TP T 100/160")
+                                              ? PortalOrderedPart{QStringLiteral("WDP T 100-140"), QStringLiteral("820068")}
+                                              : PortalOrderedPart{QStringLiteral("STA T 100"), QStringLiteral("A-adapter")};
+        for (int k = 0; k < levels; ++k) {
+            in.levels.push_back(profile(level));
+            in.endAdapters.push_back(adapter);
+        }
+        if (levels == 0)
+            in.endAdapters.push_back(adapter);
+        in.holder = {QStringLiteral("WBD T 100-120"), QStringLiteral("A-holder")};
+        in.screw = {QStringLiteral("GFS T 8x16"), QStringLiteral("A-screw")};
+        return in;
     }
 
 private slots:
@@ -37,14 +61,16 @@ private slots:
     // One level, span 1000, post 1800, 100 series: the worked example.
     void parts_list_one_level_100()
     {
-        const PortalPartsList l = portal_parts_list({2, 1800, 1000, frame_order::Series::S100, false, articles()});
+        const PortalPartsList l = portal_parts_list(portal(1));
+        QCOMPARE(int(l.sawRows.size()), 2);
+        QCOMPARE(int(l.orderRows.size()), 4);
         QCOMPARE(l.sawRows[0][0], QStringLiteral("2"));
         QCOMPARE(l.sawRows[0][2], QStringLiteral("1780"));
         QCOMPARE(l.sawRows[0][3], QStringLiteral("mm"));
         QCOMPARE(l.sawRows[1][0], QStringLiteral("1"));
         QCOMPARE(l.sawRows[1][2], QStringLiteral("970"));
         QCOMPARE(l.sawRows[0][4], QStringLiteral("Trägerprofil TP T 100"));
-        QCOMPARE(l.sawRows[0][1], QStringLiteral("A-profile"));
+        QCOMPARE(l.sawRows[0][1], QStringLiteral("810003"));
         QCOMPARE(l.orderRows[1][1], QStringLiteral("A-holder"));
         QCOMPARE(l.orderRows[2][1], QStringLiteral("A-adapter"));
         QCOMPARE(l.orderRows[3][1], QStringLiteral("A-screw"));
@@ -68,49 +94,72 @@ private slots:
             QVERIFY(row[0].isEmpty() && row[5].isEmpty());
     }
 
-    // Weight per series: the 80 series at 6.4 kg/m, as the report prints it.
+    // Weight per series at the catalogue's mass rounded to one decimal (6.4,
+    // 10.8 and 14.1 kg/m); the level beams grouped by profile, one row with
+    // their count, as the report prints them too.
     void parts_list_table_data()
     {
-        QTest::addColumn<int>("r");
-        QTest::addColumn<int>("series");
-        QTest::addColumn<QString>("metres");
-        QTest::addColumn<int>("adapters");
+        QTest::addColumn<int>("levels");
+        QTest::addColumn<QString>("post");
+        QTest::addColumn<QString>("level");
+        QTest::addColumn<QStringList>("saw");
+        QTest::addColumn<QStringList>("order");
         QTest::addColumn<int>("screws");
         QTest::addColumn<double>("weight");
-        QTest::addColumn<QString>("sawQuantity2");
         // L = (2*1780 + k*970) / 1000
-        QTest::newRow("80 one level") << 2 << 0 << "4,53" << 2 << 24 << 6.4 * 4.53 + 12.2 + 4.8 + 0.24 + 0.48 << "1";
-        QTest::newRow("100 two levels") << 4 << 1 << "5,50" << 4 << 40 << 10.8 * 5.5 + 12.2 + 9.6 + 0.24 + 0.96 << "2";
-        QTest::newRow("100 three levels") << 6 << 1 << "6,47" << 6 << 56 << 10.8 * 6.47 + 12.2 + 14.4 + 0.24 + 1.44
-                                          << "3";
-        // The 100/160 series has no parts list weight, as in the report.
-        QTest::newRow("100/160 three levels") << 6 << 2 << "6,47" << 6 << 56 << 0.0 << "3";
-        // Not calculated: no quantities of the saw list, no profile.
-        QTest::newRow("no level") << 0 << 1 << "0,00" << 2 << 24 << 12.2 + 4.8 + 0.24 + 0.48 << "";
-        QTest::newRow("odd count") << 3 << 0 << "0,00" << 2 << 24 << 12.2 + 4.8 + 0.24 + 0.48 << "";
+        QTest::newRow("80 one level") << 1 << "TP T 80" << ""
+                                      << QStringList{"2|810001|1780|TP T 80", "1|810001|970|TP T 80"}
+                                      << QStringList{"810001|4,53|TP T 80", "A-holder|2|", "A-adapter|2|STA T 100", "A-screw|100|"}
+                                      << 24 << 6.4 * 4.53 + 12.2 + 4.8 + 0.24 + 0.48;
+        QTest::newRow("100 two levels") << 2 << "TP T 100" << ""
+                                        << QStringList{"2|810003|1780|TP T 100", "2|810003|970|TP T 100"}
+                                        << QStringList{"810003|5,50|TP T 100", "A-holder|2|", "A-adapter|4|STA T 100", "A-screw|100|"}
+                                        << 40 << 10.8 * 5.5 + 12.2 + 9.6 + 0.24 + 0.96;
+        QTest::newRow("100 three levels") << 3 << "TP T 100" << ""
+                                          << QStringList{"2|810003|1780|TP T 100", "3|810003|970|TP T 100"}
+                                          << QStringList{"810003|6,47|TP T 100", "A-holder|2|", "A-adapter|6|STA T 100", "A-screw|100|"}
+                                          << 56 << 10.8 * 6.47 + 12.2 + 14.4 + 0.24 + 1.44;
+        // The 100/160 series from the catalogue: its own profile, article
+        // and weight, its levels joined by the plate connector.
+        QTest::newRow("100/160 three levels")
+            << 3 << "TP T 100/160" << ""
+            << QStringList{"2|810004|1780|TP T 100/160", "3|810004|970|TP T 100/160"}
+            << QStringList{"810004|6,47|TP T 100/160", "A-holder|2|", "820068|6|WDP T 100-140", "A-screw|100|"}
+            << 56 << 14.1 * 6.47 + 12.2 + 14.4 + 0.24 + 1.44;
+        // 100/160 posts with levels of the 100 profile: each profile its row.
+        QTest::newRow("100/160 posts, 100 levels")
+            << 2 << "TP T 100/160" << "TP T 100"
+            << QStringList{"2|810004|1780|TP T 100/160", "2|810003|970|TP T 100"}
+            << QStringList{"810004|3,56|TP T 100/160", "810003|1,94|TP T 100", "A-holder|2|", "A-adapter|4|STA T 100", "A-screw|100|"}
+            << 40 << 14.1 * 3.56 + 10.8 * 1.94 + 12.2 + 9.6 + 0.24 + 0.96;
+        // No level rows: no quantities in the saw list, no profile metres.
+        QTest::newRow("no level") << 0 << "TP T 100" << ""
+                                  << QStringList{"|810003|1780|TP T 100", "|810003|970|TP T 100"}
+                                  << QStringList{"810003|0,00|TP T 100", "A-holder|2|", "A-adapter|2|STA T 100", "A-screw|100|"}
+                                  << 24 << 12.2 + 4.8 + 0.24 + 0.48;
     }
     void parts_list_table()
     {
-        QFETCH(int, r);
-        QFETCH(int, series);
-        QFETCH(QString, metres);
-        QFETCH(int, adapters);
+        QFETCH(int, levels);
+        QFETCH(QString, post);
+        QFETCH(QString, level);
+        QFETCH(QStringList, saw);
+        QFETCH(QStringList, order);
         QFETCH(int, screws);
         QFETCH(double, weight);
-        QFETCH(QString, sawQuantity2);
-        const frame_order::Series sr = series == 0   ? frame_order::Series::S80
-                                       : series == 1 ? frame_order::Series::S100
-                                                     : frame_order::Series::Other;
-        const bool s80 = sr == frame_order::Series::S80;
-        const PortalPartsList l = portal_parts_list({r, 1800, 1000, sr, s80, articles()});
-        QCOMPARE(l.orderRows[0][2], metres);
-        QCOMPARE(l.orderRows[2][2], QString::number(adapters));
+        const PortalPartsList l = portal_parts_list(portal(levels, qPrintable(post), qPrintable(level)));
+        QStringList sawShown, orderShown;
+        for (const PortalPartsRow& r : l.sawRows)
+            sawShown << QStringList{r[0], r[1], r[2], r[4].section(QLatin1Char(' '), 1)}.join(QLatin1Char('|'));
+        for (const PortalPartsRow& r : l.orderRows)
+            orderShown << QStringList{r[1], r[2], r[4].startsWith(QStringLiteral("Trägerprofil ")) || r[4].startsWith(QStringLiteral("Stirnadapter "))
+                                                      ? r[4].section(QLatin1Char(' '), 1)
+                                                      : QString()}.join(QLatin1Char('|'));
+        QCOMPARE(sawShown, saw);
+        QCOMPARE(orderShown, order);
         QCOMPARE(l.screwsNeeded, screws);
-        QVERIFY2(std::abs(l.weight - weight) < 1e-9, qPrintable(QString::number(l.weight)));
-        QCOMPARE(l.sawRows[1][0], sawQuantity2);
-        QCOMPARE(l.sawRows[0][0].isEmpty(), sawQuantity2.isEmpty());
-        QVERIFY(l.sawRows[0][4].endsWith(s80 ? QStringLiteral("TP T 80") : QStringLiteral("TP T 100")));
-        QVERIFY(l.orderRows[2][4].endsWith(s80 ? QStringLiteral("STA T 80") : QStringLiteral("STA T 100")));
+        QVERIFY2(std::abs(l.weight - weight) < 1e-9, qPrintable(QString::number(l.weight, 'g', 12)));
+        QVERIFY(l.weight > 0);
     }
 
     // Label rounded up to a whole per cent; the colour from the same value.
@@ -193,13 +242,17 @@ private slots:
         QTest::addColumn<int>("pu01");
         QTest::addColumn<int>("st");
         QTest::addColumn<int>("be");
+        // The parts rows are those of the portal's parts list (two saw rows,
+        // four order rows for one profile; more for 100/160 posts on levels
+        // of another profile).
         QTest::newRow("one level") << 2 << false << true << 1 << 2 << 4;
-        QTest::newRow("two levels") << 4 << false << true << 1 << 3 << 4;
-        QTest::newRow("three levels") << 6 << false << true << 1 << 4 << 4;
+        QTest::newRow("two levels") << 4 << false << true << 1 << 2 << 4;
+        QTest::newRow("three levels") << 6 << false << true << 1 << 2 << 4;
+        QTest::newRow("two profiles") << 6 << false << true << 1 << 3 << 6;
         QTest::newRow("not calculated") << 0 << false << true << 1 << 0 << 0;
         QTest::newRow("odd count") << 5 << false << true << 1 << 0 << 0;
         QTest::newRow("order list unticked") << 6 << false << false << 1 << 0 << 0;
-        QTest::newRow("parts list, unticked") << 6 << true << false << 0 << 4 << 4;
+        QTest::newRow("parts list, unticked") << 6 << true << false << 0 << 2 << 4;
         QTest::newRow("parts list, not calculated") << 0 << true << true << 0 << 0 << 0;
     }
     void data_set_counts()
@@ -210,7 +263,9 @@ private slots:
         QFETCH(int, pu01);
         QFETCH(int, st);
         QFETCH(int, be);
-        const PortalDataSetCounts c = portal_data_set_counts({anchors, 7, 3, partsList, ticked});
+        const bool twoProfiles = QByteArray(QTest::currentDataTag()) == "two profiles";
+        const PortalDataSetCounts c =
+            portal_data_set_counts({anchors, 7, 3, partsList, ticked, twoProfiles ? 3 : 2, twoProfiles ? 6 : 4});
         QCOMPARE(c.pu01, pu01);
         QCOMPARE(c.pu02, 7);
         QCOMPARE(c.pusl, 3);

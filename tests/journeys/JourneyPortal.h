@@ -1,0 +1,94 @@
+#pragma once
+// The portal window as a user types into it: a dimension field left with
+// a value it refuses, or one it takes, and whether the window stands in
+// front of the program where the user looks for it.
+#include "JourneyBuild.h"
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QPixmap>
+#include <QProcess>
+#include <QScreen>
+
+namespace journey {
+
+// Types into a field of the portal window and leaves it with Tab; the
+// message that comes is answered and returned.
+inline QString portal_field_refused(Journey& j, QWidget* portal, const QString& field, const QString& typed)
+{
+    QString said;
+    const qsizetype before = j.messages().size();
+    j.answer_message(QMessageBox::Ok, &said);
+    j.type(field, typed, Qt::Key_Tab, portal);
+    j.wait_for([&] { return !j.answers_pending(); }, QStringLiteral("the message on \"%1\" in %2").arg(typed, field));
+    j.check_answered();
+    j.check(j.messages().size() == before + 1,
+            QStringLiteral("\"%1\" in %2 gave %3 messages: %4")
+                .arg(typed, field)
+                .arg(j.messages().size() - before)
+                .arg(j.messages().mid(before).join(QStringLiteral("; "))));
+    return said;
+}
+
+// Types a value the field takes: no message, and the field shows it.
+inline void portal_field_taken(Journey& j, QWidget* portal, const QString& field, const QString& typed)
+{
+    const qsizetype before = j.messages().size();
+    j.type(field, typed, Qt::Key_Tab, portal);
+    j.check_modals();
+    j.check(j.messages().size() == before, QStringLiteral("\"%1\" in %2 was answered: %3")
+                                               .arg(typed, field, j.messages().mid(before).join(QStringLiteral("; "))));
+    const QString shown = j.read(field, portal);
+    j.check(shown == typed, QStringLiteral("%1 shows \"%2\" for the typed \"%3\"").arg(field, shown, typed));
+}
+
+// Opens a level's group on the workbench's side panel ("Ebene 2": group
+// CategoryPanel20, box CheckBoxEB2) and ticks the level.
+inline void tick_portal_level(Journey& j, QWidget* statics, const char* group, const char* box)
+{
+    wait_offered(j, QLatin1String(group), statics);
+    QWidget* panel = j.usable(QLatin1String(group), statics);
+    j.click_point(panel, QPoint(panel->width() / 2, 12));   // opens the level's group
+    j.click(QLatin1String(box), statics);
+}
+
+// The share of the window's pixels that the screen shows as the window
+// draws them: near 1 when it stands in front, low when another window
+// covers it.
+inline double share_shown_in_front(QWidget* window)
+{
+    Journey::settle(200);
+    QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    const QPoint at = window->mapToGlobal(QPoint(0, 0));
+    const QImage seen = screen->grabWindow(0, at.x(), at.y(), window->width(), window->height())
+                            .toImage()
+                            .convertToFormat(QImage::Format_RGB32);
+    const QImage drawn = window->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const int w = std::min(seen.width(), drawn.width()), h = std::min(seen.height(), drawn.height());
+    if (w <= 0 || h <= 0)
+        return 0;
+    qint64 same = 0;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            if (seen.pixel(x, y) == drawn.pixel(x, y))
+                ++same;
+    return double(same) / (double(window->width()) * window->height());
+}
+
+// The window a desktop keeps `window` above (its WM_TRANSIENT_FOR, read
+// from the X server as the window manager reads it); 0 for none.
+inline quint64 kept_above(QWidget* window)
+{
+    QProcess p;
+    p.start(QStringLiteral("xprop"), {QStringLiteral("-id"), QString::number(window->winId()), QStringLiteral("WM_TRANSIENT_FOR")});
+    p.waitForFinished(30000);
+    const QString said = QString::fromLatin1(p.readAllStandardOutput());
+    const qsizetype hash = said.indexOf(QLatin1Char('#'));
+    if (hash < 0)
+        return 0;
+    bool ok = false;
+    const quint64 id = said.mid(hash + 1).trimmed().toULongLong(&ok, 16);
+    return ok ? id : 0;
+}
+
+}  // namespace journey
