@@ -21,6 +21,7 @@ sys.path.insert(0, HERE)
 sys.path.insert(0, os.path.join(HERE, "catalogue"))
 
 import rail_pictures as RP  # noqa: E402
+import frames as F  # noqa: E402
 import rails as R  # noqa: E402
 
 OUT = os.path.join(HERE, "..", "catalogue2022", "pictures")
@@ -474,8 +475,11 @@ def pictures():
     for a, b in WK_SIZES:
         p[f"WK_{a}_{b}"] = angle_bracket(a, b)
         p[f"WK_{a}_{b}_bm"] = angle_bracket(a, b, dims=True)
-    for w, h in [(80, 80), (80, 30), (100, 100), (100, 160)]:
-        p[f"TPT_{w}_{h}"] = frame_profile(w, h)
+    # Named by the designation's sizes, drawn as the catalogue row stands:
+    # B across, H up (the 80/30 upright about its strong axis).
+    for des, art, b, h, wall in F.PROFILES:
+        sizes = des.split()[-1].split("/")
+        p[f"TPT_{sizes[0]}_{sizes[-1]}"] = frame_profile(b, h)
     p["AKT_01"] = bracket_view(False)
     p["AKT_02"] = base_plate(80, 190, [(0.5, 0.12), (0.5, 0.88)], "M10")
     p["AKT_03"] = load_diagram(False)

@@ -67,7 +67,7 @@ TImage* frame_profile_picture(const QString& article, int k, int t)
     // their pictures at k = 0 and t = 0, at k = 0 and t = 1, at k >= 1 and t = 0.
     struct Row {
         const char* article;
-        TImage *flat, *turned, *upright;
+        TImage *lying, *turned, *upright;
     };
     const Row rows[4] = {{"810001", st->IM_80h, st->IM_80h, st->IM_80v},
                          {"810002", st->IM_3080h, st->IM_8030h, st->IM_8030v},
@@ -77,7 +77,7 @@ TImage* frame_profile_picture(const QString& article, int k, int t)
         if (article.trimmed() != QLatin1String(r.article))
             continue;
         if (k == 0 && t == 0)
-            return r.flat;
+            return r.lying;
         if (k == 0 && t == 1)
             return r.turned;
         if (k >= 1 && t == 0)

@@ -232,12 +232,12 @@ const std::map<QString, Painting>& paintings()
         {"IM_100h", frame_profile(100, 100, true)},
         // A lying member's section stands as the member carries it: the
         // section height the row is drawn with runs up the picture (the
-        // 80/30 lies flat and the 100/160 stands upright about the strong
-        // axis, turned about the weak one).
+        // 80/30 and the 100/160 stand upright about the strong axis and
+        // lie flat, turned, about the weak one).
         {"IM_100160h", frame_profile(100, 160, false)},
-        {"IM_3080h", frame_profile(80, 30, false)},
-        {"IM_8030h", frame_profile(30, 80, false)},
-        {"IM_8030v", frame_profile(80, 30, false)},
+        {"IM_3080h", frame_profile(30, 80, false)},
+        {"IM_8030h", frame_profile(80, 30, false)},
+        {"IM_8030v", frame_profile(30, 80, false)},
         {"IM_160100h", frame_profile(160, 100, false)},
         // The editor's marker of the pointer's place on the ruler: a red
         // wedge pointing down at the scale.

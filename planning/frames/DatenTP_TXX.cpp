@@ -204,7 +204,7 @@ void TDatenmodul_TPTXX::LageClick(TObject*)
     if (speicher) {
         // The glyph stands as the member will: the row is drawn and
         // calculated with the section height H about y and B about z, so
-        // the 80/30 lies flat about its y axis (30 mm high, Iy the smaller).
+        // the 80/30 and the 100/160 stand upright about y (Iy the larger).
         const bool unsymmetric = r.Profil == fp::kProfile8030 || r.Profil == fp::kProfile100160;
         const bool upright = (weak ? r.B : r.H) > (weak ? r.H : r.B);
         frame_orientation_glyph(Lage, !unsymmetric ? speicher->ImageTPT01 : upright ? speicher->ImageTPT02

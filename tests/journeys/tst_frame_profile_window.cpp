@@ -137,8 +137,8 @@ private slots:
                 Shape shape;
                 const char* I;   // cm^4 about the axis chosen
             } cases[] = {{"TP T 80", 0, Shape::square, "81,855"},
-                         {"TP T 80/30", 0, Shape::flat, "8,61941"},
-                         {"TP T 80/30", 1, Shape::upright, "42,2019"},
+                         {"TP T 80/30", 0, Shape::upright, "42,2019"},
+                         {"TP T 80/30", 1, Shape::flat, "8,61941"},
                          {"TP T 100/160", 0, Shape::upright, "646,029"},
                          {"TP T 100/160", 1, Shape::flat, "311,751"},
                          {"TP T 100", 0, Shape::square, "212,634"}};

@@ -197,9 +197,11 @@ def rle8(img):
 
 def pictures():
     out = {}
-    for name, (b, h) in {"image_tpt80.bmp": (80, 80), "image_tpt8030.bmp": (80, 30),
-                         "image_tpt100.bmp": (100, 100), "image_tpt100160.bmp": (100, 160)}.items():
-        out[name] = profile_picture(b, h)
+    # Each cross-section as its catalogue row gives it: B across, H up.
+    files = {"810001": "image_tpt80.bmp", "810002": "image_tpt8030.bmp", "810003": "image_tpt100.bmp",
+             "810004": "image_tpt100160.bmp"}
+    for des, art, b, h, wall in frames.PROFILES:
+        out[files[art]] = profile_picture(b, h)
     for name, kind in {"image_aktXX.bmp": "akt", "image_tkotXX.bmp": "tkot", "image_statXX_1.bmp": "stat_1",
                        "image_statXX_2.bmp": "stat_2", "image_statXX_3.bmp": "stat_3",
                        "image_wbdtXX_1.bmp": "wbdt_1", "image_wbdtXX_3.bmp": "wbdt_3",

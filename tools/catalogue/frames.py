@@ -9,8 +9,11 @@ from sqlwriter import Table
 
 STEEL = 7850e-6
 
-# designation, article, B (width), H (height), wall
-PROFILES = [("TP T 80", "810001", 80, 80, 2.65), ("TP T 80/30", "810002", 80, 30, 2.65),
+# designation, article, B (width), H (height), wall. H runs along z, so Iy
+# and Wy are about the strong axis of every profile: the 80/30 stands 80 mm
+# high like the 100/160 stands 160 mm high, and a portal level that uses the
+# 80/30 flat takes its Iz and Wz.
+PROFILES = [("TP T 80", "810001", 80, 80, 2.65), ("TP T 80/30", "810002", 30, 80, 2.65),
             ("TP T 100", "810003", 100, 100, 3.55), ("TP T 100/160", "810004", 100, 160, 3.55)]
 
 

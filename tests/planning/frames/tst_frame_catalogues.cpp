@@ -5,10 +5,14 @@
 #include "ADODB.h"
 #include "CatalogueText.h"
 #include "Classes.h"
+#include "ElementRow.h"
 #include "FrameParts.h"
+#include "FramePortal.h"
 #include "SysUtils.h"
 
 #include <QDir>
+
+#include <cmath>
 
 namespace pontix_test {
 QString install_dir();
@@ -39,6 +43,27 @@ std::vector<CataloguePart> catalogue_parts(const QString& path)
 QString catalogue_designation(const QString& shown)
 {
     return shown == frame_parts::kProfile80Old ? frame_parts::kProfile80 : shown;
+}
+
+// A value of a text catalogue as the viewer shows it, decimal comma.
+double catalogue_number(const QString& field)
+{
+    bool ok = false;
+    const double v = QString(field).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
+    return ok ? v : -1;
+}
+
+// Second moment of area (cm^4) and elastic section modulus (cm^3) of a
+// rectangular hollow section bent so that `depth` lies in the bending plane;
+// sharp corners, sizes in mm.
+struct HollowBending {
+    double I, W;
+};
+HollowBending hollow_bending(double width, double depth, double wall)
+{
+    const double inner = (width - 2 * wall) * std::pow(depth - 2 * wall, 3);
+    const double I = (width * std::pow(depth, 3) - inner) / 12.0;   // mm^4
+    return {I / 1e4, I / (depth / 2) / 1e3};
 }
 
 struct FrameTables {
@@ -162,6 +187,79 @@ private slots:
         QCOMPARE(a.FieldByName(QStringLiteral("B")).AsFloat(), 180.0);
         QCOMPARE(a.FieldByName(QStringLiteral("H")).AsFloat(), 62.0);
         QCOMPARE(a.FieldByName(QStringLiteral("G")).AsFloat(), 1.1);
+    }
+
+    // The program takes Iy and Wy as the strong axis of every frame profile
+    // and H as the section height about it; only a portal level of the
+    // 80/30 turns to z. Each table and text catalogue of the profiles says so.
+    void frame_profiles_are_strong_about_y()
+    {
+        FrameTables db;
+        const std::pair<TADOConnection*, const char*> tables[] = {{&db.sm1, "trastel_TPTXX"},
+                                                                  {&db.sk1, "trastel_tpt"}};
+        for (const auto& [conn, table] : tables) {
+            TADOQuery q(conn);
+            q.setSQL(QStringLiteral("select * from %1 where Profil <> '-'").arg(QLatin1String(table)));
+            q.Open();
+            QVERIFY2(q.RecordCount() == 4, table);
+            for (q.First(); !q.Eof(); q.Next()) {
+                auto n = [&q](const char* f) { return q.FieldByName(QLatin1String(f)).AsFloat(); };
+                const QString what = QLatin1String(table) + QStringLiteral(": ") + q.FieldByName(QStringLiteral("Profil")).AsString();
+                QVERIFY2(n("Iy") >= n("Iz") && n("Wy") >= n("Wz") && n("H") >= n("B"), qPrintable(what));
+            }
+        }
+        for (const char* file : {"trastel_tptXX.qxrdb", "trastel_tptXX1.qxrdb"}) {
+            TStringList lines;
+            lines.LoadFromFile(pontix_test::install_dir() + QStringLiteral("/DBLumdo_3/") + QLatin1String(file));
+            QCOMPARE(extract_catalogue_field(lines.Strings(1), 3), QStringLiteral("B [mm]"));
+            QCOMPARE(extract_catalogue_field(lines.Strings(1), 12), QStringLiteral("Iy [cm^4]"));
+            const int n = StrToInt(extract_catalogue_field(lines.Strings(0), 1));
+            QCOMPARE(n, 5);
+            for (int i = 2; i <= n; ++i) {
+                auto f = [&](int k) { return catalogue_number(extract_catalogue_field(lines.Strings(i), k)); };
+                // B 3, H 4, Wy 10, Wz 11, Iy 12, Iz 13
+                const QString what = QLatin1String(file) + QStringLiteral(": ") + lines.Strings(i);
+                QVERIFY2(f(3) > 0 && f(4) >= f(3) && f(10) >= f(11) && f(12) >= f(13), qPrintable(what));
+            }
+        }
+    }
+
+    // A portal level of the 80/30 lies flat: 30 mm high, bent about its weak
+    // axis. The values the generator writes from the shipped catalogue are
+    // those of the 80 x 30 x 2,65 hollow section bent across its 30 mm.
+    void portal_level_of_80_30_is_weak()
+    {
+        FrameTables db;
+        TADOQuery q(&db.sm1);
+        q.setSQL(QStringLiteral("select * from trastel_TPTXX"));
+        q.Open();
+        std::vector<FrameProfileRow> catalogue;
+        for (q.First(); !q.Eof(); q.Next()) {
+            auto n = [&q](const char* f) { return q.FieldByName(QLatin1String(f)).AsFloat(); };
+            catalogue.push_back({q.FieldByName(QStringLiteral("Profil")).AsString(), n("Iy"), n("Wy"), n("Iz"),
+                                 n("Wz"), n("G"), n("E")});
+        }
+        PortalChoice c;
+        c.postSeries = QStringLiteral("80");
+        c.levelSeries = {QStringLiteral("80/30"), QStringLiteral("80"), QStringLiteral("80")};
+        const PortalGeneration g = generate_portal({QStringLiteral("1800"), QStringLiteral("1000"),
+                                                    QStringLiteral("1500"), QStringLiteral("0"), QStringLiteral("0")},
+                                                   c, catalogue);
+        QVERIFY(g.ok());
+        QCOMPARE(g.rows.size(), size_t(3));
+        const ElementRow& level = g.rows[2];
+        QCOMPARE(row_value(level, QStringLiteral("LK")).toString(), QStringLiteral("TP_E1"));
+        QCOMPARE(row_value(level, QStringLiteral("Bauteil")).toString(), frame_parts::kProfile8030);
+        QCOMPARE(row_value(level, QStringLiteral("W01")).toInt(), 30);
+        const HollowBending flat = hollow_bending(80, 30, 2.65);   // 8,62 cm^4 and 5,75 cm^3
+        const double I = row_value(level, QStringLiteral("W11")).toDouble();
+        const double W = row_value(level, QStringLiteral("W10")).toDouble();
+        QVERIFY2(std::abs(I - flat.I) < 0.005 * flat.I, qPrintable(QString::number(I)));
+        QVERIFY2(std::abs(W - flat.W) < 0.005 * flat.W, qPrintable(QString::number(W)));
+        // The posts keep the 80's strong axis (a square section).
+        const HollowBending post = hollow_bending(80, 80, 2.65);
+        const double postI = row_value(g.rows[0], QStringLiteral("W11")).toDouble();
+        QVERIFY2(std::abs(postI - post.I) < 0.005 * post.I, qPrintable(QString::number(postI)));
     }
 
     // Every frame part the program names by designation is a catalogue part.

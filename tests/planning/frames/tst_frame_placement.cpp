@@ -248,17 +248,18 @@ private slots:
         QVERIFY(decide_frame_profile(in, cat, placement_wall_env(), {QStringLiteral("STF")}).ok());
         in.length = QStringLiteral("15oo");
         QCOMPARE(decide_frame_profile(in, cat, placement_wall_env(), {}).refusal, FrameProfileRefusal::BadNumber);
-        // The 80/30 profile turned: weak axis values, width and height swapped.
+        // The 80/30 profile turned: weak axis values, lying flat with its
+        // width as the section height.
         cat.Profil = QStringLiteral("TP T 80/30");
-        cat.H = 30, cat.B = 80;
+        cat.H = 80, cat.B = 30;
         in.length = QStringLiteral("800");
         in.orientation = 1;
         FramePlacementEnv ceiling = placement_wall_env();
         ceiling.c = 1;
         const FrameProfileDecision w = decide_frame_profile(in, cat, ceiling, {});
         QCOMPARE(placement_value(w.row, "W10").toDouble(), 60.0);
-        QCOMPARE(placement_value(w.row, "XL2").toDouble(), 80.0);
-        QCOMPARE(placement_value(w.row, "XL3").toDouble(), 30.0);
+        QCOMPARE(placement_value(w.row, "XL2").toDouble(), 30.0);
+        QCOMPARE(placement_value(w.row, "XL3").toDouble(), 80.0);
         QCOMPARE(placement_value(w.row, "W02").toInt(), 1);
         QCOMPARE(placement_value(w.row, "X1").toDouble(), 1000.0);   // lagex0
         QCOMPARE(placement_value(w.row, "Y1").toDouble(), 3000.0);   // ceiling y

@@ -10,7 +10,7 @@ namespace {
 std::vector<FrameProfileRow> portal_catalogue()
 {
     return {{QStringLiteral("TP T 80"), 142.0, 35.5, 142.0, 35.5, 6.4, 210000},
-            {QStringLiteral("TP T 80/30"), 21.0, 10.5, 62.0, 15.5, 4.1, 210000},
+            {QStringLiteral("TP T 80/30"), 62.0, 15.5, 21.0, 10.5, 4.1, 210000},
             {QStringLiteral("TP T 100"), 352.0, 70.4, 352.0, 70.4, 10.6, 210000},
             {QStringLiteral("TP T 100/160"), 1060.0, 132.5, 530.0, 106.0, 13.9, 210000}};
 }
@@ -321,8 +321,8 @@ private slots:
         QCOMPARE(portal_value(g.rows[0], "W01").toInt(), 160);
         const ElementRow& e1 = g.rows[2];
         QCOMPARE(portal_value(e1, "W01").toInt(), 30);
-        QCOMPARE(portal_value(e1, "W11").toDouble(), 62.0);   // Iz
-        QCOMPARE(portal_value(e1, "W10").toDouble(), 15.5);   // Wz
+        QCOMPARE(portal_value(e1, "W11").toDouble(), 21.0);   // Iz, the weak axis
+        QCOMPARE(portal_value(e1, "W10").toDouble(), 10.5);   // Wz
         QCOMPARE(portal_value(e1, "XL1").toInt(), 1000);
         QCOMPARE(portal_label(g, "Panel302"), QStringLiteral(" STA T 80/30-E"));
         QCOMPARE(portal_label(g, "Panel285"), QStringLiteral(" WBD T 100/160"));
