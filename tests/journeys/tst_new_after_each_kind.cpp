@@ -21,11 +21,7 @@
 namespace new_after_each_kind {
 
 using journey::Journey;
-
-QStringList file_menu(int item)
-{
-    return {journey::plain(lookup_text(55, 1)), journey::plain(lookup_text(item, 1))};
-}
+using journey::open_construction;
 
 QString sample(const char* name)
 {
@@ -37,36 +33,11 @@ QString own_copy(const char* name)
     return journey::work_folder() + QLatin1Char('/') + QLatin1String(name);
 }
 
-void open_construction(Journey& j, const QString& file)
-{
-    j.step(QStringLiteral("File > Open %1").arg(QFileInfo(file).fileName()));
-    j.answer_every_message(QMessageBox::No);
-    j.answer_file(file);
-    j.choose_menu(file_menu(327));
-    j.wait_for([&] { return !j.answers_pending(); }, QStringLiteral("the open dialog"));
-    j.answer_every_message(QMessageBox::NoButton);
-    j.settle(1500);
-    j.check_answered();
-}
-
 void calculate(Journey& j)
 {
     j.step(QStringLiteral("Ergebnisse + AUTO"));
     journey::results_and_auto(j);
     j.settle(1000);
-}
-
-void file_new(Journey& j)
-{
-    j.step(QStringLiteral("File > New"));
-    j.answer_every_message(QMessageBox::No);
-    j.choose_menu(file_menu(326));
-    j.settle(1500);
-    j.answer_every_message(QMessageBox::NoButton);
-    if (QWidget* kinds = j.find(QStringLiteral("vorauswahl")); kinds && kinds->isVisible()) {
-        kinds->close();   // its close box
-        j.settle(300);
-    }
 }
 
 // The small pictures the program shows beside the drawing (previews, the
@@ -141,15 +112,7 @@ void portal(Journey& j, const char* kindPicture, const char* y)
 void refused_ceiling_run(Journey& j)
 {
     open_construction(j, own_copy("two_anchors.stk"));
-    j.step(QStringLiteral("Ergebnisse + AUTO: refused"));
-    QString said;
-    j.answer_message(QMessageBox::Ok, &said);
-    j.click(QStringLiteral("SpeedButton25"), j.main_window());
-    j.wait_for([&] { return !j.answers_pending(); }, QStringLiteral("the refusal of the run"));
-    j.check_answered();
-    j.settle_after_calculation();
-    j.check_modals();
-    j.check(said == QLatin1String("Anker: x = 1100 mm (2x)"), QStringLiteral("the run was not refused: \"%1\"").arg(said));
+    journey::refused_run_of_two_anchors_at_one_place(j);
 }
 
 struct Kind {
@@ -231,7 +194,7 @@ private slots:
                 j.check(QStringLiteral("%1x%2 %3").arg(drawn.width()).arg(drawn.height())
                                 .arg(qHashBits(drawn.constBits(), size_t(drawn.sizeInBytes()))) != freshDrawing,
                         QStringLiteral("the %1 is not drawn").arg(QLatin1String(kind.name)));
-                file_new(j);
+                journey::new_not_kept(j);
                 for (const QString& d : journey::face_differences(fresh, journey::face_of_lines(whole_face(j))))
                     wrong << QLatin1String(kind.name) + QStringLiteral(": ") + d;
             }
