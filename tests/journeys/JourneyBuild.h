@@ -705,4 +705,48 @@ inline QWidget* firm_beam_dialog_on_new_walls(Journey& j)
     return beam;
 }
 
+// File > Open of a construction file; a question to keep the construction
+// before is answered No.
+inline void open_construction(Journey& j, const QString& file)
+{
+    j.step(QStringLiteral("File > Open %1").arg(QFileInfo(file).fileName()));
+    j.answer_every_message(QMessageBox::No);
+    j.answer_file(file);
+    j.choose_menu({plain(lookup_text(55, 1)), plain(lookup_text(327, 1))});
+    j.wait_for([&] { return !j.answers_pending(); }, QStringLiteral("the open dialog"));
+    j.answer_every_message(QMessageBox::NoButton);
+    j.settle(1500);
+    j.check_answered();
+}
+
+// File > New without keeping the construction on screen; the choice of
+// kinds New may bring is closed by its close box.
+inline void new_not_kept(Journey& j)
+{
+    j.step(QStringLiteral("File > New"));
+    j.answer_every_message(QMessageBox::No);
+    j.choose_menu({plain(lookup_text(55, 1)), plain(lookup_text(326, 1))});
+    j.settle(1500);
+    j.answer_every_message(QMessageBox::NoButton);
+    if (QWidget* kinds = j.find(QStringLiteral("vorauswahl")); kinds && kinds->isVisible()) {
+        kinds->close();
+        j.settle(300);
+    }
+}
+
+// "Ergebnisse + AUTO" on the rail with two anchors at one place (see
+// write_rail_with_two_anchors_at_one_place): the run is refused and says why.
+inline void refused_run_of_two_anchors_at_one_place(Journey& j)
+{
+    j.step(QStringLiteral("Ergebnisse + AUTO: refused"));
+    QString said;
+    j.answer_message(QMessageBox::Ok, &said);
+    j.click(QStringLiteral("SpeedButton25"), j.main_window());
+    j.wait_for([&] { return !j.answers_pending(); }, QStringLiteral("the refusal of the run"));
+    j.check_answered();
+    j.settle_after_calculation();
+    j.check_modals();
+    j.check(said == QLatin1String("Anker: x = 1100 mm (2x)"), QStringLiteral("the run was not refused: \"%1\"").arg(said));
+}
+
 }  // namespace journey

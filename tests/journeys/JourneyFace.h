@@ -151,7 +151,7 @@ inline QStringList start_faces(Journey& j)
     QWidget* canvas = j.usable(QStringLiteral("PaintBox1"), j.find(QStringLiteral("Graph01")));
     const QImage drawn = canvas->grab().toImage().convertToFormat(QImage::Format_RGB32);
     pontix_test::save_screenshot(canvas, QStringLiteral("carried_%1_drawing").arg(part()));
-    out << QStringLiteral("drawing: %1x%2 %3").arg(drawn.width()).arg(drawn.height())
+    out << QStringLiteral("drawing\t%1x%2 %3").arg(drawn.width()).arg(drawn.height())
                .arg(qHashBits(drawn.constBits(), size_t(drawn.sizeInBytes())));
     // The building page as the tool row's button shows it, whatever it offers.
     j.click(QStringLiteral("SpeedButton18"), main);

@@ -13,29 +13,11 @@
 namespace start_state {
 
 using journey::Journey;
-
-QStringList statics_file_menu(int item)
-{
-    return {journey::plain(lookup_text(55, 1)), journey::plain(lookup_text(item, 1))};
-}
+using journey::open_construction;
 
 QString sample(const char* name)
 {
     return qEnvironmentVariable("PONTIX_JOURNEY_FOLDER") + QStringLiteral("/Samples/") + QLatin1String(name);
-}
-
-// File > Open of a file; a question to keep the construction before is
-// answered No.
-void open_construction(Journey& j, const QString& file)
-{
-    j.step(QStringLiteral("Datei > Öffnen %1").arg(QFileInfo(file).fileName()));
-    j.answer_every_message(QMessageBox::No);
-    j.answer_file(file);
-    j.choose_menu(statics_file_menu(327));
-    j.wait_for([&] { return !j.answers_pending(); }, QStringLiteral("the open dialog"));
-    j.answer_every_message(QMessageBox::NoButton);
-    j.settle(1500);
-    j.check_answered();
 }
 
 // "Zelmor-Bauteile" on the tool row, and the statics window as it then shows.
@@ -168,24 +150,8 @@ private slots:
             }
             journey::wait_start_strip_gone(j);
             open_construction(j, journey::work_folder() + QStringLiteral("/two_anchors.stk"));
-            j.step(QStringLiteral("Ergebnisse + AUTO: refused"));
-            QString said;
-            j.answer_message(QMessageBox::Ok, &said);
-            j.click(QStringLiteral("SpeedButton25"), j.main_window());
-            j.wait_for([&] { return !j.answers_pending(); }, QStringLiteral("the refusal of the run"));
-            j.check_answered();
-            j.settle_after_calculation();
-            j.check_modals();
-            j.check(said == QLatin1String("Anker: x = 1100 mm (2x)"), QStringLiteral("the run was not refused: \"%1\"").arg(said));
-            j.step(QStringLiteral("File > New"));
-            j.answer_every_message(QMessageBox::No);
-            j.choose_menu(statics_file_menu(326));
-            j.settle(1500);
-            j.answer_every_message(QMessageBox::NoButton);
-            if (QWidget* kinds = j.find(QStringLiteral("vorauswahl")); kinds && kinds->isVisible()) {
-                kinds->close();   // its close box
-                j.settle(300);
-            }
+            journey::refused_run_of_two_anchors_at_one_place(j);
+            journey::new_not_kept(j);
             const QMap<QString, QString> fresh = journey::face_of_lines(journey::kept_from_last_run(j, QStringLiteral("start_faces")));
             const QStringList left = journey::face_differences(fresh, journey::face_of_lines(journey::start_faces(j)));
             j.check(left.isEmpty(), QStringLiteral("after File > New the program shows what a fresh start does not:\n%1")
