@@ -10,6 +10,9 @@
 // - the rail between walls KH06 (0 to 2 000 mm): its duct "Zuluft" moved
 //   in its change window to x 1 800, 600 mm wide: named as acting in part,
 //   and the results page shows no extreme past the rail's end;
+// - the wall bracket KH03 (its AK 41-450 ends at x 450): its first pipe
+//   moved in its change window to x 700 is refused, naming the field and
+//   the bracket's end, with the window and the typed x kept;
 // - the line-load dialog: a force F refused as no number leaves the typed
 //   q of 0,5 as it was, and "Übernehmen" places 0,5 kN/m, not 0,508.
 #include "JourneyBuild.h"
@@ -163,6 +166,56 @@ private slots:
                 const double x = shown_place(journey::shown_text(w));
                 j.check(x >= 0 && x <= 2000, QStringLiteral("the results page shows an extreme %1").arg(journey::shown_text(w)));
             }
+        });
+    }
+
+    /// "Keine Anschlussbasis vorhanden!", and the change window closed with
+    /// the typed x lost.
+    void pipe_moved_past_a_bracket_keeps_its_window()
+    {
+        if (!journey::in_program_folder()) {
+            journey::Installation inst;
+            QVERIFY(inst.run(QStringLiteral("loads_past_the_end"), QStringLiteral("pipe")));
+            return;
+        }
+        if (journey::part() != QLatin1String("pipe"))
+            QSKIP("runs in its own program");
+        Journey j(QStringLiteral("pipe_past_bracket"));
+        JOURNEY_RUN(j, {
+            journey::start_program_as_main(j);
+            j.step(QStringLiteral("open the sample KH03"));
+            journey::open_sample(j, QStringLiteral("SpeedButton29"));
+            j.settle_after_calculation();
+            j.step(QStringLiteral("move its first pipe to x 700 in its change window: refused"));
+            const QStringList before = journey::element_rows(j);
+            int row = -1;
+            for (int i = 0; i < before.size() && row < 0; ++i)
+                if (before[i].section(QLatin1Char('|'), 7, 7) == QLatin1String("RR"))
+                    row = i + journey::element_grid(j)->fixedRows();
+            j.check(row > 0, QStringLiteral("the list shows no pipe:\n  %1").arg(before.join(QStringLiteral("\n  "))));
+            journey::element_grid(j)->setRow(row);   // scrolled into view as the user scrolls
+            j.settle();
+            journey::mark_element_row(j, row);
+            j.click(QStringLiteral("Button3"), j.find(QStringLiteral("DBTeile")));
+            j.settle(300);
+            QWidget* window = j.find(QStringLiteral("DatenmodulR"));
+            j.check(window && window->isVisible(), QStringLiteral("the pipe's change window did not open"));
+            j.type(QStringLiteral("Edit1"), QStringLiteral("700"), Qt::Key_Tab, window);
+            QString said;
+            j.answer_message(QMessageBox::Ok, &said);
+            j.click(QStringLiteral("Button2"), window);
+            j.wait_for([&] { return !j.answers_pending(); }, QStringLiteral("the refusal"));
+            j.settle(300);
+            j.check_answered();
+            j.shot(QStringLiteral("refused"), window);
+            j.check(said == QStringLiteral("Koordinate x = 700 mm liegt hinter dem Ende von AK 41-450 bei x = 450 mm; "
+                                                   "dort trägt kein Bauteil die Last."),
+                    QStringLiteral("the refusal said \"%1\"").arg(said));
+            j.check(window->isVisible() && j.read(QStringLiteral("Edit1"), window) == QLatin1String("700"),
+                    QStringLiteral("the change window closed or lost the typed x (%1)").arg(j.read(QStringLiteral("Edit1"), window)));
+            j.check(journey::element_rows(j) == before, QStringLiteral("the refused pipe was moved"));
+            window->close();
+            j.settle(300);
         });
     }
 
