@@ -32,6 +32,20 @@ double shown_place(const QString& at)
     return journey::shown_number(at.section(QLatin1Char('='), 1).remove(QStringLiteral("mm")).trimmed());
 }
 
+// Clicks the window's button and reads the refusal it gives, answered Ok;
+// the window is shot as the refusal leaves it.
+QString refusal_on(Journey& j, const char* button, QWidget* window)
+{
+    QString said;
+    j.answer_message(QMessageBox::Ok, &said);
+    j.click(QLatin1String(button), window);
+    j.wait_for([&] { return !j.answers_pending(); }, QStringLiteral("the refusal"));
+    j.settle(300);
+    j.check_answered();
+    j.shot(QStringLiteral("refused"), window);
+    return said;
+}
+
 }  // namespace loads_past_end
 
 using namespace loads_past_end;
@@ -60,13 +74,7 @@ private slots:
             j.step(QStringLiteral("a new force of 0,3 kN at x 1 700 on the right bracket's height: refused"));
             const QStringList before = journey::element_rows(j);
             QWidget* force = journey::fill_point_force(j, QStringLiteral("1700"), QStringLiteral("1200"), QStringLiteral("0,3"));
-            QString said;
-            j.answer_message(QMessageBox::Ok, &said);
-            j.click(QStringLiteral("BitBtn1"), force);
-            j.wait_for([&] { return !j.answers_pending(); }, QStringLiteral("the refusal"));
-            j.settle(300);
-            j.check_answered();
-            j.shot(QStringLiteral("refused"), force);
+            const QString said = refusal_on(j, "BitBtn1", force);
             j.check(said == QStringLiteral("Koordinaten x = 1700 mm liegt hinter dem Ende von AK 41-450 bei x = 1512 mm; "
                                                    "dort trägt kein Bauteil die Last."),
                     QStringLiteral("the refusal said \"%1\"").arg(said));
@@ -201,13 +209,7 @@ private slots:
             QWidget* window = j.find(QStringLiteral("DatenmodulR"));
             j.check(window && window->isVisible(), QStringLiteral("the pipe's change window did not open"));
             j.type(QStringLiteral("Edit1"), QStringLiteral("700"), Qt::Key_Tab, window);
-            QString said;
-            j.answer_message(QMessageBox::Ok, &said);
-            j.click(QStringLiteral("Button2"), window);
-            j.wait_for([&] { return !j.answers_pending(); }, QStringLiteral("the refusal"));
-            j.settle(300);
-            j.check_answered();
-            j.shot(QStringLiteral("refused"), window);
+            const QString said = refusal_on(j, "Button2", window);
             j.check(said == QStringLiteral("Koordinate x = 700 mm liegt hinter dem Ende von AK 41-450 bei x = 450 mm; "
                                                    "dort trägt kein Bauteil die Last."),
                     QStringLiteral("the refusal said \"%1\"").arg(said));
