@@ -431,7 +431,12 @@ bool refuse_load_past_bracket(const QString& field, double x, const QString& car
         return false;
     const ArmOfBracket* arm = carrying_bracket(load, arms);
     const double end = arm->side == 0 ? face + width + arm->length : face - arm->length;
-    const QString whole = QStringLiteral("0");
-    input::message(input::text(1900).arg(field, FormatFloat(whole, x), arm->designation, FormatFloat(whole, end)), 354);
+    say_past_member_end(field, x, arm->designation, end);
     return true;
+}
+
+void say_past_member_end(const QString& field, double x, const QString& member, double end)
+{
+    const QString whole = QStringLiteral("0");
+    input::message(input::text(1900).arg(field, FormatFloat(whole, x), member, FormatFloat(whole, end)), 354);
 }

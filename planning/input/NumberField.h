@@ -131,3 +131,6 @@ void show_action_factors(TRadioGroup* group);
 // refused: the dialog then stays open with what was typed.
 bool refuse_load_past_bracket(const QString& field, double x, const QString& carrier, int side, double connection,
                               double top);
+// The refusal of a load whose x (as typed in the field labelled so) lies
+// past the end of the member that would carry it, ending at x = end (mm).
+void say_past_member_end(const QString& field, double x, const QString& member, double end);

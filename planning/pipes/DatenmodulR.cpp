@@ -972,8 +972,26 @@ void TDatenmodulR::Button1Click(TObject*)
             }
         }
         const TPipeCarrier carrier = resolve_pipe_carrier(ci, carriers);
+        // A pipe past the end of the rail or bracket that would carry it is
+        // refused as the force window refuses it, naming the field and where
+        // the member ends; the window stays open with what was typed.
+        const QString xField = Label1->caption().trimmed() + QStringLiteral(" x");
+        if (!carrier.accepted && kind == 0 && portal == 0 && std::trunc(x) > ci.railLength) {
+            say_past_member_end(xField, x, member, ci.railLength);
+            return;
+        }
+        const bool besideMember = (kind == 1 || kind == 2) && Lage->tag() <= 1;
+        if (carrier.accepted && besideMember &&
+            refuse_load_past_bracket(xField, x, carrier.carrier_designation, carrier.carrier_direction,
+                                     carrier.carrier_y + carrier.attachment_height / 2, carrier.carrier_y))
+            return;
         if (carrier.supportY)
             Edit6->setText(FloatToStr(*carrier.supportY));
+        if (!carrier.accepted && changing) {
+            // Refused for its position, a change keeps its window and values.
+            Application->MessageBox(lookup_text(carrier.message), lookup_text(354), MB_OK);
+            return;
+        }
         if (!carrier.accepted) {
             if (kind == 0 && portal == 0 && q->State() != dsBrowse)
                 q->Cancel();

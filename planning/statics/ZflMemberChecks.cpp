@@ -469,9 +469,12 @@ void TZelPlan::AKT80_L100Click(TObject*)
         const auto f = [q](const char* name) -> const TField& { return q->FieldByName(QLatin1String(name)); };
         const TField &text02 = f("Text02"), &bauteil = f("Bauteil"), &x1 = f("X1"), &y1 = f("Y1"), &xl1 = f("XL1");
         const TField &xl3 = f("XL3"), &w15 = f("W15"), &w19 = f("W19"), &w20 = f("W20");
+        const TField &lk = f("LK"), &richtung = f("Richtung"), &xl2 = f("XL2"), &w16 = f("W16"), &w17 = f("W17");
+        const TField& w18 = f("W18");
         for (; !q->Eof(); q->Next())
             in.rows.push_back({text02.AsString(), bauteil.AsString(), x1.AsFloat(), y1.AsFloat(), xl1.AsFloat(),
-                               xl3.AsFloat(), w15.AsFloat(), w19.AsFloat(), w20.AsFloat()});
+                               xl3.AsFloat(), w15.AsFloat(), w19.AsFloat(), w20.AsFloat(), lk.AsString(),
+                               richtung.AsFloat(), xl2.AsFloat(), w16.AsFloat(), w17.AsFloat(), w18.AsFloat()});
     }
     const DeflectionListView line(speicher->ListB_XYV->items());
     in.line.reserve(std::size_t(line.size()));

@@ -10,6 +10,9 @@
 // - the rail between walls KH06 (0 to 2 000 mm): its duct "Zuluft" moved
 //   in its change window to x 1 800, 600 mm wide: named as acting in part,
 //   and the results page shows no extreme past the rail's end;
+// - the wall bracket KH03 (its AK 41-450 ends at x 450): its first pipe
+//   moved in its change window to x 700 is refused, naming the field and
+//   the bracket's end, with the window and the typed x kept;
 // - the line-load dialog: a force F refused as no number leaves the typed
 //   q of 0,5 as it was, and "Übernehmen" places 0,5 kN/m, not 0,508.
 #include "JourneyBuild.h"
@@ -27,6 +30,20 @@ using journey::Journey;
 double shown_place(const QString& at)
 {
     return journey::shown_number(at.section(QLatin1Char('='), 1).remove(QStringLiteral("mm")).trimmed());
+}
+
+// Clicks the window's button and reads the refusal it gives, answered Ok;
+// the window is shot as the refusal leaves it.
+QString refusal_on(Journey& j, const char* button, QWidget* window)
+{
+    QString said;
+    j.answer_message(QMessageBox::Ok, &said);
+    j.click(QLatin1String(button), window);
+    j.wait_for([&] { return !j.answers_pending(); }, QStringLiteral("the refusal"));
+    j.settle(300);
+    j.check_answered();
+    j.shot(QStringLiteral("refused"), window);
+    return said;
 }
 
 }  // namespace loads_past_end
@@ -57,13 +74,7 @@ private slots:
             j.step(QStringLiteral("a new force of 0,3 kN at x 1 700 on the right bracket's height: refused"));
             const QStringList before = journey::element_rows(j);
             QWidget* force = journey::fill_point_force(j, QStringLiteral("1700"), QStringLiteral("1200"), QStringLiteral("0,3"));
-            QString said;
-            j.answer_message(QMessageBox::Ok, &said);
-            j.click(QStringLiteral("BitBtn1"), force);
-            j.wait_for([&] { return !j.answers_pending(); }, QStringLiteral("the refusal"));
-            j.settle(300);
-            j.check_answered();
-            j.shot(QStringLiteral("refused"), force);
+            const QString said = refusal_on(j, "BitBtn1", force);
             j.check(said == QStringLiteral("Koordinaten x = 1700 mm liegt hinter dem Ende von AK 41-450 bei x = 1512 mm; "
                                                    "dort trägt kein Bauteil die Last."),
                     QStringLiteral("the refusal said \"%1\"").arg(said));
@@ -163,6 +174,50 @@ private slots:
                 const double x = shown_place(journey::shown_text(w));
                 j.check(x >= 0 && x <= 2000, QStringLiteral("the results page shows an extreme %1").arg(journey::shown_text(w)));
             }
+        });
+    }
+
+    /// "Keine Anschlussbasis vorhanden!", and the change window closed with
+    /// the typed x lost.
+    void pipe_moved_past_a_bracket_keeps_its_window()
+    {
+        if (!journey::in_program_folder()) {
+            journey::Installation inst;
+            QVERIFY(inst.run(QStringLiteral("loads_past_the_end"), QStringLiteral("pipe")));
+            return;
+        }
+        if (journey::part() != QLatin1String("pipe"))
+            QSKIP("runs in its own program");
+        Journey j(QStringLiteral("pipe_past_bracket"));
+        JOURNEY_RUN(j, {
+            journey::start_program_as_main(j);
+            j.step(QStringLiteral("open the sample KH03"));
+            journey::open_sample(j, QStringLiteral("SpeedButton29"));
+            j.settle_after_calculation();
+            j.step(QStringLiteral("move its first pipe to x 700 in its change window: refused"));
+            const QStringList before = journey::element_rows(j);
+            int row = -1;
+            for (int i = 0; i < before.size() && row < 0; ++i)
+                if (before[i].section(QLatin1Char('|'), 7, 7) == QLatin1String("RR"))
+                    row = i + journey::element_grid(j)->fixedRows();
+            j.check(row > 0, QStringLiteral("the list shows no pipe:\n  %1").arg(before.join(QStringLiteral("\n  "))));
+            journey::element_grid(j)->setRow(row);   // scrolled into view as the user scrolls
+            j.settle();
+            journey::mark_element_row(j, row);
+            j.click(QStringLiteral("Button3"), j.find(QStringLiteral("DBTeile")));
+            j.settle(300);
+            QWidget* window = j.find(QStringLiteral("DatenmodulR"));
+            j.check(window && window->isVisible(), QStringLiteral("the pipe's change window did not open"));
+            j.type(QStringLiteral("Edit1"), QStringLiteral("700"), Qt::Key_Tab, window);
+            const QString said = refusal_on(j, "Button2", window);
+            j.check(said == QStringLiteral("Koordinate x = 700 mm liegt hinter dem Ende von AK 41-450 bei x = 450 mm; "
+                                                   "dort trägt kein Bauteil die Last."),
+                    QStringLiteral("the refusal said \"%1\"").arg(said));
+            j.check(window->isVisible() && j.read(QStringLiteral("Edit1"), window) == QLatin1String("700"),
+                    QStringLiteral("the change window closed or lost the typed x (%1)").arg(j.read(QStringLiteral("Edit1"), window)));
+            j.check(journey::element_rows(j) == before, QStringLiteral("the refused pipe was moved"));
+            window->close();
+            j.settle(300);
         });
     }
 

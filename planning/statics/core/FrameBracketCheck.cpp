@@ -1,5 +1,6 @@
 #include "FrameBracketCheck.h"
 
+#include "LoadsOnMember.h"
 #include "NumberRoutines.h"
 #include "PointLoad.h"
 #include "RecalcRules.h"
@@ -74,12 +75,20 @@ FrameBracketResult check_frame_brackets(const FrameBracketInput& in, const Carri
         const double limit = reached ? L / 2 / 100 : 0.0;
         out.lines << line_of(x, y, r.Bauteil, M, db, angle, limit, db, L);
     }
+    std::vector<ArmOfBracket> arms;
+    for (const FrameBracketRow& r : in.rows)
+        if (auto arm = bracket_arm(r.LK, r.Bauteil, r.Richtung, r.Y1, r.XL1, r.XL2, r.XL3))
+            arms.push_back(*arm);
     for (const FrameBracketRow& r : in.rows) {
         if (r.W15 != 9999)
             continue;
         const bool carried = r.Text02.left(7) == cantilever || r.Text02 == slideShoe
             || r.Text02 == slideShoe + QStringLiteral(" D") || r.Text02 == connector || r.Text02 == cat.connector80E;
         if (!carried)
+            continue;
+        // Past the end of its part's arm the load is carried by nothing:
+        // it adds no moment and gives no verdict (the warnings page names it).
+        if (load_past_bracket_arm({r.Text02, int(std::trunc(r.W16)), r.W20, r.W18, r.W17}, arms, 80))
             continue;
         const int lever = load_lever(int(std::trunc(r.X1)), m);
         const QString name = r.Bauteil == QLatin1String("Kraft") ? QStringLiteral("Kraft") : QStringLiteral("Rohr");

@@ -15,6 +15,11 @@ struct CarrierCatalogue;
 struct FrameBracketRow {
     QString Text02, Bauteil;
     double X1 = 0, Y1 = 0, XL1 = 0, XL3 = 0, W15 = 0, W19 = 0, W20 = 0;
+    // Where a part's arm runs and where a load stands on it (see
+    // LoadsOnMember.h): a load whose lever lies past the arm of the part
+    // that carries it hangs in the air and is left out of the check.
+    QString LK;
+    double Richtung = 0, XL2 = 0, W16 = 0, W17 = 0, W18 = 0;
 };
 
 // A point of the member's deflection line: position from the ceiling or

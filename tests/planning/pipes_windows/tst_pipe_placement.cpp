@@ -145,9 +145,12 @@ private slots:
         choose_pipe(QStringLiteral("60,3"), QStringLiteral("2,90"));
         // A refused pipe leaves the construction unmarked.
         Graph01->StatusBar1->Panels(0)->setText(QString());
-        // Beyond the rail.
+        // Beyond the rail: the field and where the rail ends named.
         click_mm(3500);
-        QCOMPARE(host_->messages().back().text, lookup_text(353));
+        QCOMPARE(host_->messages().back().text,
+                 QStringLiteral("Koordinate x = 3500 mm liegt hinter dem Ende von 41/41/2,5 bei x = 3000 mm; "
+                                "dort trägt kein Bauteil die Last."));
+        QVERIFY(pipe_rows().isEmpty());
         QCOMPARE(Graph01->StatusBar1->Panels(0)->text(), QString());
         // A span of 99 mm.
         DatenmodulR->Edit3->setText("99");

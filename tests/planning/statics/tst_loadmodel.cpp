@@ -1030,7 +1030,8 @@ void TestLoadModel::loadsOnMember()
 // top at x (its lever from the face is x - 1062).
 void TestLoadModel::loadsPastTheEnd_data()
 {
-    QTest::addColumn<int>("kind");       // 0 wall to wall, 1 wall bracket, 2 floor column, 3 ceiling column
+    // 0 wall to wall, 1 wall bracket, 2 floor column, 3 ceiling column, 4 floor column on a frame-system slide shoe
+    QTest::addColumn<int>("kind");
     QTest::addColumn<QString>("lk");
     QTest::addColumn<double>("x");
     QTest::addColumn<double>("length");  // XL1 of a line load, width of a duct
@@ -1051,6 +1052,8 @@ void TestLoadModel::loadsPastTheEnd_data()
     QTest::newRow("floor column: pipe past the arm") << 2 << "RR" << 1513.0 << 0.0 << nothing << 0.0 << 0.0;
     QTest::newRow("ceiling column: force on the arm") << 3 << "KF" << 1400.0 << 0.0 << acts << 0.0 << 0.0;
     QTest::newRow("ceiling column: force past the arm") << 3 << "KF" << 1700.0 << 0.0 << nothing << 0.0 << 0.0;
+    QTest::newRow("frame slide shoe: force at the arm's end") << 4 << "KF" << 1512.0 << 0.0 << acts << 0.0 << 0.0;
+    QTest::newRow("frame slide shoe: pipe past the arm") << 4 << "RR" << 1600.0 << 0.0 << nothing << 0.0 << 0.0;
 }
 
 void TestLoadModel::loadsPastTheEnd()
@@ -1080,21 +1083,28 @@ void TestLoadModel::loadsPastTheEnd()
             memberEnd = 500;
         }
     } else {
-        const int k = kind == 2 ? 2 : 1;
+        const int k = kind == 3 ? 1 : 2;
+        const bool frame = kind == 4;
+        const QString bracket = frame ? QStringLiteral("TXSA-41 80-450") : QStringLiteral("AK 41-450");
         const double Y = k == 2 ? bracketY : ceiling - bracketY;
         const double top = Y + 41;
         EditorRow load = element(qPrintable(lk), {{F::X, x}, {F::X1, x}, {F::Y, top}, {F::Y1, top}, {F::Richtung, 0},
                                                   {F::Kraft1, force}, {F::W15, 9999}, {F::W16, 0}, {F::W17, x - face},
                                                   {F::W18, top}, {F::W19, force}, {F::W20, Y + 20.5}},
                                  QStringLiteral("Last"));
-        load.Text02 = QStringLiteral("AK 41-450");
+        load.Text02 = bracket;
+        EditorRow arm_row = frame ? element("TXWBD", {{F::X, face}, {F::X1, face}, {F::Y, Y}, {F::Y1, Y}, {F::Richtung, 0},
+                                                      {F::XL3, arm}, {F::XL2, 41}},
+                                            bracket)
+                                  : element("AK", {{F::X, face}, {F::X1, face}, {F::Y, Y}, {F::Y1, Y}, {F::Richtung, 0},
+                                                   {F::XL1, arm}, {F::XL2, 41}, {F::W26, 8}},
+                                            bracket);
+        if (frame)
+            arm_row.Text02 = QStringLiteral("TXSA-41");
         in = wall({element("NC7", {{F::XL1, 1.8}, {F::W10, 7.07506}, {F::W11, 23.0786}, {F::W12, 3.6895},
                                    {F::XL2, width}, {F::Richtung, 0}},
                            QStringLiteral("41/62/2,5")),
-                   element("AK", {{F::X, face}, {F::X1, face}, {F::Y, Y}, {F::Y1, Y}, {F::Richtung, 0}, {F::XL1, arm},
-                                  {F::XL2, 41}, {F::W26, 8}},
-                           QStringLiteral("AK 41-450")),
-                   load},
+                   arm_row, load},
                   k);
         in.ceilingText = FloatToStr(ceiling);
         in.railHeightText = FormatFloat(QStringLiteral("0"), width);
@@ -1128,7 +1138,7 @@ void TestLoadModel::loadsPastTheEnd()
         QVERIFY2(qAbs(carried - force * (carriedTo - carriedFrom) / 1000) < 1e-6,
                  qPrintable(QStringLiteral("%1 kN carried, by hand %2 kN").arg(carried).arg(force * (carriedTo - carriedFrom) / 1000)));
     }
-    if (kind >= 2) {
+    if (kind == 2 || kind == 3) {
         // A force on the arm reaches the column as a couple and in its axial
         // load; one past the arm does neither.
         const double bracketG = 1.84 * 9.81 / 1000;

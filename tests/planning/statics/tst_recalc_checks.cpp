@@ -859,6 +859,35 @@ void TestRecalcChecks::frameBrackets()
         QCOMPARE(r.lines.size(), 2);
         QCOMPARE(!r.warnings.isEmpty(), counted);
     }
+    // A load past the bracket's arm (400 mm from the 80 mm profile's face)
+    // hangs in the air: no moment, no verdict; on the arm's end it counts.
+    // Right bracket at the face x 1080, left one at the member's x 1000.
+    const struct {
+        int side;
+        double x;        // the load's x, mm
+        bool counted;
+    } arms[] = {{0, 1480, true}, {0, 1481, false}, {0, 1600, false}, {1, 600, true}, {1, 599, false}};
+    for (const auto& a : arms) {
+        FrameBracketRow arm = bracket;
+        arm.LK = QStringLiteral("AK");
+        arm.Richtung = a.side;
+        arm.X1 = a.side == 0 ? 1080 : 1000;
+        FrameBracketRow load;
+        load.W15 = 9999;
+        load.Text02 = arm.Bauteil;
+        load.Bauteil = QStringLiteral("Kraft");
+        load.X1 = a.x;
+        load.W16 = a.side;
+        load.W17 = a.x - in.lagex0;
+        load.W18 = 2000;
+        load.W20 = 2000;
+        load.W19 = 40;
+        in.rows = {arm, load};
+        r = check_frame_brackets(in, recalc_carriers());
+        const QString at = QStringLiteral("side %1, x %2").arg(a.side).arg(a.x);
+        QVERIFY2(r.lines.size() == (a.counted ? 2 : 1), qPrintable(at + QStringLiteral(": ") + r.lines.join('|')));
+        QVERIFY2(r.warnings.isEmpty() == !a.counted, qPrintable(at + QStringLiteral(": ") + r.warnings.join('|')));
+    }
     // Slide shoe: 0.6 kNm passes, 0.61 kNm is too large.
     for (const auto& [w19, warned] : {std::pair{600.0, false}, std::pair{610.0, true}}) {
         FrameBracketRow shoe;
