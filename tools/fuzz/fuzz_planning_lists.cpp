@@ -4,10 +4,19 @@
 // refused with a message naming the line.
 #include "FuzzCheck.h"
 #include "PipePlacement.h"
+#include "TextLookup.h"
 #include "UserBeamList.h"
 
 #include <cmath>
 #include <cstdint>
+
+// A refused beam is named in the user's language: the texts are loaded
+// once, from the tree's own lists.
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    load_program_text_store(QStringLiteral(PONTIX_FUZZ_TEXTS));
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
