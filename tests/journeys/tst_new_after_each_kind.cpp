@@ -2,8 +2,7 @@
 // program shows then (every control, the drawing with its scale, the small
 // pictures, the pointer's x and y over the same place of the drawing, the
 // building page and the components page) is what a program started anew
-// shows. A reviewer met another drawing scale, portal picture and x/y after
-// a refused ceiling run and after a portal.
+// shows, also after a refused ceiling run and after a portal.
 #include "JourneyBuild.h"
 #include "JourneyFace.h"
 

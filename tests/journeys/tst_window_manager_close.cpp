@@ -1,12 +1,10 @@
 // Windows closed by the window manager's close button, on a German desktop,
-// after a portal of three levels: a reviewer saw the "Speichern als PDF"
-// dialog closed by its title bar (three times) leave the program deaf to
-// the mouse, and the main window closed by its title bar leave the process
-// running without a window, so that the next start was refused as a
-// second copy. The journey closes both as a window manager does (the
-// message WM_DELETE_WINDOW from the X server): the PDF dialog closes
-// without a PDF and the program takes the next command; the main window
-// asks the usual question and the program ends, and a new start works.
+// after a portal of three levels. The journey closes them as a window
+// manager does (the message WM_DELETE_WINDOW from the X server): the
+// "Speichern als PDF" dialog, three times, closes without a PDF and the
+// program still takes the mouse and the next command; the main window asks
+// the usual question, the process ends with no window left shown, and a
+// new start is not refused as a second copy.
 #include "JourneyBuild.h"
 #include "JourneyFace.h"
 

@@ -1,9 +1,7 @@
-// A special beam with Wpl,y = 0 on a German desktop: the older catalogue
-// viewer stored it, and the planning program then refused to place it
-// ("Wply = „0.00" ist keine Zahl größer als 0.", with a decimal point).
-// Now the viewer judges the beam as the planning program does: "Übernehmen"
-// names the field and its value in the desktop's format and stores nothing,
-// also for a value the list would write as 0,00; a usable value is stored.
+// Lumdo2014's special beams on a German desktop, judged as the planning
+// program judges them before it places one: "Übernehmen" with Wpl,y 0 or a
+// value the list would write as 0,00 names the field and its value in the
+// desktop's format and stores nothing; a usable value is stored.
 #include "JourneyViewer.h"
 
 #include "HMkatalog.h"
