@@ -15,6 +15,7 @@
 #include "NumberRoutines.h"
 #include "PortalMembers.h"
 #include "Pu_tx_de_fbu.h"
+#include "StaticsAccess.h"
 #include "Statik01.h"
 #include "StdCtrls.h"
 #include "SysUtils.h"
@@ -96,6 +97,7 @@ std::vector<FrameElementRow> branch_element_rows()
             r.Richtung = txt("Richtung");
             r.W22 = txt("W22");
             r.X = num("X");
+            r.X1 = num("X1");
             r.Y = num("Y");
             r.Y1 = num("Y1");
             r.XL1 = num("XL1");
@@ -296,7 +298,8 @@ void Tberechnung_DE::berechnung_TrastelClick(TObject*)
         for (TPanel* p : {Statik1->maxD, Statik1->minD, Statik1->maxM, Statik1->minM, Statik1->maxBS})
             p->setCaption(branch_ff("0.00", 0));
 
-    const FrameLists L = build_frame_lists(branch_element_rows(), [](int n) { return lookup_text(n, 10); });
+    const std::vector<FrameElementRow> rows = branch_element_rows();
+    const FrameLists L = build_frame_lists(rows, [](int n) { return lookup_text(n, 10); });
     branch_set_lines(LB_MS, L.LB_MS);
     branch_set_lines(LB_Anker, L.LB_Anker);
     branch_set_lines(LB_Bel, L.LB_Bel);
@@ -338,6 +341,13 @@ void Tberechnung_DE::berechnung_TrastelClick(TObject*)
     // out, and the user is told so.
     for (const FrameLoad& load : unassigned_loads(portal))
         add_statics_warning(lookup_text(1591).arg(load.x).arg(load.y), 0);
+    // A load beside the posts loads no member; it is named as a load off
+    // any other member is.
+    const std::vector<LoadOffMember> off = loads_off_levels(rows, portal.L1);
+    for (const LoadOffMember& o : off)
+        name_load_off_member(o.designation, o.label, o.x, o.y, o.reach != LoadReach::Nothing);
+    if (!off.empty())
+        show_statics_warnings_page(true);
     const FrameChain chain = unroll_frame(portal);
     TStringGrid* g = StringGrid1;
     const int cols = 3 * n + 4;

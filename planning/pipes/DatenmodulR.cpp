@@ -19,6 +19,7 @@
 #include "PartCanvas.h"
 #include "PipePlacement.h"
 #include "PlacementClose.h"
+#include "PointLoad.h"
 #include "Pu_tx_de_fbu.h"
 #include "Statik01.h"
 #include "StdCtrls.h"
@@ -980,6 +981,21 @@ void TDatenmodulR::Button1Click(TObject*)
             say_past_member_end(xField, x, member, ci.railLength);
             return;
         }
+        if (!carrier.accepted && kind == 0 && portal != 0)
+            if (const auto end = portal_end_passed(x, ci.portalSpan)) {
+                std::vector<PointLoadRow> rows;
+                const int recNo = q->RecNo();
+                for (q->First(); !q->Eof(); q->Next())
+                    rows.push_back({q->FieldByName(QStringLiteral("LK")).AsString(),
+                                    q->FieldByName(QStringLiteral("Bauteil")).AsString()});
+                if (recNo > 0 && recNo <= q->RecordCount())
+                    q->setRecNo(recNo);
+                const QString level = portal_level_designation(rows, carrier.level);
+                if (!level.isEmpty()) {
+                    say_past_member_end(xField, x, level, *end);
+                    return;
+                }
+            }
         const bool besideMember = (kind == 1 || kind == 2) && Lage->tag() <= 1;
         if (carrier.accepted && besideMember &&
             refuse_load_past_bracket(xField, x, carrier.carrier_designation, carrier.carrier_direction,

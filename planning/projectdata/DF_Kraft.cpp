@@ -335,7 +335,18 @@ void TDF_Kraft::BitBtn1Click(TObject*)
     if (element_change::gone(this))
         return;
     try {
-        const PointLoadDecision d = decide_point_load(read_input());
+        const PointLoadInput in = read_input();
+        const PointLoadDecision d = decide_point_load(in);
+        // Beside a portal's posts no level carries the force: said with the
+        // level's end, and the dialog keeps what was typed.
+        if (in.portal != PortalKind::None)
+            if (const auto end = portal_end_passed(in.xTyped, in.portalSpan)) {
+                const QString level = portal_level_designation(in.rows, d.beam);
+                if (!level.isEmpty()) {
+                    say_past_member_end(Panel17->caption().trimmed(), typed_number(Edit_x), level, *end);
+                    return;
+                }
+            }
         if (d.carrierFields && refuse_load_past_bracket(Panel17->caption().trimmed(), typed_number(Edit_x), d.carrier,
                                                         d.carrierDirection, d.connectionY, d.y))
             return;

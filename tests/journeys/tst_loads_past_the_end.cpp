@@ -13,6 +13,11 @@
 // - the wall bracket KH03 (its AK 41-450 ends at x 450): its first pipe
 //   moved in its change window to x 700 is refused, naming the field and
 //   the bracket's end, with the window and the typed x kept;
+// - a frame portal on the floor as its window builds it (span 1 000 mm,
+//   from x 1 000 to 2 000 on the canvas): a force of 1 kN at x 2 300 on
+//   level 1 is refused, naming the field and the level's end, with the
+//   dialog and its x kept; a portal saved with a force right of its post V2
+//   opens, and the warnings page names the force as acting on nothing;
 // - the line-load dialog: a force F refused as no number leaves the typed
 //   q of 0,5 as it was, and "Übernehmen" places 0,5 kN/m, not 0,508.
 #include "JourneyBuild.h"
@@ -281,6 +286,80 @@ private slots:
             j.wait_for([&] { return !j.answers_pending(); }, QStringLiteral("the line load's change window"));
             j.check_answered();
             j.check(stored == QLatin1String("0,5"), QStringLiteral("the line load was placed with q = %1").arg(stored));
+        });
+    }
+
+    /// A force beside a portal's posts: "Keine Anschlussbasis vorhanden!"
+    /// and the dialog gone; one in a saved portal left out without a word.
+    void force_beside_a_portal_is_named()
+    {
+        if (!journey::in_program_folder()) {
+            journey::Installation inst;
+            QVERIFY(inst.run(QStringLiteral("loads_past_the_end"), QStringLiteral("portal")));
+            return;
+        }
+        if (journey::part() != QLatin1String("portal"))
+            QSKIP("runs in its own program");
+        Journey j(QStringLiteral("force_beside_portal"));
+        JOURNEY_RUN(j, {
+            journey::start_program_as_main(j);
+            QWidget* main = j.main_window();
+            j.step(QStringLiteral("a frame portal on the floor, taken over as its window offers it"));
+            QWidget* portal = journey::open_portal_window(j, QStringLiteral("SpeedButton6"));
+            journey::take_portal_over(j, portal);
+            const QStringList members = journey::element_rows(j);
+            j.step(QStringLiteral("a force of 1 kN at x 2 300 on level 1: refused"));
+            QWidget* force = journey::fill_point_force(j, QStringLiteral("2300"), QStringLiteral("1500"), QStringLiteral("1"));
+            const QString said = refusal_on(j, "BitBtn1", force);
+            j.check(said == QStringLiteral("Koordinaten x = 2300 mm liegt hinter dem Ende von TP T 100 bei x = 2000 mm; "
+                                           "dort trägt kein Bauteil die Last."),
+                    QStringLiteral("the refusal said \"%1\"").arg(said));
+            j.check(force->isVisible() && j.read(QStringLiteral("Edit_x"), force) == QLatin1String("2300"),
+                    QStringLiteral("the force dialog closed or lost the typed x (%1)").arg(j.read(QStringLiteral("Edit_x"), force)));
+            j.check(journey::element_rows(j) == members, QStringLiteral("the refused force was placed"));
+            j.step(QStringLiteral("x 1 500 in the same dialog: placed"));
+            j.type(QStringLiteral("Edit_x"), QStringLiteral("1500"), Qt::Key_Tab, force);
+            j.click(QStringLiteral("BitBtn1"), force);
+            j.settle(500);
+            j.check_modals();
+            j.check(journey::element_rows(j).size() == members.size() + 1,
+                    QStringLiteral("the force between the posts was not placed"));
+
+            j.step(QStringLiteral("open a portal saved with the force of level 1 right of post V2"));
+            const QString moved = journey::work_folder() + QStringLiteral("/portal_force_past.stk");
+            {
+                QFile in(qEnvironmentVariable("PONTIX_SOURCE_DIR") + QStringLiteral("/tests/data/same_answer/portal_three_levels.stk"));
+                j.check(in.open(QIODevice::ReadOnly), QStringLiteral("the saved portal is not in the source tree"));
+                QList<QByteArray> lines = in.readAll().split('\n');
+                // Records of 52 lines after the three counted note blocks
+                // from line 28 on: the force at y 1 500 (LK at +13, X +1, Y +2, X1 +3).
+                int at = 27;
+                for (int block = 0; block < 3; ++block)
+                    at += 1 + lines.value(at).trimmed().toInt();
+                int force = -1;
+                for (; at + 52 <= lines.size(); at += 52)
+                    if (lines[at + 13].trimmed() == "KF" && lines[at + 2].trimmed() == "1500")
+                        force = at;
+                j.check(force > 0, QStringLiteral("the saved portal has no force on level 1"));
+                lines[force + 1] = "1700\r";
+                lines[force + 3] = "1700\r";
+                QFile out(moved);
+                j.check(out.open(QIODevice::WriteOnly) && out.write(lines.join('\n')) > 0, QStringLiteral("cannot write %1").arg(moved));
+            }
+            j.answer_every_message(QMessageBox::No);
+            j.answer_file(moved);
+            j.choose_menu({QStringLiteral("Datei"), QStringLiteral("\u00d6ffnen")});
+            j.wait_for([&j] { return !j.answers_pending(); }, QStringLiteral("the open dialog"));
+            j.answer_every_message(QMessageBox::NoButton);
+            j.settle(300);
+            j.check(j.read(QStringLiteral("Panel34"), j.find(QStringLiteral("Graph01"))).endsWith(QLatin1String("portal_force_past.stk")),
+                    QStringLiteral("the file did not open"));
+            j.step(QStringLiteral("Ergebnisse + AUTO"));
+            journey::results_and_auto(j);
+            // The run ends on the warnings page: it names what refuses the proof.
+            j.wait_for([&j] { return journey::warnings_page_lines(j).contains(QStringLiteral("x = 1700 mm, y = 1500 mm: Kraft wirkt auf kein Bauteil")); },
+                       QStringLiteral("the warnings page to name the force right of post V2"), 10000);
+            j.shot(QStringLiteral("warnings"), main);
         });
     }
 };

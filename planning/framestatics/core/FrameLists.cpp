@@ -208,6 +208,39 @@ FrameLists build_frame_lists(const std::vector<FrameElementRow>& rows, const std
     return L;
 }
 
+std::vector<LoadOffMember> loads_off_levels(const std::vector<FrameElementRow>& rows, int span)
+{
+    MemberExtent level;
+    level.present = true;
+    level.start = 0;
+    level.end = span;
+    level.supports = 2;
+    std::vector<LoadPlacement> placed;
+    for (int i = 0; i < static_cast<int>(rows.size()); ++i) {
+        const FrameElementRow& r = rows[static_cast<size_t>(i)];
+        const bool distributed = r.LK == QLatin1String("QK");
+        if (!distributed && r.LK != QLatin1String("KF") && r.LK != QLatin1String("RR"))
+            continue;
+        // As build_frame_lists places them: from post V1 at x = 500.
+        const double x = frame_trunc(r.X) - 500;
+        LoadPlacement load;
+        load.element = i;
+        load.add(x);
+        if (distributed)
+            load.add(x + r.XL1);
+        placed.push_back(load);
+    }
+    std::vector<LoadOffMember> off = loads_off_member(placed, level);
+    for (LoadOffMember& o : off) {
+        const FrameElementRow& r = rows[static_cast<size_t>(o.load.element)];
+        o.designation = r.Bauteil;
+        o.label = r.Text01;
+        o.x = r.X1;
+        o.y = r.Y1;
+    }
+    return off;
+}
+
 FramePortal portal_from_lists(const FrameLists& lists, FrameVariant variant, int ceiling_y, int post_height, int EB1)
 {
     FramePortal p;

@@ -8,6 +8,7 @@
 // Units as the element rows store them: positions mm, forces kN (turned
 // into N times the design factor), weights kg/m, Iy cm^4, Wy cm^3.
 #include "FrameStatics.h"
+#include "LoadsOnMember.h"
 
 #include <QString>
 #include <QStringList>
@@ -20,7 +21,7 @@ namespace framestatics {
 // The columns of an element row that the frame statics read.
 struct FrameElementRow {
     QString LK, Bauteil, Text01, Text02, Richtung, W22;
-    double X = 0, Y = 0, Y1 = 0, XL1 = 0, XL2 = 0, Kraft1 = 0, Kraft3 = 0;
+    double X = 0, X1 = 0, Y = 0, Y1 = 0, XL1 = 0, XL2 = 0, Kraft1 = 0, Kraft3 = 0;
     double W01 = 0, W03 = 0, W04 = 0, W06 = 0, W07 = 0, W08 = 0, W10 = 0, W11 = 0, W12 = 0;
     double W13 = 0, W14 = 0, W15 = 0, W21 = 0, W27 = 0;
 };
@@ -55,6 +56,18 @@ double frame_load_factor(const QString& W22);
 // number raises EConvertError; what was built until then is lost to the
 // caller, who keeps what it already wrote.
 FrameLists build_frame_lists(const std::vector<FrameElementRow>& rows, const std::function<QString(int)>& text);
+
+// The loads of the rows (forces, distributed loads, pipes) that the portal
+// carries only in part or not at all. Every level spans the posts, from
+// x = 0 at post V1 to `span` (level 1's length) at post V2; a post takes
+// what stands on its axis. What lies left of post V1 or right of post V2
+// reaches no member: the level bending takes only what lies between the
+// posts, so such a load is left out of every figure, and it is named here
+// (a distributed load by its whole length, a force or pipe by its place).
+// Judged as every member's loads are (loads_off_member, ends included,
+// 0.5 mm allowed). Each comes with its designation, label and X1, Y1 as the
+// element list shows them; nothing is judged without a span.
+std::vector<LoadOffMember> loads_off_levels(const std::vector<FrameElementRow>& rows, int span);
 
 // Insulation thickness of a pipe row, mm.
 double pipe_insulation(const FrameElementRow& r);

@@ -332,6 +332,25 @@ PointLoadDecision decide_point_load(const PointLoadInput& in, const CarrierCatal
     return d;
 }
 
+std::optional<int> portal_end_passed(double xTyped, int span)
+{
+    const int x = trunc_int(xTyped);
+    const int start = 1000, end = span + 1000;
+    if (x >= start && x <= end)
+        return std::nullopt;
+    return x < start ? start : end;
+}
+
+QString portal_level_designation(const std::vector<PointLoadRow>& rows, int level)
+{
+    const QString lk = QStringLiteral("TP_E%1").arg(level >= 1 && level <= 3 ? level : 1);
+    QString designation;
+    for (const PointLoadRow& r : rows)
+        if (r.LK == lk)
+            designation = r.Bauteil;
+    return designation;
+}
+
 AutoCorrection auto_correct(int x, int lx, int railLength, int spanLength)
 {
     AutoCorrection c;

@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <array>
+#include <optional>
 #include <vector>
 
 // The rows of the element table that the carrier search and the capacity
@@ -142,6 +143,15 @@ struct PointLoadDecision {
 
 PointLoadDecision decide_point_load(const PointLoadInput& in,
                                     const CarrierCatalogue& catalogue = CarrierCatalogue::standard());
+
+// A load on a portal whose typed x lies beside its posts (the portal stands
+// from x = 1000 to its span + 1000 on the canvas, span in mm) rests on no
+// level: the end of the levels nearer to x, for naming it; nothing for a
+// load between the posts or on a post's axis.
+std::optional<int> portal_end_passed(double xTyped, int span);
+// The designation of portal level `level` (1 to 3; level 1 for any other
+// number) among the element rows, empty when it has no row.
+QString portal_level_designation(const std::vector<PointLoadRow>& rows, int level);
 
 // Size code of a carrier designation (W14, W15).
 int carrier_size_code(const QString& carrier, const CarrierCatalogue& catalogue = CarrierCatalogue::standard());

@@ -156,6 +156,73 @@ private slots:
             QVERIFY(L.pipe_seen);
         }
     }
+
+    // What lies beside the posts of a portal (posts at X 500 and 1 500, span
+    // 1 000 mm) reaches no member and is named; what lies between them or on
+    // a post's axis is carried.
+    void loads_beside_the_posts_data()
+    {
+        QTest::addColumn<QString>("lk");
+        QTest::addColumn<double>("x");       // element X, mm
+        QTest::addColumn<double>("length");  // a distributed load's XL1, mm
+        QTest::addColumn<int>("reach");      // -1 carried
+        const int carried = -1, partly = int(LoadReach::Partly), nothing = int(LoadReach::Nothing);
+        QTest::newRow("force between the posts") << "KF" << 1000.0 << 0.0 << carried;
+        QTest::newRow("force on post V1's axis") << "KF" << 500.0 << 0.0 << carried;
+        QTest::newRow("force on post V2's axis") << "KF" << 1500.0 << 0.0 << carried;
+        QTest::newRow("force right of post V2") << "KF" << 1700.0 << 0.0 << nothing;
+        QTest::newRow("force left of post V1") << "KF" << 300.0 << 0.0 << nothing;
+        QTest::newRow("pipe right of post V2") << "RR" << 1501.0 << 0.0 << nothing;
+        QTest::newRow("line load over the whole span") << "QK" << 500.0 << 1000.0 << carried;
+        QTest::newRow("line load over post V2") << "QK" << 1200.0 << 600.0 << partly;
+        QTest::newRow("line load wholly right of post V2") << "QK" << 1600.0 << 300.0 << nothing;
+    }
+
+    void loads_beside_the_posts()
+    {
+        QFETCH(QString, lk);
+        QFETCH(double, x);
+        QFETCH(double, length);
+        QFETCH(int, reach);
+        std::vector<FrameElementRow> rows = lists_portal();
+        FrameElementRow load;
+        load.LK = lk;
+        load.Bauteil = QStringLiteral("Kraft");
+        load.Text01 = QStringLiteral("R1");
+        load.X = load.X1 = x;
+        load.Y = load.Y1 = 1500;
+        load.XL1 = length;
+        load.Kraft1 = 1;
+        rows.push_back(load);
+        const FrameLists L = build_frame_lists(rows, lists_text);
+        const std::vector<LoadOffMember> off = loads_off_levels(rows, L.L1);
+        if (reach < 0) {
+            QVERIFY2(off.empty(), qPrintable(QString::number(off.size())));
+        } else {
+            QCOMPARE(int(off.size()), 1);
+            QCOMPARE(int(off.front().reach), reach);
+            QCOMPARE(off.front().designation, QStringLiteral("Kraft"));
+            QCOMPARE(off.front().label, QStringLiteral("R1"));
+            QCOMPARE(off.front().x, x);
+            QCOMPARE(off.front().y, 1500.0);
+        }
+        // The level's bending takes only what lies between the posts: the
+        // portal with the load gives the same chain as the portal with only
+        // the load's part between them (nothing for a load beside them).
+        if (reach == int(LoadReach::Nothing)) {
+            rows.pop_back();
+            const FrameLists without = build_frame_lists(rows, lists_text);
+            const FrameChain a = unroll_frame(portal_from_lists(L, FrameVariant::Standing, 5000, 1800, 1500));
+            const FrameChain b = unroll_frame(portal_from_lists(without, FrameVariant::Standing, 5000, 1800, 1500));
+            QCOMPARE(a.members.size(), b.members.size());
+            for (size_t i = 0; i < a.members.size(); ++i) {
+                QCOMPARE(a.members[i].RA, b.members[i].RA);
+                QCOMPARE(a.members[i].RB, b.members[i].RB);
+                QCOMPARE(a.members[i].MA, b.members[i].MA);
+                QCOMPARE(a.members[i].MB, b.members[i].MB);
+            }
+        }
+    }
 };
 
 PONTIX_TEST_MAIN(TestFrameLists)

@@ -289,6 +289,18 @@ private slots:
         DatenmodulR->Button1Click(DatenmodulR);
         QCOMPARE(host_->messages().back().text,
                  QStringLiteral("Rohrleitung ohne Wirkung auf das Trägerprofil (im Bereich von 100 mm setzen)"));
+        // Right of the portal's post V2 (the portal stands from x 1 000 to
+        // 2 000): the field and the level's end named, nothing placed.
+        pontix_test::append_element(ohne(), QStringLiteral("TP_E1"), QStringLiteral("TP T 80"), 500);
+        const int rows = ohne()->RecordCount();
+        DatenmodulR->Edit1->setText("2300");
+        DatenmodulR->Edit6->setText("2400");
+        DatenmodulR->Button1Click(DatenmodulR);
+        QCOMPARE(host_->messages().back().text,
+                 QStringLiteral("Koordinate x = 2300 mm liegt hinter dem Ende von TP T 80 bei x = 2000 mm; "
+                                "dort trägt kein Bauteil die Last."));
+        QCOMPARE(ohne()->RecordCount(), rows);
+        QCOMPARE(DatenmodulR->Edit1->text(), QStringLiteral("2300"));
         konstruktionsauswahl->SP_UP_DE->setDown(false);
     }
 

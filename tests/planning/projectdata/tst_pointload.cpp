@@ -227,6 +227,20 @@ void TestPointLoad::portal_range_and_shift()
     QCOMPARE(d.messages, std::vector<Msg>{Msg::NoConnection});
     in.xTyped = 2001;
     QCOMPARE(decide_point_load(in).messages, std::vector<Msg>{Msg::NoConnection});
+
+    // Beside the posts the levels' end nearer to x is named, with the level
+    // the force was meant for; on a post's axis the force is carried.
+    const struct {
+        double x;
+        std::optional<int> end;
+    } places[] = {{999.9, 1000}, {1000, std::nullopt}, {1500, std::nullopt}, {2000.7, std::nullopt}, {2001, 2000}, {300, 1000}};
+    for (const auto& p : places)
+        QVERIFY2(portal_end_passed(p.x, 1000) == p.end, qPrintable(QString::number(p.x)));
+    std::vector<PointLoadRow> rows = {row("TP_V1", 0, 0, "TP T 100"), row("TP_E1", 1500, 0, "TP T 100"),
+                                      row("TP_E2", 1000, 0, "TP T 80")};
+    QCOMPARE(portal_level_designation(rows, 2), QStringLiteral("TP T 80"));
+    QCOMPARE(portal_level_designation(rows, 0), QStringLiteral("TP T 100"));
+    QCOMPARE(portal_level_designation(rows, 3), QString());
 }
 
 void TestPointLoad::wall_range_and_height_snap()

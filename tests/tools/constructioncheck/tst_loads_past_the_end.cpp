@@ -6,7 +6,9 @@
 // (KV_12: column face at x 1 000, 62 mm wide, arm 450 mm, its end near
 // x 1 512) moved to x 1 700. Each is named on the warnings page, and no
 // figure comes from a member longer than the construction's or a lever arm
-// the bracket does not have.
+// the bracket does not have. A portal (posts at x 500 and 1 500, three
+// levels) with the force of level 1 moved right of post V2: named, and every
+// figure as without that force.
 #include "ConstructionCheckRun.h"
 #include "shown_number.h"
 
@@ -122,6 +124,48 @@ private slots:
             }
         }
         QVERIFY2(seen, qPrintable(array_text(r.out.value(QLatin1String("anchors")))));
+    }
+
+    /// A force beside a portal's posts was left out of the figures without
+    /// a word.
+    void force_beside_the_portal_is_named_and_loads_nothing()
+    {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString reference = pontix_test::source_dir() + QStringLiteral("/tests/data/same_answer/portal_three_levels.stk");
+        QFile in(reference);
+        QVERIFY(in.open(QIODevice::ReadOnly));
+        const QList<QByteArray> lines = in.readAll().split('\n');
+        // The records of 52 lines follow the three counted note blocks from
+        // line 28 on; the force of level 1 is the one at y 1 500 (X at +1,
+        // Y +2, X1 +3).
+        int first = 27;
+        for (int block = 0; block < 3; ++block)
+            first += 1 + lines.value(first).trimmed().toInt();
+        int force = -1;
+        for (int at = first; at + 52 <= lines.size(); at += 52)
+            if (lines[at + 13].trimmed() == "KF" && lines[at + 2].trimmed() == "1500")
+                force = at;
+        QVERIFY(force > 0);
+        QList<QByteArray> moved = lines;
+        moved[force + 1] = "1700\r";
+        moved[force + 3] = "1700\r";
+        QList<QByteArray> without = lines.mid(0, force) + lines.mid(force + 52);
+        auto write = [&dir](const char* name, const QList<QByteArray>& content) {
+            QFile out(dir.filePath(QLatin1String(name)));
+            return out.open(QIODevice::WriteOnly) && out.write(content.join('\n')) > 0 ? out.fileName() : QString();
+        };
+        const ConstructionCheckRun past = run_construction_check(write("portal_force_past.stk", moved));
+        const ConstructionCheckRun none = run_construction_check(write("portal_force_gone.stk", without));
+        QVERIFY2(past.exit == 0, qPrintable(QStringLiteral("exit %1: %2").arg(past.exit).arg(past.err)));
+        QVERIFY2(none.exit == 0, qPrintable(QStringLiteral("exit %1: %2").arg(none.exit).arg(none.err)));
+        QCOMPARE(array_text(past.out.value(QLatin1String("warnings"))),
+                 array_text(QJsonArray{QStringLiteral("x = 1700 mm, y = 1500 mm: Kraft wirkt auf kein Bauteil")}));
+        for (const char* page : {"portal", "anchors", "bearings"})
+            QVERIFY2(past.out.value(QLatin1String(page)) == none.out.value(QLatin1String(page)),
+                     qPrintable(QStringLiteral("%1: %2 against %3").arg(QLatin1String(page), array_text(past.out.value(QLatin1String(page))),
+                                                                        array_text(none.out.value(QLatin1String(page))))));
+        QVERIFY(!past.out.value(QLatin1String("portal")).toArray().isEmpty());
     }
 };
 
