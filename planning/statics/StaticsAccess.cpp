@@ -17,6 +17,7 @@
 #include "matrix4Cu.h"
 #include "speicher.h"
 #include "ComCtrls.h"
+#include "DialogHost.h"
 #include "SysUtils.h"
 #include "TextLookup.h"
 #include "Statik01.h"
@@ -569,6 +570,39 @@ void show_statics_warnings_page(bool status_text)
             p->setText(lookup_text(285, 0));
 }
 
+namespace {
+// While a run is repeated for its words: its messages were read already and
+// are not shown again; a question gets the answer the user gave before.
+class AnsweredAsBefore : public DialogHost {
+public:
+    explicit AnsweredAsBefore(bool yes) : yes_(yes), before_(&dialog_host()) { set_dialog_host(this); }
+    ~AnsweredAsBefore() override { set_dialog_host(before_); }
+    AnsweredAsBefore(const AnsweredAsBefore&) = delete;
+    AnsweredAsBefore& operator=(const AnsweredAsBefore&) = delete;
+    int messageBox(const QString&, const QString&, int flags) override
+    {
+        switch (flags & 0xF) {
+        case MB_YESNO:
+        case MB_YESNOCANCEL:
+            return yes_ ? IDYES : IDNO;
+        case MB_OKCANCEL:
+            return yes_ ? IDOK : IDCANCEL;
+        default:
+            return IDOK;
+        }
+    }
+    // A run asks for no window, file or printer; should one ask, it is
+    // left unasked, as cancelled.
+    int showModal(QWidget*) override { return mrCancel; }
+    bool fileDialog(FileDialogRequest&) override { return false; }
+    bool printerDialog(PrintChoice&) override { return false; }
+
+private:
+    bool yes_;
+    DialogHost* before_;
+};
+}  // namespace
+
 void renew_statics_warnings_in_language()
 {
     if (!ZelPlan.existing() || !Statik1.existing() || !Graph01.existing())
@@ -577,8 +611,15 @@ void renew_statics_warnings_in_language()
         p->setText(lookup_text(285, 0));
     // The lines were composed from the texts of the language they were
     // given in; the run that gave them gives them again.
-    if (ZelPlan->SpeedButton28->down() && Statik1->Memo1->lines().Count() > 0)
-        ZelPlan->SpeedButton28Click(ZelPlan);
+    if (Statik1->Memo1->lines().Count() == 0)
+        return;
+    const bool goingOn = ZelPlan->SpeedButton28->down();
+    AnsweredAsBefore answered(goingOn);
+    // Every run with automatic recalculation off empties the page: lines
+    // standing with it off were left by a run that was refused and
+    // switched it off, and that run is the one to repeat.
+    ZelPlan->SpeedButton28->setDown(true);
+    ZelPlan->SpeedButton28Click(ZelPlan);
 }
 
 void name_load_off_member(const QString& designation, const QString& label, double x, double y, bool partly)

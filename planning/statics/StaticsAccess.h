@@ -71,8 +71,13 @@ void show_statics_warnings_page(bool status_text);
 void name_load_off_member(const QString& designation, const QString& label, double x, double y, bool partly);
 
 // After a language switch: the warnings page and the editor's warning
-// status speak the new language. A calculated construction with warnings
-// is calculated again, which gives its warnings anew in that language.
+// status speak the new language. A construction with warnings is
+// calculated again, which gives its warnings anew in that language: with
+// automatic recalculation on, the run that gave them; with it off, the run
+// that was refused and turned it off, refused again. The repeated run's
+// messages were read in the run before: they are not shown again, and its
+// questions get the answer that led to the state on screen (a run going on
+// despite a limit: yes; a refused one: no).
 void renew_statics_warnings_in_language();
 
 // The end of a run with automatic recalculation outside the fire case: a

@@ -178,6 +178,70 @@ private slots:
             j.check(!anchor_rows(j).isEmpty(), QStringLiteral("the sample's anchor overview is empty"));
 
             delete_the_fixing(j, QStringLiteral("FF"), QStringLiteral("column's fixing"));
+
+            // The refusal switched automatic recalculation off; its lines
+            // stayed German until the next run.
+            j.step(QStringLiteral("switch to English"));
+            const int said = int(j.messages().size());
+            journey::choose_language(j, QStringLiteral("Image_EN"));
+            j.settle_after_calculation();
+            j.check_modals();
+            j.shot(QStringLiteral("unstable_english"), j.main_window());
+            const QStringList english = shown_warnings(j);
+            j.check(english == QStringList{QStringLiteral("Check construction -> not stable!"),
+                                           QStringLiteral("A support or fixing is missing.")},
+                    QStringLiteral("the warnings page reads \"%1\"").arg(english.join(QStringLiteral(" | "))));
+            j.check(status_text(j) == QLatin1String("Warnings or errors are present."),
+                    QStringLiteral("the status line reads \"%1\"").arg(status_text(j)));
+            j.check(int(j.messages().size()) == said, QStringLiteral("the switch said %1").arg(j.messages().mid(said).join(QStringLiteral("; "))));
+            no_figures_anywhere(j);
+        });
+    }
+
+    /// A portal without its post V2 is refused and automatic recalculation
+    /// goes off; after a switch to English its lines stayed German until
+    /// the next run.
+    void incomplete_portal_says_why_in_the_new_language()
+    {
+        if (!journey::in_program_folder()) {
+            journey::Installation inst;
+            QVERIFY(inst.run(QStringLiteral("refused_runs"), QStringLiteral("portal")));
+            return;
+        }
+        if (journey::part() != QLatin1String("portal"))
+            QSKIP("runs in its own program");
+        Journey j(QStringLiteral("incomplete_portal"));
+        JOURNEY_RUN(j, {
+            journey::start_program_as_main(j);
+            j.step(QStringLiteral("a frame portal on the floor with 1 kN on level 1, calculated"));
+            QWidget* portal = journey::open_portal_window(j, QStringLiteral("SpeedButton6"));
+            journey::take_portal_over(j, portal);
+            journey::place_point_force(j, QStringLiteral("1500"), QStringLiteral("1500"), QStringLiteral("1"));
+            journey::results_and_auto(j);
+
+            j.step(QStringLiteral("delete post V2"));
+            journey::listed(j);
+            journey::delete_listed_row(j, 7, QStringLiteral("TP_V2"), QStringLiteral("post V2"));
+            j.settle_after_calculation();
+            j.check_modals();
+            const QStringList german = shown_warnings(j);
+            j.check(german == QStringList{QStringLiteral("Konstruktion überprüfen -> nicht stabil!"),
+                                          QStringLiteral("Dem Portal fehlt ein Pfosten oder der Riegel der Ebene 1.")},
+                    QStringLiteral("the warnings page reads \"%1\"").arg(german.join(QStringLiteral(" | "))));
+
+            j.step(QStringLiteral("switch to English"));
+            const int said = int(j.messages().size());
+            journey::choose_language(j, QStringLiteral("Image_EN"));
+            j.settle_after_calculation();
+            j.check_modals();
+            j.shot(QStringLiteral("english"), j.main_window());
+            const QStringList english = shown_warnings(j);
+            j.check(english == QStringList{QStringLiteral("Check construction -> not stable!"),
+                                           QStringLiteral("The portal lacks a post or the beam of level 1.")},
+                    QStringLiteral("the warnings page reads \"%1\"").arg(english.join(QStringLiteral(" | "))));
+            j.check(status_text(j) == QLatin1String("Warnings or errors are present."),
+                    QStringLiteral("the status line reads \"%1\"").arg(status_text(j)));
+            j.check(int(j.messages().size()) == said, QStringLiteral("the switch said %1").arg(j.messages().mid(said).join(QStringLiteral("; "))));
         });
     }
 
