@@ -3,7 +3,11 @@
 // - The sample KV12 with its fixing deleted: "nicht stabil", and then the
 //   warnings page says so and names what is missing, the status line says
 //   there are warnings, and no page shows a figure (results, bearing
-//   reactions, anchor overview).
+//   reactions, anchor overview); after a switch to English the page and
+//   the status line speak English, and no message is repeated.
+// - A frame portal on the floor with its post V2 deleted: refused, and
+//   automatic recalculation goes off; a switch to English gives the
+//   warnings page in English all the same, without a message.
 // - The sample KV12 with 1 kN more on its right bracket, which overloads
 //   it: the calculation stops, and the anchor overview no longer lists the
 //   forces of the stopped run beside an empty table of bearing reactions.
