@@ -394,11 +394,8 @@ void Tpu_anpassen::ToolButton5Click(TObject*)
         QString why;
         switch (r.refusal) {
         case PortalEditRefusal::NoSeries: why = QStringLiteral("Trastel: ") + input::text(409); break;
-        case PortalEditRefusal::Level3WithoutLevel2:
-            why = input::text(680) + QStringLiteral(" 3 ohne ") + input::text(680) + QStringLiteral(" 2 ")
-                  + input::text(409);
-            break;
-        case PortalEditRefusal::BadSection: why = QStringLiteral("Trastel ") + r.detail + QStringLiteral(": Katalogwerte fehlen"); break;
+        case PortalEditRefusal::Level3WithoutLevel2: why = input::text(1926); break;
+        case PortalEditRefusal::BadSection: why = input::text(1925).arg(r.detail); break;
         default: why = input::text(1036) + QStringLiteral(": ") + r.detail; break;
         }
         input::message(why, 284);

@@ -487,12 +487,9 @@ void TPU_TX_DE_FB::Button1Click(TObject* Sender)
             QString why;
             switch (g.refusal) {
             case GenerationRefusal::BadNumber: why = portal_text(1036) + QStringLiteral(": ") + g.detail; break;
-            case GenerationRefusal::Level3WithoutLevel2:
-                why = portal_text(680) + QStringLiteral(" 3 ohne ") + portal_text(680) + QStringLiteral(" 2 ")
-                      + portal_text(409);
-                break;
+            case GenerationRefusal::Level3WithoutLevel2: why = portal_text(1926); break;
             case GenerationRefusal::SeriesNotAllowed: why = g.detail + QLatin1Char(' ') + portal_text(409); break;
-            default: why = QStringLiteral("Trastel ") + g.detail + QStringLiteral(": Katalogwerte fehlen"); break;
+            default: why = portal_text(1925).arg(g.detail); break;
             }
             Application->MessageBox(why, portal_text(284), MB_OK);
             return;

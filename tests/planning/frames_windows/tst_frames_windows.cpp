@@ -342,6 +342,7 @@ private slots:
         Statik1->CheckBoxEB3->setChecked(true);   // the preview would clear it
         PU_TX_DE_FB->Button1Click(nullptr);
         QCOMPARE(int(host.messages().size()), 1);
+        QCOMPARE(host.messages().front().text, QStringLiteral("Ebene 3 ohne Ebene 2 nicht möglich"));
         QCOMPARE(ohne().RecordCount(), 0);
     }
 
