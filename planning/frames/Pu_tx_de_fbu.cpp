@@ -404,7 +404,9 @@ void TPU_TX_DE_FB::Edit_EB3Exit(TObject* Sender)
     const QString level1 = portal_text(680) + QStringLiteral(" 1 H");
     if (Sender == Edit_EB1) {
         if (portal_field_typed(Edit_EB1))
-            portal_accept(Edit_EB1, level1, range);
+            portal_accept(Edit_EB1, level1,
+                          level1_field_limits(portal_workbench_choice("RadioGroup6"), dimensions(),
+                                              portal_workbench_checked("CheckBoxEB2")));
         return;
     }
     // Leaving level 2 or 3 looks at level 1 too: another post series chosen

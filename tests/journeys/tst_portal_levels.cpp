@@ -1,7 +1,8 @@
 // Levels 2 and 3 of a portal as a new user adds them: ticked on the
 // workbench's side panel, the portal window stays in front; each level's
 // height, left with a value outside where the level can stand (on the
-// floor line, above the level over it, below the level under it), is
+// floor line, above the level over it, below the level under it, level 1
+// under level 2), is
 // refused in the words that name the level and its range, and keeps what it
 // held; the portal taken over has its levels where the fields show them.
 #include "JourneyPortal.h"
@@ -62,7 +63,7 @@ private slots:
                     QStringLiteral("levels 2 and 3 stand at %1 and %2")
                         .arg(j.read(QStringLiteral("Edit_EB2"), portal), j.read(QStringLiteral("Edit_EB3"), portal)));
 
-            j.step(QStringLiteral("level 2 on the floor line, over level 1, under level 3"));
+            j.step(QStringLiteral("level 2 on the floor line, over level 1, under level 3; level 1 under level 2"));
             const struct {
                 const char* field;
                 const char* typed;
@@ -74,6 +75,7 @@ private slots:
                 {"Edit_EB2", "600", "710 bis 1.290", "1000"},
                 {"Edit_EB3", "0", "über 0 bis 790", "500"},
                 {"Edit_EB3", "900", "über 0 bis 790", "500"},
+                {"Edit_EB1", "1100", "1.210 bis 4.000", "1500"},
             };
             for (const auto& r : refusals) {
                 const QString field = QLatin1String(r.field);

@@ -148,6 +148,18 @@ NumberLimits level1_limits(const QString& postSeries)
     return portal_series_range(postSeries, 300);
 }
 
+NumberLimits level1_field_limits(const QString& postSeries, const PortalDimensions& d, bool level2)
+{
+    const NumberLimits series = level1_limits(postSeries);
+    NumberLimits l = series;
+    int below = 0;
+    if (level2 && !d.eb2.trimmed().isEmpty() && portal_whole(d.eb2, 0, below) && double(below + kLevelSpacing) > l.min) {
+        l.min = below + kLevelSpacing;
+        l.minIncluded = true;
+    }
+    return l.min <= l.max ? l : series;
+}
+
 NumberLimits post_height_limits(const QString& eb1, PortalVariant v)
 {
     int level = 0;

@@ -65,6 +65,13 @@ bool post_height_passes(const QString& postHeight, const QString& eb1, PortalVar
 NumberLimits span_limits(const QString& postSeries);
 NumberLimits level1_limits(const QString& postSeries);
 NumberLimits post_height_limits(const QString& eb1, PortalVariant v);
+// Level 1 as its field judges it on leaving: its series' range, and within
+// it at least 210 mm above level 2 when the workbench has level 2 (a level-2
+// text that is no number sets no bound; where the bound leaves no height,
+// the series' range alone is judged and "Übernehmen" names the conflict).
+// The posts set no bound: they follow level 1, and "Übernehmen" refuses
+// posts too short for it.
+NumberLimits level1_field_limits(const QString& postSeries, const PortalDimensions& d, bool level2);
 // Levels 2 and 3 (`level`) lie above the fixing surface (more than 0 mm
 // from it), below the posts (no higher than the post height less the
 // connector's margin) and in order: at least 210 mm below the level above

@@ -229,6 +229,30 @@ private slots:
             QVERIFY2(l.min == r.min && l.minIncluded == r.minIncluded && l.max == r.max && l.whole,
                      qPrintable(row + QStringLiteral(": %1%2 .. %3").arg(l.minIncluded ? "" : ">").arg(l.min).arg(l.max)));
         }
+        // Level 1: its series' range, above level 2; the posts follow it.
+        const struct {
+            const char* eb2;
+            bool level2;
+            double min, max;
+        } level1Rows[] = {
+            {"1000", true, 1210, 4000},
+            {"1000", false, 300, 4000},
+            {"", true, 300, 4000},
+            {"12a", true, 300, 4000},
+            {"50", true, 300, 4000},
+            // A bound that leaves no height: the series' range alone.
+            {"3900", true, 300, 4000},
+        };
+        for (const auto& r : level1Rows) {
+            const NumberLimits l = level1_field_limits(QStringLiteral("TP T 100"), portal_dims("1800", "1000", "1500", r.eb2, "500"), r.level2);
+            QVERIFY2(l.min == r.min && l.minIncluded && l.max == r.max && l.whole,
+                     qPrintable(QStringLiteral("level 2 %1: %2 .. %3").arg(QLatin1String(r.eb2)).arg(l.min).arg(l.max)));
+        }
+        const NumberLimits one = level1_field_limits(QStringLiteral("TP T 100"), portal_dims("1800", "1000", "1500", "1000", "500"), true);
+        for (const char* eb1 : {"1209", "1210", "1745"})
+            QCOMPARE(judge_number(QLatin1String(eb1), one).verdict == NumberVerdict::Good,
+                     check_portal(portal_dims("1800", "1000", eb1, "1000", "500"), PortalVariant::Floor, true, false).ok());
+
         // The range and the spacing check agree at their ends.
         const PortalDimensions d = portal_dims("1800", "1000", "1500", "1000", "500");
         const NumberLimits two = lower_level_limits(2, d, PortalVariant::Floor, true);
