@@ -357,8 +357,14 @@ private slots:
             j.step(QStringLiteral("Ergebnisse + AUTO"));
             journey::results_and_auto(j);
             // The run ends on the warnings page: it names what refuses the proof.
-            j.wait_for([&j] { return journey::warnings_page_lines(j).contains(QStringLiteral("x = 1700 mm, y = 1500 mm: Kraft wirkt auf kein Bauteil")); },
+            j.wait_for([&j] { return journey::warnings_page_lines(j).contains(QStringLiteral("x = 2200 mm, y = 1500 mm: Kraft wirkt auf kein Bauteil")); },
                        QStringLiteral("the warnings page to name the force right of post V2"), 10000);
+            // The element list shows the force at the x the warning names.
+            const QStringList listed = journey::listed(j);
+            j.check(std::any_of(listed.begin(), listed.end(), [](const QString& r) {
+                        return r.startsWith(QLatin1String("2200|1500|")) && r.section(QLatin1Char('|'), 7, 7) == QLatin1String("KF");
+                    }),
+                    QStringLiteral("the element list shows no force at x 2200:\n%1").arg(listed.join(QLatin1Char('\n'))));
             j.shot(QStringLiteral("warnings"), main);
         });
     }

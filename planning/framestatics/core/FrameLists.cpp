@@ -235,7 +235,9 @@ std::vector<LoadOffMember> loads_off_levels(const std::vector<FrameElementRow>& 
         const FrameElementRow& r = rows[static_cast<size_t>(o.load.element)];
         o.designation = r.Bauteil;
         o.label = r.Text01;
-        o.x = r.X1;
+        // The element list shows a portal's x 500 mm further right, where
+        // the drawing's ruler puts it.
+        o.x = frame_trunc(r.X1) + 500;
         o.y = r.Y1;
     }
     return off;

@@ -65,8 +65,9 @@ FrameLists build_frame_lists(const std::vector<FrameElementRow>& rows, const std
 // posts, so such a load is left out of every figure, and it is named here
 // (a distributed load by its whole length, a force or pipe by its place).
 // Judged as every member's loads are (loads_off_member, ends included,
-// 0.5 mm allowed). Each comes with its designation, label and X1, Y1 as the
-// element list shows them; nothing is judged without a span.
+// 0.5 mm allowed). Each comes with its designation, label and its x and y
+// as the element list shows them in a portal (X1 + 500, Y1); nothing is
+// judged without a span.
 std::vector<LoadOffMember> loads_off_levels(const std::vector<FrameElementRow>& rows, int span);
 
 // Insulation thickness of a pipe row, mm.

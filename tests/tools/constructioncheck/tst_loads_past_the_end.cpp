@@ -7,8 +7,9 @@
 // x 1 512) moved to x 1 700. Each is named on the warnings page, and no
 // figure comes from a member longer than the construction's or a lever arm
 // the bracket does not have. A portal (posts at x 500 and 1 500, three
-// levels) with the force of level 1 moved right of post V2: named, and every
-// figure as without that force.
+// levels) with the force of level 1 moved right of post V2 (X 1 700, shown
+// at x 2 200 in the element list and the drawing): named, and every figure
+// as without that force.
 #include "ConstructionCheckRun.h"
 #include "shown_number.h"
 
@@ -160,7 +161,7 @@ private slots:
         QVERIFY2(past.exit == 0, qPrintable(QStringLiteral("exit %1: %2").arg(past.exit).arg(past.err)));
         QVERIFY2(none.exit == 0, qPrintable(QStringLiteral("exit %1: %2").arg(none.exit).arg(none.err)));
         QCOMPARE(array_text(past.out.value(QLatin1String("warnings"))),
-                 array_text(QJsonArray{QStringLiteral("x = 1700 mm, y = 1500 mm: Kraft wirkt auf kein Bauteil")}));
+                 array_text(QJsonArray{QStringLiteral("x = 2200 mm, y = 1500 mm: Kraft wirkt auf kein Bauteil")}));
         for (const char* page : {"portal", "anchors", "bearings"})
             QVERIFY2(past.out.value(QLatin1String(page)) == none.out.value(QLatin1String(page)),
                      qPrintable(QStringLiteral("%1: %2 against %3").arg(QLatin1String(page), array_text(past.out.value(QLatin1String(page))),
