@@ -6,9 +6,11 @@
 #include "testmain.h"
 
 #include "PreparedReport.h"
+#include "Report.h"
 #include "ReportTemplate.h"
 
 #include <QFile>
+#include <QTemporaryDir>
 #include <QTextLayout>
 #include <QTextStream>
 
@@ -106,6 +108,46 @@ private slots:
                          qPrintable(QStringLiteral("%1: \"%2\" broken inside a word at \"%3\"").arg(QLatin1String(list), s, part)));
             }
             QVERIFY2(y <= height + 1, qPrintable(QStringLiteral("%1: \"%2\" taller than its header").arg(QLatin1String(list), s)));
+        }
+    }
+
+    // A one-word heading in a narrow column is set smaller until it fits,
+    // never run past its column: the point-load table's "Richtung", whose
+    // Russian word ran about 3 mm into the next column. Printed by the
+    // report engine in a cell of the template's place, size and style.
+    void direction_heading_stays_in_its_column()
+    {
+        QString error;
+        const auto t = report::load_report_template(pontix_test::install_dir() + "/Data/pontix_mf.xml", error);
+        QVERIFY2(t, qPrintable(error));
+        const report::TextObject* heading = tc_heading(*t, QStringLiteral("richtung"));
+        QVERIFY(heading);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString cell = dir.filePath(QStringLiteral("cell.xml"));
+        {
+            QFile f(cell);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            const auto mm = [](double v) { return QString::number(v, 'f', 2); };
+            f.write(QStringLiteral("<report><page><band height='%1'><text width='%2' height='%1' size='%3' bold='%4' "
+                                   "align='center' wrap='%5'>[richtung]</text></band></page></report>")
+                        .arg(mm(heading->rect.height()), mm(heading->rect.width()), mm(heading->style.fontSize),
+                             QLatin1String(heading->style.bold ? "true" : "false"),
+                             QLatin1String(heading->style.wordWrap ? "true" : "false"))
+                        .toUtf8());
+        }
+        for (const char* list : kLists) {
+            const QString word = tc_text(list, 213);
+            QVERIFY2(!word.isEmpty(), list);
+            Report r;
+            QVERIFY2(r.LoadFromFile(cell), list);
+            r.setVariableProvider([&word](const QString&) -> QVariant { return word; });
+            QVERIFY2(r.PrepareReport(), list);
+            const auto& printed = std::get<report::PreparedText>(r.preparedReport()->pages[0].items.at(0));
+            const double inner = printed.rect.width() - 2 * report::text_padding_x();
+            QVERIFY2(printed.lineCount == 1, qPrintable(QStringLiteral("%1: \"%2\" broken").arg(QLatin1String(list), word)));
+            QVERIFY2(printed.layout->lineAt(printed.firstLine).naturalTextWidth() <= inner + 1,
+                     qPrintable(QStringLiteral("%1: \"%2\" wider than its column").arg(QLatin1String(list), word)));
         }
     }
 };
