@@ -614,12 +614,24 @@ void renew_statics_warnings_in_language()
     if (Statik1->Memo1->lines().Count() == 0)
         return;
     const bool goingOn = ZelPlan->SpeedButton28->down();
+    // Lines standing with automatic recalculation off were left by a run
+    // that was refused and switched it off: a run with it off empties the
+    // page, but for a portal's and the pipe clamp's runs, which keep it;
+    // there only a portal lacking a member was refused. Other lines kept
+    // with it off stay as they were given: repeating their run would
+    // calculate what the user left uncalculated.
+    const bool portal = konstruktionsauswahl->SP_UP_DE->down() || konstruktionsauswahl->SP_UP_FB->down();
+    const bool pageKept = konstruktionsauswahl->SP_RS_DE->down() || (portal && !portal_lacks_a_member());
+    if (!goingOn && pageKept)
+        return;
     AnsweredAsBefore answered(goingOn);
-    // Every run with automatic recalculation off empties the page: lines
-    // standing with it off were left by a run that was refused and
-    // switched it off, and that run is the one to repeat.
     ZelPlan->SpeedButton28->setDown(true);
     ZelPlan->SpeedButton28Click(ZelPlan);
+    // Not refused again after all: switched off again, as the user had it.
+    if (!goingOn && ZelPlan->SpeedButton28->down()) {
+        ZelPlan->SpeedButton28->setDown(false);
+        ZelPlan->SpeedButton28Click(ZelPlan);
+    }
 }
 
 void name_load_off_member(const QString& designation, const QString& label, double x, double y, bool partly)

@@ -70,6 +70,10 @@ void show_statics_warnings_page(bool status_text);
 // name as the element list shows them (X1, Y1 in mm, Bauteil, Text01).
 void name_load_off_member(const QString& designation, const QString& label, double x, double y, bool partly);
 
+// A portal without both posts or without its level-1 beam: its run is
+// refused, saying so on the warnings page.
+bool portal_lacks_a_member();
+
 // After a language switch: the warnings page and the editor's warning
 // status speak the new language. A construction with warnings is
 // calculated again, which gives its warnings anew in that language: with
@@ -77,7 +81,9 @@ void name_load_off_member(const QString& designation, const QString& label, doub
 // that was refused and turned it off, refused again. The repeated run's
 // messages were read in the run before: they are not shown again, and its
 // questions get the answer that led to the state on screen (a run going on
-// despite a limit: yes; a refused one: no).
+// despite a limit: yes; a refused one: no). Lines that a run with it off
+// keeps (a portal's, the pipe clamp's) are not a refusal's and stay as
+// they were given.
 void renew_statics_warnings_in_language();
 
 // The end of a run with automatic recalculation outside the fire case: a

@@ -116,6 +116,20 @@ void copy_moment(TEdit* from, int column)
                                          FormatFloat(QStringLiteral("0.00000000"), StrToFloat(from->text())));
 }
 
+}  // namespace
+
+bool portal_lacks_a_member()
+{
+    bool v1 = false, v2 = false, e1 = false;
+    for (const ElementLine& r : element_lines()) {
+        v1 = v1 || r.LK == QLatin1String("TP_V1");
+        v2 = v2 || r.LK == QLatin1String("TP_V2");
+        e1 = e1 || r.LK == QLatin1String("TP_E1");
+    }
+    return !(v1 && v2 && e1);
+}
+
+namespace {
 // Returns true when the run ends here.
 bool portal_branch(TObject* Sender)
 {
@@ -125,13 +139,7 @@ bool portal_branch(TObject* Sender)
         for (int r = 0; r < g2->rowCount(); ++r)
             for (int c = 0; c < g2->colCount(); ++c)
                 g2->setCells(c, r, QString());
-        bool v1 = false, v2 = false, e1 = false;
-        for (const ElementLine& r : element_lines()) {
-            v1 = v1 || r.LK == QLatin1String("TP_V1");
-            v2 = v2 || r.LK == QLatin1String("TP_V2");
-            e1 = e1 || r.LK == QLatin1String("TP_E1");
-        }
-        if (v1 && v2 && e1) {
+        if (!portal_lacks_a_member()) {
             Statik1->Panel171->setColor(clLime);
             Statik1->Panel258->setCaption(QStringLiteral("0"));
             PU_TX_DE_FB->Timer2->setTag(-1);

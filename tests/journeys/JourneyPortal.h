@@ -4,6 +4,7 @@
 // front of the program where the user looks for it.
 #include "JourneyBuild.h"
 
+#include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPixmap>
@@ -89,6 +90,32 @@ inline quint64 kept_above(QWidget* window)
     bool ok = false;
     const quint64 id = said.mid(hash + 1).trimmed().toULongLong(&ok, 16);
     return ok ? id : 0;
+}
+
+// The saved portal of three levels (posts at X 500 and 1 500, span 1 000 mm)
+// with the force of level 1 moved right of post V2 (X 1 700: x 2 200 as the
+// element list and the ruler show it), written to `file`.
+inline bool write_portal_with_force_beside_the_posts(const QString& file)
+{
+    QFile in(qEnvironmentVariable("PONTIX_SOURCE_DIR") + QStringLiteral("/tests/data/same_answer/portal_three_levels.stk"));
+    if (!in.open(QIODevice::ReadOnly))
+        return false;
+    QList<QByteArray> lines = in.readAll().split('\n');
+    // Records of 52 lines after the three counted note blocks from line 28
+    // on: the force at y 1 500 (LK at +13, X +1, Y +2, X1 +3).
+    int at = 27;
+    for (int block = 0; block < 3; ++block)
+        at += 1 + lines.value(at).trimmed().toInt();
+    int force = -1;
+    for (; at + 52 <= lines.size(); at += 52)
+        if (lines[at + 13].trimmed() == "KF" && lines[at + 2].trimmed() == "1500")
+            force = at;
+    if (force < 0)
+        return false;
+    lines[force + 1] = "1700\r";
+    lines[force + 3] = "1700\r";
+    QFile out(file);
+    return out.open(QIODevice::WriteOnly) && out.write(lines.join('\n')) > 0;
 }
 
 }  // namespace journey

@@ -20,7 +20,7 @@
 //   opens, and the warnings page names the force as acting on nothing;
 // - the line-load dialog: a force F refused as no number leaves the typed
 //   q of 0,5 as it was, and "Übernehmen" places 0,5 kN/m, not 0,508.
-#include "JourneyBuild.h"
+#include "JourneyPortal.h"
 
 #include "TextLookup.h"
 
@@ -327,31 +327,8 @@ private slots:
 
             j.step(QStringLiteral("open a portal saved with the force of level 1 right of post V2"));
             const QString moved = journey::work_folder() + QStringLiteral("/portal_force_past.stk");
-            {
-                QFile in(qEnvironmentVariable("PONTIX_SOURCE_DIR") + QStringLiteral("/tests/data/same_answer/portal_three_levels.stk"));
-                j.check(in.open(QIODevice::ReadOnly), QStringLiteral("the saved portal is not in the source tree"));
-                QList<QByteArray> lines = in.readAll().split('\n');
-                // Records of 52 lines after the three counted note blocks
-                // from line 28 on: the force at y 1 500 (LK at +13, X +1, Y +2, X1 +3).
-                int at = 27;
-                for (int block = 0; block < 3; ++block)
-                    at += 1 + lines.value(at).trimmed().toInt();
-                int force = -1;
-                for (; at + 52 <= lines.size(); at += 52)
-                    if (lines[at + 13].trimmed() == "KF" && lines[at + 2].trimmed() == "1500")
-                        force = at;
-                j.check(force > 0, QStringLiteral("the saved portal has no force on level 1"));
-                lines[force + 1] = "1700\r";
-                lines[force + 3] = "1700\r";
-                QFile out(moved);
-                j.check(out.open(QIODevice::WriteOnly) && out.write(lines.join('\n')) > 0, QStringLiteral("cannot write %1").arg(moved));
-            }
-            j.answer_every_message(QMessageBox::No);
-            j.answer_file(moved);
-            j.choose_menu({QStringLiteral("Datei"), QStringLiteral("\u00d6ffnen")});
-            j.wait_for([&j] { return !j.answers_pending(); }, QStringLiteral("the open dialog"));
-            j.answer_every_message(QMessageBox::NoButton);
-            j.settle(300);
+            j.check(journey::write_portal_with_force_beside_the_posts(moved), QStringLiteral("cannot write %1").arg(moved));
+            journey::open_construction(j, moved);
             j.check(j.read(QStringLiteral("Panel34"), j.find(QStringLiteral("Graph01"))).endsWith(QLatin1String("portal_force_past.stk")),
                     QStringLiteral("the file did not open"));
             j.step(QStringLiteral("Ergebnisse + AUTO"));

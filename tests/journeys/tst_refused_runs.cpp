@@ -7,7 +7,9 @@
 //   the status line speak English, and no message is repeated.
 // - A frame portal on the floor with its post V2 deleted: refused, and
 //   automatic recalculation goes off; a switch to English gives the
-//   warnings page in English all the same, without a message.
+//   warnings page in English all the same, without a message. A portal
+//   calculated with a warning and then switched off by the user stays
+//   uncalculated through a switch of language.
 // - The sample KV12 with 1 kN more on its right bracket, which overloads
 //   it: the calculation stops, and the anchor overview no longer lists the
 //   forces of the stopped run beside an empty table of bearing reactions.
@@ -18,9 +20,10 @@
 // - The same construction printed: the report's warnings page carries the
 //   alarm "Achtung Konstruktion fehlerhaft" once, not glued to every
 //   warning.
-#include "JourneyBuild.h"
+#include "JourneyPortal.h"
 #include "print_system.h"
 
+#include "Buttons.h"
 #include "ComCtrls.h"
 
 #include <QRegularExpression>
@@ -45,6 +48,17 @@ QString status_text(Journey& j)
 {
     TStatusPanel* p = journey::editor_status_panel(j, 2);
     return p ? p->text() : QString();
+}
+
+// The first figure of a portal's results page (post V1's largest moment),
+// read where the user reads it; empty when nothing was calculated.
+QString portal_result(Journey& j)
+{
+    QWidget* statics = j.find(QStringLiteral("Statik1"));
+    j.click(QStringLiteral("SpeedButton7"), j.main_window());
+    j.wait_for([&] { QWidget* w = j.find(QStringLiteral("Panel217"), statics); return w && w->isVisible(); },
+               QStringLiteral("the portal's results page"));
+    return j.read(QStringLiteral("Panel217"), statics).trimmed();
 }
 
 // The figures the results page shows ("maxBS \"12,6\""), none when empty.
@@ -245,6 +259,51 @@ private slots:
                     QStringLiteral("the warnings page reads \"%1\"").arg(english.join(QStringLiteral(" | "))));
             j.check(status_text(j) == QLatin1String("Warnings or errors are present."),
                     QStringLiteral("the status line reads \"%1\"").arg(status_text(j)));
+            j.check(int(j.messages().size()) == said, QStringLiteral("the switch said %1").arg(j.messages().mid(said).join(QStringLiteral("; "))));
+        });
+    }
+
+    /// A portal calculated with a warning, then automatic recalculation
+    /// switched off by the user: a switch of language must not calculate
+    /// what the user left uncalculated.
+    void switch_leaves_a_portal_uncalculated()
+    {
+        if (!journey::in_program_folder()) {
+            journey::Installation inst;
+            QVERIFY(inst.run(QStringLiteral("refused_runs"), QStringLiteral("portal_off")));
+            return;
+        }
+        if (journey::part() != QLatin1String("portal_off"))
+            QSKIP("runs in its own program");
+        Journey j(QStringLiteral("portal_switched_off"));
+        JOURNEY_RUN(j, {
+            journey::start_program_as_main(j);
+            QWidget* main = j.main_window();
+            j.step(QStringLiteral("open a portal with a force right of post V2, calculate"));
+            const QString file = journey::work_folder() + QStringLiteral("/portal_force_past.stk");
+            j.check(journey::write_portal_with_force_beside_the_posts(file), QStringLiteral("cannot write %1").arg(file));
+            journey::open_construction(j, file);
+            journey::results_and_auto(j);
+            j.wait_for([&j] { return !shown_warnings(j).isEmpty(); }, QStringLiteral("the warnings page to name the force"));
+            portal_result(j);
+            journey::wait_for_portal_results(j, j.find(QStringLiteral("Statik1")));
+
+            j.step(QStringLiteral("automatic recalculation off"));
+            j.click(QStringLiteral("SpeedButton28"), main);
+            j.settle_after_calculation();
+            auto* automatic = dynamic_cast<TSpeedButton*>(j.find(QStringLiteral("SpeedButton28"), main));
+            j.check(automatic && !automatic->down(), QStringLiteral("automatic recalculation is still on"));
+            j.check(portal_result(j).isEmpty(), QStringLiteral("the portal's results show with it off"));
+
+            j.step(QStringLiteral("switch to English"));
+            const int said = int(j.messages().size());
+            journey::choose_language(j, QStringLiteral("Image_EN"));
+            j.settle_after_calculation();
+            j.check_modals();
+            j.shot(QStringLiteral("english"), main);
+            j.check(!automatic->down(), QStringLiteral("the switch turned automatic recalculation on"));
+            const QString shown = portal_result(j);
+            j.check(shown.isEmpty(), QStringLiteral("the switch calculated the portal: %1").arg(shown));
             j.check(int(j.messages().size()) == said, QStringLiteral("the switch said %1").arg(j.messages().mid(said).join(QStringLiteral("; "))));
         });
     }
