@@ -1,7 +1,7 @@
-// Lumdo2014's special beams on a German desktop, judged as the planning
-// program judges them before it places one: "Übernehmen" with Wpl,y 0 or a
-// value the list would write as 0,00 names the field and its value in the
-// desktop's format and stores nothing; a usable value is stored.
+// A new special beam in Lumdo2014 on a German desktop: "Übernehmen" with
+// Wpl,y 0, or with a value the list would write as 0,00, names the field and
+// its value in the desktop's format, keeps the dialog open and stores
+// nothing; Wpl,y 45 is stored.
 #include "JourneyViewer.h"
 
 #include "HMkatalog.h"
