@@ -69,6 +69,23 @@ endfunction()
 # With FUNCTIONS, each test class is run once per function named, as a test
 # of its own ("folder/name/function"), so that CTest runs long functions of
 # one class side by side, each in a fresh program.
+# The command that runs a test program on a desktop of its own: a virtual X
+# server of 1600 x 1000 (-a: every test picks a free display number, so tests
+# run in parallel) with a window manager, as every user's desktop has one.
+# Without openbox the tests run on a bare X server, and say so at configure.
+function(pontix_desktop_launcher out)
+  find_program(PONTIX_XVFB_RUN xvfb-run)
+  find_program(PONTIX_OPENBOX openbox)
+  set(_l ${PONTIX_XVFB_RUN} -a -s "-screen 0 1600x1000x24 -nolisten tcp")
+  if(PONTIX_OPENBOX)
+    list(APPEND _l ${PROJECT_SOURCE_DIR}/tools/desktop/with-window-manager.sh)
+  elseif(NOT PONTIX_WARNED_NO_OPENBOX)
+    message(WARNING "openbox not found: the desktop tests run without a window manager")
+    set(PONTIX_WARNED_NO_OPENBOX ON CACHE INTERNAL "")
+  endif()
+  set(${out} ${_l} PARENT_SCOPE)
+endfunction()
+
 function(pontix_add_tests)
   cmake_parse_arguments(ARG "DISPLAY;SCREENSHOTS" "" "LIBS;FUNCTIONS" ${ARGN})
   file(GLOB _tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tst_*.cpp)
@@ -114,8 +131,7 @@ function(pontix_add_tests)
       message(WARNING "xvfb-run not found: the tests of ${_rel} are not registered")
       return()
     endif()
-    # -a: every test picks a free display number, so tests run in parallel.
-    set(_launcher ${PONTIX_XVFB_RUN} -a -s "-screen 0 1600x1000x24 -nolisten tcp")
+    pontix_desktop_launcher(_launcher)
     set(_platform xcb)
   endif()
   foreach(_t ${_tests})

@@ -532,6 +532,43 @@ public:
     // fails naming it: far beyond what a busy machine needs.
     static constexpr int kDesktopDeadlineMs = 60000;
 
+    // Brings a window to the front as a user's click on it does, and waits
+    // until it is the active window and stays so once the desktop's pending
+    // answers are in: a window manager may still hand the activation of a
+    // window the journey used a moment ago to it after the new one showed.
+    static bool bring_to_front(QWidget* window)
+    {
+        QDeadlineTimer until(kDesktopDeadlineMs);
+        while (!until.hasExpired()) {
+            window->raise();
+            window->activateWindow();
+            if (QTest::qWaitForWindowActive(window, int(std::min<qint64>(until.remainingTime(), 5000)))) {
+                wait_until_quiet();
+                if (window->isActiveWindow())
+                    return true;
+            }
+        }
+        return false;
+    }
+
+    // Types a name into a file dialog's name field and presses Return, as a
+    // user does with the dialog in front; false when it has no name field.
+    static bool type_file_name(QFileDialog* dlg, const QString& name)
+    {
+        auto* edit = dlg->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        if (!edit)
+            return false;
+        // Typing and Return go to the active window only: a window manager
+        // may leave the new dialog behind the window that was active until
+        // the user clicks into it.
+        bring_to_front(dlg);
+        QTest::mouseClick(edit, Qt::LeftButton);
+        edit->selectAll();
+        QTest::keyClicks(edit, name);
+        QTest::keyClick(edit, Qt::Key_Return);
+        return true;
+    }
+
     // Drops down the menu of the menu-row button `top` and chooses through
     // it as a user's hand does: each of `items` is clicked once its menu
     // shows; then, when `pick` is given, one more level: `pick` gets the
@@ -629,11 +666,9 @@ public:
         // down and its item is chosen as a user's quick hand chooses it.
         check(top->isVisible() && top->isEnabled(), QStringLiteral("%1 cannot be clicked").arg(topName));
         check_on_screen(top, topName);
-        top->window()->raise();
-        top->window()->activateWindow();
         // A menu drops down in the active window only (a window closed just
         // before may leave none active for a moment).
-        check(QTest::qWaitForWindowActive(top->window(), kDesktopDeadlineMs),
+        check(bring_to_front(top->window()),
               QStringLiteral("the window of the menu did not become active within %1 s").arg(kDesktopDeadlineMs / 1000));
         QTest::mouseClick(top, Qt::LeftButton, Qt::NoModifier, top->rect().center());
         wait_for([left] { return *left == 0 && !QApplication::activePopupWidget(); },
@@ -654,8 +689,7 @@ public:
         }
         // Typing goes to the active window only (after a message box the
         // desktop may leave none active until the user clicks).
-        w->window()->activateWindow();
-        check(QTest::qWaitForWindowActive(w->window(), kDesktopDeadlineMs),
+        check(bring_to_front(w->window()),
               QStringLiteral("the window of %1 did not become active within %2 s").arg(name).arg(kDesktopDeadlineMs / 1000));
         QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, target->rect().center());
         check(target->hasFocus(), QStringLiteral("%1 takes no focus").arg(name));
@@ -674,9 +708,7 @@ public:
     void press_key(QWidget* window, Qt::Key key, const QString& name)
     {
         check(window && window->isVisible(), QStringLiteral("%1 is not shown, so no key reaches it").arg(name));
-        window->window()->raise();
-        window->window()->activateWindow();
-        check(QTest::qWaitForWindowActive(window->window(), kDesktopDeadlineMs),
+        check(bring_to_front(window->window()),
               QStringLiteral("the window of %1 did not become active within %2 s").arg(name).arg(kDesktopDeadlineMs / 1000));
         QWidget* focus = QApplication::focusWidget();
         QWidget* target = focus && (focus == window || window->isAncestorOf(focus)) ? focus : window;
@@ -962,17 +994,11 @@ public:
                                 auto* dlg = static_cast<QFileDialog*>(w);
                                 if (startFolder)
                                     *startFolder = dlg->directory().absolutePath();
-                                auto* edit = dlg->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
                                 shot(QStringLiteral("file_dialog"), dlg);
-                                if (!edit) {
+                                if (!type_file_name(dlg, path)) {
                                     unexpected_ << QStringLiteral("the file dialog has no name field");
                                     dlg->reject();
-                                    return;
                                 }
-                                QTest::mouseClick(edit, Qt::LeftButton);
-                                edit->selectAll();
-                                QTest::keyClicks(edit, path);
-                                QTest::keyClick(edit, Qt::Key_Return);
                             }});
     }
     // A dialog of the toolkit itself (file or print dialog, by its class

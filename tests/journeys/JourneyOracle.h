@@ -178,18 +178,13 @@ inline bool answer(Journey& j, Answers& a, QWidget* w)
         const bool pdf = dlg->nameFilters().join(QLatin1Char(' ')).contains(QLatin1String("pdf"), Qt::CaseInsensitive);
         const QString name = pdf ? a.pdf : save ? a.own : a.open;
         a.seen << QStringLiteral("%1 -> %2").arg(pdf ? QStringLiteral("pdf dialog") : save ? QStringLiteral("save dialog") : QStringLiteral("open dialog"), name);
-        auto* edit = dlg->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-        if (name.isEmpty() || !edit) {
+        if (name.isEmpty() || !dlg->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) {
             dlg->reject();
             return true;
         }
         if (save && !pdf)
             a.written << name;
-        QTest::mouseClick(edit, Qt::LeftButton);
-        edit->selectAll();
-        QTest::keyClicks(edit, name);
-        QTest::keyClick(edit, Qt::Key_Return);
-        return true;
+        return Journey::type_file_name(dlg, name);
     }
     if (w->objectName() == QLatin1String("Drucken")) {
         // "weiter" (or "OK") shows once the dialog has looked at the print

@@ -151,12 +151,7 @@ QString pdf_outcome(Journey& j, const QString& pdf)
         }
         if (auto* dlg = qobject_cast<QFileDialog*>(w)) {
             asked = true;
-            auto* edit = dlg->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-            QTest::mouseClick(edit, Qt::LeftButton);
-            edit->selectAll();
-            QTest::keyClicks(edit, pdf);
-            QTest::keyClick(edit, Qt::Key_Return);
-            return true;
+            return journey::Journey::type_file_name(dlg, pdf);
         }
         return false;
     });

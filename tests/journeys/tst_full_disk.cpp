@@ -289,13 +289,7 @@ private slots:
                     return true;
                 }
                 if (auto* dlg = qobject_cast<QFileDialog*>(w)) {
-                    auto* edit = dlg->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-                    if (!edit)
-                        return false;
-                    edit->selectAll();
-                    QTest::keyClicks(edit, toPdf ? pdf : construction);
-                    QTest::keyClick(edit, Qt::Key_Return);
-                    return true;
+                    return journey::Journey::type_file_name(dlg, toPdf ? pdf : construction);
                 }
                 auto* box = qobject_cast<QMessageBox*>(w);
                 if (QAbstractButton* yes = box ? box->button(QMessageBox::Yes) : nullptr) {
@@ -491,13 +485,7 @@ private slots:
             std::unique_ptr<FilledDisk> disk;
             j.answer_modals_by([&](QWidget* w) {
                 if (auto* dlg = qobject_cast<QFileDialog*>(w)) {
-                    auto* edit = dlg->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-                    if (!edit)
-                        return false;
-                    edit->selectAll();
-                    QTest::keyClicks(edit, picture);
-                    QTest::keyClick(edit, Qt::Key_Return);
-                    return true;
+                    return journey::Journey::type_file_name(dlg, picture);
                 }
                 if (w->objectName() == QLatin1String("zelmorbild")) {
                     disk = std::make_unique<FilledDisk>(journey_home());
@@ -585,13 +573,7 @@ private slots:
                     return true;
                 }
                 if (auto* dlg = qobject_cast<QFileDialog*>(m)) {
-                    auto* edit = dlg->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-                    if (!edit)
-                        return false;
-                    edit->selectAll();
-                    QTest::keyClicks(edit, file);
-                    QTest::keyClick(edit, Qt::Key_Return);
-                    return true;
+                    return journey::Journey::type_file_name(dlg, file);
                 }
                 return p.answer(j, m);
             });

@@ -435,16 +435,10 @@ private:
                 allowed_ << name;
             if (pdf)
                 allowed_ << name;
-            auto* edit = dlg->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-            if (!edit) {
+            if (!journey::Journey::type_file_name(dlg, name)) {
                 seen_.back().answer = QStringLiteral("no name field");
                 dlg->reject();
-                return true;
             }
-            QTest::mouseClick(edit, Qt::LeftButton);
-            edit->selectAll();
-            QTest::keyClicks(edit, name);
-            QTest::keyClick(edit, Qt::Key_Return);
             return true;
         }
         if (w->objectName() == QLatin1String("Drucken")) {

@@ -38,10 +38,10 @@ public:
     enum List { DE, GB, PL, IT, RU, CZ, FR, LV, HU, SP, SK, SI, NL, NO, PO };
     static constexpr int list_count = 15;
     static constexpr int last_text = 1109;
-    // Rows 1200 to 1998 hold the program's own texts (messages it added to
+    // Rows 1200 to 2198 hold the program's own texts (messages it added to
     // the catalogue's numbering); rows in between stay empty.
     static constexpr int first_own_text = 1200;
-    static constexpr int last_own_text = 1998;
+    static constexpr int last_own_text = 2198;
 
     // File stem of each list ("DE", "GB" ... "SK", "SI" ... "PO").
     static QString list_stem(int list);
