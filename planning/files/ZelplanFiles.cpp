@@ -434,6 +434,20 @@ void complete_pipe_clamp()
     }
 }
 
+// A portal member weighs what the catalogue gives its profile per metre, as
+// its parts list weighs it: a file whose row says otherwise (saved by
+// another build) would load and report the member lighter or heavier than
+// the part it names.
+void weigh_as_catalogue(TADOQuery* ohne, const std::vector<FrameProfileRow>& catalogue, const QString& profile)
+{
+    MemberSection s;
+    if (!section_of(catalogue, profile, s) || ohne->FieldByName(QStringLiteral("W12")).AsFloat() == s.G)
+        return;
+    ohne->Edit();
+    ohne->FieldByName(QStringLiteral("W12")).setAsFloat(s.G);
+    ohne->Post();
+}
+
 void complete_portal(bool ceiling)
 {
     // The portal preset of the file's own kind, its window out of sight: the
@@ -454,25 +468,24 @@ void complete_portal(bool ceiling)
         berechnung_DE->EditE2->setTag(0);
         berechnung_DE->EditE3->setTag(0);
     }
+    namespace fp = frame_parts;
+    const std::vector<FrameProfileRow> catalogue = frame_profile_catalogue();
+    QString post;
+    std::array<QString, 3> levels;
     TADOQuery* ohne = DataModule1->ADOQuery_BE_ohne;
     for (ohne->First(); !ohne->Eof(); ohne->Next()) {
         const QString lk = ohne->FieldByName(QStringLiteral("LK")).AsString();
+        QString profile = ohne->FieldByName(QStringLiteral("Bauteil")).AsString().trimmed();
+        if (fp::is_profile80(profile))
+            profile = fp::kProfile80;
+        if (lk.startsWith(QLatin1String("TP_")))
+            weigh_as_catalogue(ohne, catalogue, profile);
         if (lk == QLatin1String("TP_E1")) {
-            namespace fp = frame_parts;
-            QString profile = fp::kProfile100;
-            if (fp::is_profile80(ohne->FieldByName(QStringLiteral("Bauteil")).AsString().trimmed())) {
-                profile = fp::kProfile80;
+            levels[0] = profile;
+            // The flat 80/30 profile is of the 80 series, as the 80 profile.
+            if (portal_series_of_level1(profile) == fp::kProfile80)
                 Statik1->RadioGroup6->setItemIndex(0);
-            }
             Statik1->CategoryPanelGroup9->setEnabled(false);
-            // The same labels the portal window writes when it builds a portal.
-            for (TPanel* p : {Statik1->Panel289, Statik1->Panel292, Statik1->Panel300, Statik1->Panel386, Statik1->Panel391})
-                p->setCaption(portal_profile_label(profile));
-            for (TPanel* p : {Statik1->Panel285, Statik1->Panel296})
-                p->setCaption(portal_part_label(portal_wall_plate_of(profile)));
-            for (TPanel* p : {Statik1->Panel302, Statik1->Panel308, Statik1->Panel412, Statik1->Panel407,
-                              Statik1->Panel402, Statik1->Panel396})
-                p->setCaption(portal_part_label(portal_level_connector_of(profile)));
             if (PU_TX_DE_FB) {
                 PU_TX_DE_FB->Edit5->setText(FormatFloat(QStringLiteral("0"), ohne->FieldByName(QStringLiteral("XL1")).AsFloat()));
                 PU_TX_DE_FB->Edit_EB1->setText(ohne->FieldByName(QStringLiteral("W15")).AsString());
@@ -480,17 +493,32 @@ void complete_portal(bool ceiling)
                 PU_TX_DE_FB->Edit_EB3->setText(ohne->FieldByName(QStringLiteral("W13")).AsString());
             }
         } else if (lk == QLatin1String("TP_E2")) {
+            levels[1] = profile;
             Statik1->CheckBoxEB2->setChecked(true);
             if (berechnung_DE)
                 berechnung_DE->EditE2->setTag(1);
         } else if (lk == QLatin1String("TP_E3")) {
+            levels[2] = profile;
             Statik1->CheckBoxEB3->setChecked(true);
             if (berechnung_DE)
                 berechnung_DE->EditE3->setTag(1);
-        } else if (lk == QLatin1String("TP_V1") && PU_TX_DE_FB) {
-            PU_TX_DE_FB->Edit4->setText(FormatFloat(QStringLiteral("0"), ohne->FieldByName(QStringLiteral("XL1")).AsFloat()));
+        } else if (lk == QLatin1String("TP_V1")) {
+            post = profile;
+            if (PU_TX_DE_FB)
+                PU_TX_DE_FB->Edit4->setText(FormatFloat(QStringLiteral("0"), ohne->FieldByName(QStringLiteral("XL1")).AsFloat()));
         }
     }
+    // The labels the portal window wrote when it built the portal: every
+    // member and part by its own profile (posts of 100/160 with their plate,
+    // a level of 80/30 with its connector), which the reports, the parts
+    // list and the anchors read.
+    if (levels[0].isEmpty())
+        return;
+    if (post.isEmpty())
+        post = portal_series_of_level1(levels[0]);
+    for (const auto& [panel, text] : portal_labels(post, levels))
+        if (auto* p = Statik1->findChild<TPanel*>(panel))
+            p->setCaption(text);
 }
 
 // The yield strength of the last rail read, 235 without one.

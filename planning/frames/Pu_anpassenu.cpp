@@ -7,6 +7,7 @@
 #include "ComCtrls.h"
 #include "ExtCtrls.h"
 #include "FrameParts.h"
+#include "FramePortal.h"
 #include "InputCommon.h"
 #include "NumberField.h"
 #include "PaintControls.h"
@@ -21,6 +22,8 @@
 #include "Teile.h"
 #include "datenmodul1.h"
 #include "konstruktionsauswahlu.h"
+
+#include <QApplication>
 
 #include <cmath>
 
@@ -230,26 +233,118 @@ Tpu_anpassen::Tpu_anpassen()
     // No digits-only rule: a refused comma joined "2000,5" into 20005. Each
     // value is checked when its field is left, and all of them again by
     // "Vorschau" and "Übernehmen" (a tool button takes no focus).
-    for (const DialogNumber& f : frame_numbers())
-        guard_number_field(f.edit, f.name, f.limits);
+    for (TEdit* e : {Edit1, Edit2, Edit3, Edit4, Edit5}) {
+        free_number_keys(e);
+        remember_on_entry(e);
+        e->OnExit = [this, e](TObject*) { judge_on_exit(e); };
+    }
 }
+
+namespace {
+
+std::vector<PortalTableRow> editor_table_rows()
+{
+    TADOQuery& ohne = input::ohne();
+    std::vector<PortalTableRow> rows;
+    for (ohne.First(); !ohne.Eof(); ohne.Next()) {
+        auto n = [&](const char* f) { return ohne.FieldByName(QLatin1String(f)).AsFloat(); };
+        rows.push_back({ohne.RecNo(), ohne.FieldByName(QStringLiteral("LK")).AsString(),
+                        ohne.FieldByName(QStringLiteral("Bauteil")).AsString(), n("Y"), n("Y1"), n("Richtung")});
+    }
+    return rows;
+}
+
+}  // namespace
 
 std::vector<DialogNumber> Tpu_anpassen::frame_numbers()
 {
-    // Whole millimetres, as the member rows take them: "2000,5" is 2001
-    // and shown. Named by their group and the letter beside them.
-    const NumberLimits mm = drawing_millimetres(true);
-    return {{Edit2, [] { return input::text(680) + QStringLiteral(" 1, y"); }, mm},
-            {Edit1, [] { return input::text(680) + QStringLiteral(" 1-3, L"); }, mm},
-            {Edit3, [] { return input::text(680) + QStringLiteral(" 2, y"); }, mm},
-            {Edit4, [] { return input::text(680) + QStringLiteral(" 3, y"); }, mm},
-            {Edit5, [] { return input::text(715) + QStringLiteral(" 1-2, h"); }, mm}};
+    // The ranges are those of the window that sets a new portal up, for the
+    // series chosen here and the levels switched on: a level on the floor
+    // line, above the level over it or beside the posts' ends is refused
+    // here as there. This window holds levels as y of the drawing, which
+    // under a ceiling runs against the height.
+    const bool hung = editor_hung();
+    const int c = portal_fixing_y(hung, editor_table_rows());
+    const PortalDimensions d =
+        editor_dimensions({Edit1->text(), Edit5->text(), {Edit2->text(), Edit3->text(), Edit4->text()}}, hung, c);
+    const int item = RadioGroup1->itemIndex();
+    const QString series = item == 0 ? fp::kProfile80 : item == 1 ? fp::kProfile100 : QString();
+    const PortalVariant v = hung ? PortalVariant::Ceiling : PortalVariant::Floor;
+    const bool level2 = CheckBox2->checked(), level3 = level2 && CheckBox3->checked();
+    auto range = [&](PortalField f) { return portal_field_limits(f, series, d, v, level2, level3); };
+    auto level = [&](PortalField f) { return editor_level_limits(range(f), hung, c); };
+    // Named by their group and the letter beside them.
+    std::vector<DialogNumber> fields{
+        {Edit2, [] { return input::text(680) + QStringLiteral(" 1, y"); }, level(PortalField::Level1)},
+        {Edit1, [] { return input::text(680) + QStringLiteral(" 1-3, L"); }, range(PortalField::Span)}};
+    // A level switched off is not built: what its field holds is not taken.
+    if (level2)
+        fields.push_back({Edit3, [] { return input::text(680) + QStringLiteral(" 2, y"); }, level(PortalField::Level2)});
+    if (level3)
+        fields.push_back({Edit4, [] { return input::text(680) + QStringLiteral(" 3, y"); }, level(PortalField::Level3)});
+    fields.push_back({Edit5, [] { return input::text(715) + QStringLiteral(" 1-2, h"); }, range(PortalField::PostHeight)});
+    return fields;
+}
+
+bool Tpu_anpassen::frame_judged()
+{
+    if (!accept_numbers(frame_numbers()))
+        return false;
+    const bool hung = editor_hung();
+    const int c = portal_fixing_y(hung, editor_table_rows());
+    const PortalDimensions d =
+        editor_dimensions({Edit1->text(), Edit5->text(), {Edit2->text(), Edit3->text(), Edit4->text()}}, hung, c);
+    const bool level2 = CheckBox2->checked();
+    const PortalCheck check = check_portal(d, hung ? PortalVariant::Ceiling : PortalVariant::Floor, level2,
+                                           level2 && CheckBox3->checked());
+    if (check.ok())
+        return true;
+    input::message(portal_check_refusal(check), 284);
+    return false;
+}
+
+void Tpu_anpassen::judge_on_exit(TEdit* edit)
+{
+    // Only a field the user left for another one of this window: a closing
+    // window or a message taking the focus judges nothing.
+    if (!edit->isVisible() || QApplication::activeWindow() != this || !typed_since_entry(edit))
+        return;
+    for (const DialogNumber& f : frame_numbers())
+        if (f.edit == edit)
+            accept_number(f);
+}
+
+QString Tpu_anpassen::member_rows_stamp() const
+{
+    TADOQuery& ohne = input::ohne();
+    QString stamp;
+    for (ohne.First(); !ohne.Eof(); ohne.Next()) {
+        const QString lk = ohne.FieldByName(QStringLiteral("LK")).AsString();
+        if (!lk.startsWith(QLatin1String("TP_")))
+            continue;
+        stamp += lk;
+        for (const char* f : {"Bauteil", "X1", "Y", "XL1"})
+            stamp += QLatin1Char('|') + ohne.FieldByName(QLatin1String(f)).AsString();
+        stamp += QLatin1Char(';');
+    }
+    return stamp;
 }
 
 void Tpu_anpassen::FormActivate(TObject*)
 {
     setCaption(input::text(1320));
     Timer1->setEnabled(true);
+    // Another construction than the one this window last showed (opened,
+    // new, undone): it opens on the rows as they stand, with its own levels.
+    const QString rows = member_rows_stamp();
+    if (rows != seenRows_) {
+        seenRows_ = rows;
+        ToolButton6->setTag(0);
+        for (TCheckBox* level : {CheckBox3, CheckBox2})
+            level->setChecked(false);
+        ToolButton5->setEnabled(false);
+        PaintBox1->Invalidate();
+    }
     TADOQuery& ohne = input::ohne();
     for (ohne.First(); !ohne.Eof(); ohne.Next()) {
         if (ohne.FieldByName(QStringLiteral("LK")).AsString() != QLatin1String("TP_V1"))
@@ -291,6 +386,7 @@ void Tpu_anpassen::FormActivate(TObject*)
 void Tpu_anpassen::FormClose(TObject*)
 {
     Timer1->setEnabled(false);
+    seenRows_ = member_rows_stamp();
 }
 
 void Tpu_anpassen::RadioGroup1Click(TObject*)
@@ -333,8 +429,8 @@ void Tpu_anpassen::ToolButton3Click(TObject*)
 
 void Tpu_anpassen::ToolButton6Click(TObject*)
 {
-    // A value the check refuses is no frame to preview.
-    if (!accept_numbers(frame_numbers()))
+    // A frame the check refuses is no frame to preview.
+    if (!frame_judged())
         return;
     ToolButton6->setTag(1);
     PaintBox1->Invalidate();
@@ -360,7 +456,7 @@ void Tpu_anpassen::ToolButton5Click(TObject*)
         Close();
         return;
     }
-    if (!accept_numbers(frame_numbers()))
+    if (!frame_judged())
         return;
     PortalEditInput in;
     in.seriesItem = RadioGroup1->itemIndex();
@@ -383,13 +479,7 @@ void Tpu_anpassen::ToolButton5Click(TObject*)
         in.eb = {PU_TX_DE_FB->Edit_EB1->text(), PU_TX_DE_FB->Edit_EB2->text(), PU_TX_DE_FB->Edit_EB3->text()};
 
     TADOQuery& ohne = input::ohne();
-    std::vector<PortalTableRow> rows;
-    for (ohne.First(); !ohne.Eof(); ohne.Next()) {
-        auto n = [&](const char* f) { return ohne.FieldByName(QLatin1String(f)).AsFloat(); };
-        rows.push_back({ohne.RecNo(), ohne.FieldByName(QStringLiteral("LK")).AsString(),
-                        ohne.FieldByName(QStringLiteral("Bauteil")).AsString(), n("Y"), n("Y1"), n("Richtung")});
-    }
-    const PortalEditResult r = update_portal(in, rows);
+    const PortalEditResult r = update_portal(in, editor_table_rows());
     if (!r.ok()) {
         QString why;
         switch (r.refusal) {

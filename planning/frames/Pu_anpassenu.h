@@ -82,8 +82,19 @@ public:
     void PaintBox1Paint(TObject* Sender);
 
 private:
-    // The five values as the shared check takes them.
+    // The values of the levels the frame has, each with the range the
+    // window setting up a new portal takes for it.
     std::vector<DialogNumber> frame_numbers();
+    // Every value in its range and the frame as a whole as a new portal
+    // would be taken; otherwise the first fault is said and false.
+    bool frame_judged();
+    // A field left after typing into it is judged at once.
+    void judge_on_exit(TEdit* edit);
+    // The member rows of the element table as this window last saw them:
+    // a construction opened, started new or undone since is shown as it
+    // stands, not as the last preview left the fields.
+    QString member_rows_stamp() const;
+    QString seenRows_;
 };
 
 extern FormRef<Tpu_anpassen> pu_anpassen;

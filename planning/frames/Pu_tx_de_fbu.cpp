@@ -130,7 +130,9 @@ void portal_workbench_caption(const char* name, const QString& text)
         p->setCaption(text);
 }
 
-std::vector<FrameProfileRow> portal_catalogue_rows()
+}  // namespace
+
+std::vector<FrameProfileRow> frame_profile_catalogue()
 {
     std::vector<FrameProfileRow> rows;
     if (!DataModule1)
@@ -152,6 +154,8 @@ std::vector<FrameProfileRow> portal_catalogue_rows()
     q->Close();
     return rows;
 }
+
+namespace {
 
 // The value cells of the frame results page: post V1, post V2, levels 1 to 3.
 const char* const kPortalResultCells[5][7] = {
@@ -216,7 +220,7 @@ TPU_TX_DE_FB::TPU_TX_DE_FB()
     }
     Edit4->OnExit = [this](TObject*) {
         if (portal_field_typed(Edit4))
-            portal_accept(Edit4, portal_text(363), post_height_limits(Edit_EB1->text(), portal_variant(this)));
+            portal_accept(Edit4, portal_text(363), field_limits(PortalField::PostHeight));
     };
     Edit5->OnExit = [this](TObject* s) { Edit5Exit(s); };
     Edit_EB1->OnExit = [this](TObject* s) { Edit_EB3Exit(s); };
@@ -224,12 +228,12 @@ TPU_TX_DE_FB::TPU_TX_DE_FB()
     // order with the levels the workbench has.
     Edit_EB2->OnExit = [this](TObject*) {
         if (portal_field_typed(Edit_EB2))
-            portal_accept(Edit_EB2, portal_text(680) + QStringLiteral(" 2 H"), lower_level_limits(2, dimensions(), portal_variant(this), portal_workbench_checked("CheckBoxEB3")));
+            portal_accept(Edit_EB2, portal_text(680) + QStringLiteral(" 2 H"), field_limits(PortalField::Level2));
         Edit_EB3Exit(Edit_EB2);
     };
     Edit_EB3->OnExit = [this](TObject*) {
         if (portal_field_typed(Edit_EB3))
-            portal_accept(Edit_EB3, portal_text(680) + QStringLiteral(" 3 H"), lower_level_limits(3, dimensions(), portal_variant(this), false));
+            portal_accept(Edit_EB3, portal_text(680) + QStringLiteral(" 3 H"), field_limits(PortalField::Level3));
         Edit_EB3Exit(Edit_EB3);
     };
 
@@ -340,22 +344,12 @@ void TPU_TX_DE_FB::Button3Click(TObject*)
 {
     const PortalVariant v = portal_variant(this);
     const PortalCheck c = check_portal(dimensions(), v, portal_workbench_checked("CheckBoxEB2"), portal_workbench_checked("CheckBoxEB3"));
-    if (c.fault == PortalFault::BadNumber) {
-        Application->MessageBox(portal_text(680) + QStringLiteral(" 1 ... 3: ") + portal_text(1036) + QStringLiteral(" ?"),
-                                portal_text(284), MB_OK);
-    } else if (c.fault == PortalFault::PostHeight) {
-        Edit4->setColor(clYellow);
-        Application->MessageBox(portal_text(680) + QStringLiteral(" 1 (") + portal_text(1) + QStringLiteral(") ")
-                                    + portal_text(508) + QStringLiteral(" - ") + portal_text(409)
-                                    + QStringLiteral("\n") + portal_text(1036) + QLatin1Char(' ')
-                                    + FormatFloat(QStringLiteral("0"), c.post) + QLatin1Char(' ') + portal_text(1063),
-                                portal_text(284), MB_OK);
-    } else if (c.fault == PortalFault::Spacing) {
-        Application->MessageBox(portal_text(680) + QStringLiteral(" 1 ... 3 ") + portal_text(447) + QStringLiteral("\n")
-                                    + portal_text(6) + QStringLiteral(" > 210 mm"),
-                                portal_text(284), MB_OK);
-    } else {
+    if (c.ok()) {
         Button1Click(Button3);
+    } else {
+        if (c.fault == PortalFault::PostHeight)
+            Edit4->setColor(clYellow);
+        Application->MessageBox(portal_check_refusal(c), portal_text(284), MB_OK);
     }
     if (Statik1 && Statik1->CategoryPanelGroup9)
         Statik1->CategoryPanelGroup9->setEnabled(false);
@@ -364,6 +358,29 @@ void TPU_TX_DE_FB::Button3Click(TObject*)
 PortalDimensions TPU_TX_DE_FB::dimensions() const
 {
     return {Edit4->text(), Edit5->text(), Edit_EB1->text(), Edit_EB2->text(), Edit_EB3->text()};
+}
+
+NumberLimits TPU_TX_DE_FB::field_limits(PortalField field) const
+{
+    return portal_field_limits(field, portal_workbench_choice("RadioGroup6"), dimensions(), portal_variant(this),
+                               portal_workbench_checked("CheckBoxEB2"), portal_workbench_checked("CheckBoxEB3"));
+}
+
+QString portal_check_refusal(const PortalCheck& c)
+{
+    switch (c.fault) {
+    case PortalFault::BadNumber:
+        return portal_text(680) + QStringLiteral(" 1 ... 3: ") + portal_text(1036) + QStringLiteral(" ?");
+    case PortalFault::PostHeight:
+        return portal_text(680) + QStringLiteral(" 1 (") + portal_text(1) + QStringLiteral(") ") + portal_text(508)
+               + QStringLiteral(" - ") + portal_text(409) + QStringLiteral("\n") + portal_text(1036) + QLatin1Char(' ')
+               + FormatFloat(QStringLiteral("0"), c.post) + QLatin1Char(' ') + portal_text(1063);
+    case PortalFault::Spacing:
+        return portal_text(680) + QStringLiteral(" 1 ... 3 ") + portal_text(447) + QStringLiteral("\n") + portal_text(6)
+               + QStringLiteral(" > 210 mm");
+    case PortalFault::None: break;
+    }
+    return QString();
 }
 
 // The window stands beside the workbench, whose side panel chooses its
@@ -395,7 +412,7 @@ void TPU_TX_DE_FB::Edit4Change(TObject*)
 void TPU_TX_DE_FB::Edit5Exit(TObject*)
 {
     if (portal_field_typed(Edit5))
-        portal_accept(Edit5, portal_text(251), span_limits(portal_workbench_choice("RadioGroup6")));
+        portal_accept(Edit5, portal_text(251), field_limits(PortalField::Span));
 }
 
 void TPU_TX_DE_FB::Edit_EB3Exit(TObject* Sender)
@@ -404,9 +421,7 @@ void TPU_TX_DE_FB::Edit_EB3Exit(TObject* Sender)
     const QString level1 = portal_text(680) + QStringLiteral(" 1 H");
     if (Sender == Edit_EB1) {
         if (portal_field_typed(Edit_EB1))
-            portal_accept(Edit_EB1, level1,
-                          level1_field_limits(portal_workbench_choice("RadioGroup6"), dimensions(),
-                                              portal_workbench_checked("CheckBoxEB2")));
+            portal_accept(Edit_EB1, level1, field_limits(PortalField::Level1));
         return;
     }
     // Leaving level 2 or 3 looks at level 1 too: another post series chosen
@@ -452,11 +467,26 @@ void TPU_TX_DE_FB::restore_start_values()
 void TPU_TX_DE_FB::Button2Click(TObject*)
 {
     Close();
+    // A portal cancelled before it was built leaves the empty construction
+    // it was begun on as a fresh start has it: not the portal's kind, its
+    // side panel and header, nor a change to save. The count of new
+    // constructions, which brings the choice of kinds up by itself, is the
+    // user's, not this reset's.
+    TADOQuery& ohne = input::ohne();
+    for (ohne.First(); !ohne.Eof(); ohne.Next())
+        if (ohne.FieldByName(QStringLiteral("LK")).AsString().startsWith(QLatin1String("TP_")))
+            return;
+    if (!ZelPlan)
+        return;
+    const int news = ZelPlan->SpeedButton26->tag();
+    ZelPlan->new_construction();
+    ZelPlan->show_statics_tool_row();
+    ZelPlan->SpeedButton26->setTag(news);
 }
 
 void TPU_TX_DE_FB::Button1Click(TObject* Sender)
 {
-    const std::vector<FrameProfileRow> catalogue = portal_catalogue_rows();
+    const std::vector<FrameProfileRow> catalogue = frame_profile_catalogue();
     // The editor's section panels follow the catalogue.
     for (const FrameProfileRow& r : catalogue) {
         if (!pu_anpassen)

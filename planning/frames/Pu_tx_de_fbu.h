@@ -5,6 +5,8 @@
 // results page after a recalculation.
 #include "Forms.h"
 
+#include <vector>
+
 class TButton;
 class TCategoryPanel;
 class TCategoryPanelGroup;
@@ -14,6 +16,10 @@ class TPaintBox;
 class TPanel;
 class TRadioGroup;
 class TTimer;
+enum class PortalField;
+struct FrameProfileRow;
+struct NumberLimits;
+struct PortalCheck;
 
 class TPU_TX_DE_FB : public TForm {
 public:
@@ -72,6 +78,8 @@ public:
     void setVisible(bool visible) override;
 
 private:
+    // The range the window's dimension field takes now.
+    NumberLimits field_limits(PortalField field) const;
     void reset_results_page();
     bool write_portal(const struct PortalGeneration& g);
     // The texts of the five dimension fields.
@@ -79,3 +87,9 @@ private:
 };
 
 extern FormRef<TPU_TX_DE_FB> PU_TX_DE_FB;
+
+// The frame profiles of the catalogue, as the portal is generated from them.
+std::vector<FrameProfileRow> frame_profile_catalogue();
+// What the whole-portal check refused, as both portal windows say it
+// before they build anything; empty when it refused nothing.
+QString portal_check_refusal(const PortalCheck& c);

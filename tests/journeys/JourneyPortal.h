@@ -118,4 +118,38 @@ inline bool write_portal_with_force_beside_the_posts(const QString& file)
     return out.open(QIODevice::WriteOnly) && out.write(lines.join('\n')) > 0;
 }
 
+// A portal file as an older build or another desktop saved it: each member
+// row of key `lk` gets the designation, section height, Wy, Iy and weight per
+// metre given (a record's lines: Bauteil at +0, W01 at +14, W10..W12 at
+// +24..+26). False when the file holds no such row.
+struct SavedProfile {
+    const char* designation;
+    const char* height;
+    const char* Wy;
+    const char* Iy;
+    const char* kgPerMetre;
+};
+inline bool rewrite_portal_members(const QString& file, const QStringList& keys, const SavedProfile& p)
+{
+    QFile in(file);
+    if (!in.open(QIODevice::ReadOnly))
+        return false;
+    QList<QByteArray> lines = in.readAll().split('\n');
+    in.close();
+    int at = 27;
+    for (int block = 0; block < 3; ++block)
+        at += 1 + lines.value(at).trimmed().toInt();
+    int changed = 0;
+    for (; at + 52 <= lines.size(); at += 52) {
+        if (!keys.contains(QString::fromLatin1(lines[at + 13].trimmed())))
+            continue;
+        const std::pair<int, const char*> fields[] = {{0, p.designation}, {14, p.height}, {24, p.Wy}, {25, p.Iy}, {26, p.kgPerMetre}};
+        for (const auto& [offset, value] : fields)
+            lines[at + offset] = QByteArray(value) + '\r';
+        ++changed;
+    }
+    QFile out(file);
+    return changed > 0 && out.open(QIODevice::WriteOnly | QIODevice::Truncate) && out.write(lines.join('\n')) > 0;
+}
+
 }  // namespace journey

@@ -189,6 +189,43 @@ NumberLimits lower_level_limits(int level, const PortalDimensions& d, PortalVari
     return l;
 }
 
+NumberLimits portal_field_limits(PortalField field, const QString& postSeries, const PortalDimensions& d, PortalVariant v,
+                                 bool level2, bool level3)
+{
+    switch (field) {
+    case PortalField::Span: return span_limits(postSeries);
+    case PortalField::PostHeight: return post_height_limits(d.eb1, v);
+    case PortalField::Level1: return level1_field_limits(postSeries, d, level2);
+    case PortalField::Level2: return lower_level_limits(2, d, v, level3);
+    case PortalField::Level3: return lower_level_limits(3, d, v, false);
+    }
+    return portal_millimetres(0, kDrawingMillimetres);
+}
+
+PortalDimensions editor_dimensions(const PortalEditorFields& f, bool hung, int c)
+{
+    auto height = [&](const QString& y) {
+        int value = 0;
+        if (!hung || y.trimmed().isEmpty() || !portal_whole(y, 0, value))
+            return y;
+        return IntToStr(c - value);
+    };
+    return {f.postHeight, f.span, height(f.y[0]), height(f.y[1]), height(f.y[2])};
+}
+
+NumberLimits editor_level_limits(const NumberLimits& heights, bool hung, int c)
+{
+    if (!hung)
+        return heights;
+    // y = c - height turns the range round; a height that must lie above
+    // its lowest value puts y a whole millimetre below c - that value.
+    NumberLimits y = heights;
+    y.min = c - heights.max;
+    y.minIncluded = true;
+    y.max = heights.minIncluded ? c - heights.min : c - heights.min - 1;
+    return y;
+}
+
 bool section_of(const std::vector<FrameProfileRow>& catalogue, const QString& designation, MemberSection& out)
 {
     const FrameProfileRow* found = nullptr;
@@ -288,15 +325,11 @@ PortalGeneration generate_portal(const PortalDimensions& d, const PortalChoice& 
     };
     g.rows.push_back(member(kPortalLeftX, base, post, postSection, "TP_V1", "11"));
     g.rows.push_back(member(kPortalLeftX + span, base, post, postSection, "TP_V2", "12"));
-    const QString plate = portal_part_label(portal_wall_plate_of(postProfile));
-    g.labels = {{QStringLiteral("Panel289"), portal_profile_label(postProfile)},
-                {QStringLiteral("Panel285"), plate},
-                {QStringLiteral("Panel292"), portal_profile_label(postProfile)},
-                {QStringLiteral("Panel296"), plate}};
 
     const int heights[3] = {eb1, eb2, eb3};
     const char* keys[3] = {"TP_E1", "TP_E2", "TP_E3"};
     const char* numbers[3] = {"01", "02", "03"};
+    std::array<QString, 3> levelProfiles;
     for (int n = 0; n < 3; ++n) {
         if (!present[n])
             continue;
@@ -304,19 +337,42 @@ PortalGeneration generate_portal(const PortalDimensions& d, const PortalChoice& 
         const int y = hung ? kPortalCeilingY - heights[n] : heights[n];
         g.rows.push_back(member(kPortalLeftX, y, span, s, keys[n], numbers[n]));
         g.levelFlags[n] = 1;
-        const QString profile = portal_profile_label(s.designation);
-        const QString connector = portal_part_label(portal_level_connector_of(s.designation));
+        levelProfiles[size_t(n)] = s.designation;
+    }
+    g.labels = portal_labels(postProfile, levelProfiles);
+    return g;
+}
+
+std::vector<std::pair<QString, QString>> portal_labels(const QString& post, const std::array<QString, 3>& levels)
+{
+    const QString plate = portal_part_label(portal_wall_plate_of(post));
+    std::vector<std::pair<QString, QString>> labels = {{QStringLiteral("Panel289"), portal_profile_label(post)},
+                                                       {QStringLiteral("Panel285"), plate},
+                                                       {QStringLiteral("Panel292"), portal_profile_label(post)},
+                                                       {QStringLiteral("Panel296"), plate}};
+    for (int n = 0; n < 3; ++n) {
+        const QString& designation = levels[size_t(n)];
+        if (designation.isEmpty())
+            continue;
+        const QString profile = portal_profile_label(designation);
+        const QString connector = portal_part_label(portal_level_connector_of(designation));
         // Level 1 of the 80 and 100 series names the profile and connector of
         // the upper levels too; each level written afterwards names its own.
-        const bool sameSeries = s.designation == fp::kProfile80 || s.designation == fp::kProfile100;
+        const bool sameSeries = designation == fp::kProfile80 || designation == fp::kProfile100;
         const int last = (n == 0 && sameSeries) ? 2 : n;
         for (int m = n; m <= last; ++m) {
-            g.labels.emplace_back(QLatin1String(kPortalLevelPanels[m].profile), profile);
-            g.labels.emplace_back(QLatin1String(kPortalLevelPanels[m].a1), connector);
-            g.labels.emplace_back(QLatin1String(kPortalLevelPanels[m].a2), connector);
+            labels.emplace_back(QLatin1String(kPortalLevelPanels[m].profile), profile);
+            labels.emplace_back(QLatin1String(kPortalLevelPanels[m].a1), connector);
+            labels.emplace_back(QLatin1String(kPortalLevelPanels[m].a2), connector);
         }
     }
-    return g;
+    return labels;
+}
+
+QString portal_series_of_level1(const QString& level1)
+{
+    const QString d = level1.trimmed();
+    return fp::is_profile80(d) || d == fp::kProfile8030 ? fp::kProfile80 : fp::kProfile100;
 }
 
 std::vector<int> replaced_portal_rows(const std::vector<ExistingPortalRow>& rows)

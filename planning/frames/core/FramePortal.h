@@ -79,6 +79,28 @@ NumberLimits level1_field_limits(const QString& postSeries, const PortalDimensio
 // level 3. A neighbour whose text is no number sets no bound.
 NumberLimits lower_level_limits(int level, const PortalDimensions& d, PortalVariant v, bool level3);
 
+// The five dimension fields of a portal, as both portal windows judge them:
+// the window that sets up a new portal and the editor of a portal already
+// built take the same range for the same field.
+enum class PortalField { Span, PostHeight, Level1, Level2, Level3 };
+// The range `field` takes while the other fields hold `d`, the post series
+// is `postSeries` (a series item or a profile designation) and the portal
+// has levels 2 and 3 as given.
+NumberLimits portal_field_limits(PortalField field, const QString& postSeries, const PortalDimensions& d, PortalVariant v,
+                                 bool level2, bool level3);
+
+// The editor of a built portal holds its levels as positions y of the
+// element table, mm: on the floor y is the level's height; under a ceiling
+// at y = c the height is c - y. Its fields as heights from the fixing
+// surface (a text that is no whole number stays as it is, to be refused as
+// such), and a height range as the range of y (whole millimetres).
+struct PortalEditorFields {
+    QString span, postHeight;
+    std::array<QString, 3> y;   // levels 1, 2, 3
+};
+PortalDimensions editor_dimensions(const PortalEditorFields& f, bool hung, int c);
+NumberLimits editor_level_limits(const NumberLimits& heights, bool hung, int c);
+
 // ---- generation
 
 struct FrameProfileRow {
@@ -132,6 +154,16 @@ QString portal_level_connector_of(const QString& level);
 
 PortalGeneration generate_portal(const PortalDimensions& d, const PortalChoice& c,
                                  const std::vector<FrameProfileRow>& catalogue);
+
+// The workbench's labels of a portal with posts of `post` and levels of
+// `levels` (empty: the level is absent): each member and part named by its
+// own profile, as a portal is generated and as it is opened again.
+std::vector<std::pair<QString, QString>> portal_labels(const QString& post, const std::array<QString, 3>& levels);
+
+// The post series a portal's level 1 stands for, as a saved portal is read
+// back: the 80 profile's series for the 80 and the 80/30 profile (the flat
+// profile belongs to the 80 series), the 100 profile's for any other.
+QString portal_series_of_level1(const QString& level1);
 
 // Rows of an earlier portal that a new portal replaces: its member rows and
 // the ceiling row its generation wrote.

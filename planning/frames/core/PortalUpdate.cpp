@@ -49,6 +49,27 @@ int editor_post_end_y(bool hung, int H, double s, int h)
     return hung ? update_trunc(10 + h * s) : update_trunc(H - 10 - h * s);
 }
 
+int portal_fixing_y(bool hung, const std::vector<PortalTableRow>& rows)
+{
+    // The fixing surface follows the construction kind: a floor portal stands
+    // at y 0; a hung one under its ceiling row (else under its posts' top).
+    if (!hung)
+        return 0;
+    int c = 5000;   // the height a hung portal is generated under
+    bool ceiling = false;
+    for (const PortalTableRow& row : rows) {
+        if (row.LK == QLatin1String("WD") && row.Bauteil == QLatin1String("Decke")) {
+            c = update_trunc(row.Y1);
+            ceiling = true;
+        }
+    }
+    if (!ceiling)
+        for (const PortalTableRow& row : rows)
+            if (row.LK == QLatin1String("TP_V1"))
+                c = update_trunc(row.Y);
+    return c;
+}
+
 PortalEditResult update_portal(const PortalEditInput& in, const std::vector<PortalTableRow>& rows)
 {
     PortalEditResult r;
@@ -81,23 +102,7 @@ PortalEditResult update_portal(const PortalEditInput& in, const std::vector<Port
     const QString designation = in.seriesItem == 0 ? fp::kProfile80 : fp::kProfile100;
     const int height = in.seriesItem == 0 ? 80 : 100;
 
-    // The fixing surface follows the construction kind: a floor portal stands
-    // at y 0; a hung one under its ceiling row (else under its posts' top).
-    int c = 0;
-    if (in.hung) {
-        c = 5000;   // the height a hung portal is generated under
-        bool ceiling = false;
-        for (const PortalTableRow& row : rows) {
-            if (row.LK == QLatin1String("WD") && row.Bauteil == QLatin1String("Decke")) {
-                c = update_trunc(row.Y1);
-                ceiling = true;
-            }
-        }
-        if (!ceiling)
-            for (const PortalTableRow& row : rows)
-                if (row.LK == QLatin1String("TP_V1"))
-                    c = update_trunc(row.Y);
-    }
+    const int c = portal_fixing_y(in.hung, rows);
     r.c = c;
     int o[3];
     for (int k = 0; k < 3; ++k)

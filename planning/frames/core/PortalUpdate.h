@@ -43,6 +43,11 @@ struct PortalTableRow {
     double Y = 0, Y1 = 0, Richtung = 0;
 };
 
+// The fixing surface of a frame already in the table, as y, mm: 0 for a
+// portal on the floor; under a ceiling the ceiling row's y (else the top of
+// the left post, else the height a hung portal is generated under).
+int portal_fixing_y(bool hung, const std::vector<PortalTableRow>& rows);
+
 enum class PortalEditRefusal { None, NoSeries, BadNumber, BadSection, Level3WithoutLevel2 };
 
 struct PortalEditResult {
