@@ -2,6 +2,7 @@
 
 #include "ADODB.h"
 #include "Buttons.h"
+#include "DBTeile.h"
 #include "Berechnung_deu.h"
 #include "CategoryPanels.h"
 #include "ComCtrls.h"
@@ -496,10 +497,17 @@ void Tpu_anpassen::ToolButton5Click(TObject*)
     TADOConnection* db = DataModule1->ADOConnection_BE;
     db->BeginTrans();
     try {
+        // Each row rewritten can be undone (a row not noted was taken for
+        // the last placement: undo deleted the portal's level instead).
+        auto rewrite = [&](int recNo, const ElementRow& row) {
+            ohne.setRecNo(recNo);
+            DataModule1->undoJournal.note_change(ohne);
+            post_row(&ohne, row, recNo);
+        };
         for (const auto& [recNo, row] : r.rewrites)
-            post_row(&ohne, row, recNo);
+            rewrite(recNo, row);
         for (const auto& [recNo, row] : r.moved)
-            post_row(&ohne, row, recNo);
+            rewrite(recNo, row);
         for (int recNo : r.deleted) {
             ohne.setRecNo(recNo);
             ohne.Delete();
@@ -530,6 +538,13 @@ void Tpu_anpassen::ToolButton5Click(TObject*)
         PU_TX_DE_FB->Edit_EB3->setText(r.levelHeights[2]);
     }
     Close();
+    // The element list and the results show the frame as now stored, as
+    // after every other change window: a rewrite of the rows changes no
+    // count, which the list's watch alone would not see.
+    input::mark_changed();
+    if (DBTeile)
+        DBTeile->FormActivate(nullptr);
+    input::recalculate_if_auto();
 }
 
 void Tpu_anpassen::PaintBox1Paint(TObject*)

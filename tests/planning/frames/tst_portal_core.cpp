@@ -265,6 +265,68 @@ private slots:
             QCOMPARE(judge_number(QLatin1String(eb3), three).verdict == NumberVerdict::Good, QLatin1String(eb3) != QLatin1String("0") && QLatin1String(eb3) != QLatin1String("791"));
     }
 
+    /// The editor of a built portal holds levels as y of the drawing: under
+    /// a ceiling the height runs the other way, and a range turned round
+    /// must keep its ends (a level above the fixing surface lies below the
+    /// ceiling line, never on it).
+    void editor_ranges_under_a_ceiling()
+    {
+        const PortalEditorFields f{QStringLiteral("1000"), QStringLiteral("1800"),
+                                   {QStringLiteral("3500"), QStringLiteral("4000"), QStringLiteral("12a")}};
+        const PortalDimensions hung = editor_dimensions(f, true, 5000);
+        QCOMPARE(QStringList({hung.eb1, hung.eb2, hung.eb3}), QStringList({"1500", "1000", "12a"}));
+        const PortalDimensions floor = editor_dimensions(f, false, 0);
+        QCOMPARE(QStringList({floor.eb1, floor.eb2, floor.eb3}), QStringList({"3500", "4000", "12a"}));
+
+        const struct {
+            PortalField field;
+            double min, max;   // of y under a ceiling at 5000
+        } rows[] = {
+            {PortalField::Level3, 4210, 4999},   // height over 0 to 790
+            {PortalField::Level2, 3710, 4290},   // height 710 to 1290
+            {PortalField::Level1, 1000, 3790},   // height 1210 to 4000
+        };
+        const PortalDimensions d = portal_dims("1800", "1000", "1500", "1000", "500");
+        for (const auto& r : rows) {
+            const NumberLimits heights = portal_field_limits(r.field, QStringLiteral("TP T 100"), d, PortalVariant::Floor, true, true);
+            const NumberLimits y = editor_level_limits(heights, true, 5000);
+            QVERIFY2(y.min == r.min && y.minIncluded && y.max == r.max && y.whole,
+                     qPrintable(QStringLiteral("%1 .. %2").arg(y.min).arg(y.max)));
+            const NumberLimits same = editor_level_limits(heights, false, 0);
+            QVERIFY(same.min == heights.min && same.max == heights.max && same.minIncluded == heights.minIncluded);
+        }
+    }
+
+    /// A portal read back from its file is labelled as it was generated:
+    /// each member by its own profile, the 80/30 level in the 80 series.
+    void labels_by_each_members_profile()
+    {
+        auto label = [](const std::vector<std::pair<QString, QString>>& labels, const char* panel) {
+            QString text = QStringLiteral("<none>");
+            for (const auto& [p, t] : labels)
+                if (p == QLatin1String(panel))
+                    text = t;
+            return text;
+        };
+        const auto posts = portal_labels(QStringLiteral("TP T 100/160"), {QStringLiteral("TP T 100"), QString(), QString()});
+        QCOMPARE(label(posts, "Panel289"), QStringLiteral(" Trastel TP T 100/160"));
+        QCOMPARE(label(posts, "Panel285"), QStringLiteral(" WBD T 100/160"));
+        QCOMPARE(label(posts, "Panel300"), QStringLiteral(" Trastel TP T 100"));
+        QCOMPARE(label(posts, "Panel302"), QStringLiteral(" STA T 100"));
+        const auto flat = portal_labels(QStringLiteral("TP T 80"), {QStringLiteral("TP T 80/30"), QString(), QString()});
+        QCOMPARE(label(flat, "Panel285"), QStringLiteral(" WBD T 80"));
+        QCOMPARE(label(flat, "Panel300"), QStringLiteral(" Trastel TP T 80/30"));
+        QCOMPARE(label(flat, "Panel308"), QStringLiteral(" STA T 80/30-E"));
+        QCOMPARE(label(flat, "Panel386"), QStringLiteral("<none>"));
+        const struct {
+            const char* level1;
+            const char* series;
+        } series[] = {{"TP T 80", "TP T 80"}, {"TP T 80/30", "TP T 80"}, {"Trägerprofil TP T 80", "TP T 80"},
+                      {"TP T 100", "TP T 100"}, {"TP T 100/160", "TP T 100"}};
+        for (const auto& r : series)
+            QCOMPARE(portal_series_of_level1(QString::fromUtf8(r.level1)), QLatin1String(r.series));
+    }
+
     void floor_portal_rows()
     {
         const PortalGeneration g = generate_portal(portal_dims("1800", "1000", "1500", "1000", "500"),
