@@ -5,6 +5,7 @@
 #include "PointLoad.h"
 #include "SysUtils.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -18,10 +19,12 @@ BracketMember find_bracket_member(const std::vector<AbschnRow>& abschn, const Ca
 {
     QString B;
     double x0 = 100.0;
+    double wall = 0.0;   // mm, where the bracket stands (its X)
     for (const AbschnRow& row : abschn) {
         const QString dir = row.Richtung ? FloatToStr(*row.Richtung) : QString();
         if (row.LK == QLatin1String("WK") && (dir == QLatin1String("0") || dir == QLatin1String("2"))) {
             B = row.Bauteil;
+            wall = val(row.X);
             if (val(row.X1) < x0)
                 x0 = val(row.X1);
             break;
@@ -46,8 +49,11 @@ BracketMember find_bracket_member(const std::vector<AbschnRow>& abschn, const Ca
     m.kind = BracketMemberKind::LargeBracket;
     m.designation = B;
     m.size = size;
-    m.memberStart = x0 - 40;
-    m.memberEnd = x0 + ends[size - 4];
+    // The span runs from 40 mm before the first screw point; it never runs
+    // past the arm's end (a first screw point 75 mm out would otherwise end
+    // a 300 mm arm at 335 mm, carrying loads where the bracket is not).
+    m.memberStart = std::max(x0 - 40, wall);
+    m.memberEnd = std::min(x0 + ends[size - 4], wall + CarrierCatalogue::angle_bracket_arm(size));
     m.Iy = heavy ? 12.87 : 2.22;
     m.Wy = heavy ? 4.86 : 1.41;
     m.weight = (heavy ? 6.5 : 3.4) * 9.81 / 1000;
