@@ -1254,7 +1254,12 @@ void Builder::place_auxiliary_rows()
     const double kl = kraft.empty() ? 0.0 : val(kraft.back().X1);
     const double af = abschn.empty() ? 0.0 : val(abschn.front().X1);
     const double al = abschn.empty() ? 0.0 : val(abschn.back().X1);
-    const double start = out_.memberStart, end = out_.memberEnd;
+    // The member's own ends: an angle bracket standing alone has none in
+    // the tables yet (they hold the last run's), and a load row at the
+    // middle of an overhang it does not have would run its beam on.
+    const MemberExtent member = calculated_member();
+    const double start = member.present ? member.start : out_.memberStart;
+    const double end = member.present ? member.end : out_.memberEnd;
     if (kf >= af && start < af) {
         zero_row(start + (af - start) / 2);
         order_kraft();

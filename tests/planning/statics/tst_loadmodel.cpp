@@ -1087,6 +1087,10 @@ void TestLoadModel::loadsPastTheEnd()
                                             {F::Richtung, 0}},
                            QStringLiteral("Last"))});
         in.mainRail = QStringLiteral("WK 300/200");
+        // The last run's member, a rail of 600 mm, still in the solver's
+        // state: it put a load row at 437,5 mm and ran the arm on to it.
+        in.memberStart = 0;
+        in.memberEnd = 600;
         memberEnd = 300;
     } else if (kind <= 1) {
         EditorRow load = element(qPrintable(lk), {{F::X, x}, {F::X1, x}, {F::Y, 2000}, {F::Y1, 2000},
