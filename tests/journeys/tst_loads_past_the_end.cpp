@@ -20,6 +20,10 @@
 //   opens, and the warnings page names the force as acting on nothing;
 // - the line-load dialog: a force F refused as no number leaves the typed
 //   q of 0,5 as it was, and "Übernehmen" places 0,5 kN/m, not 0,508;
+// - the column KV12 with an angle bracket WK 300/200 placed on its right at
+//   a height of 1 600 mm (its 300 mm arm from the column's face at 1 062
+//   ends at x 1 362): a force at x 1 400 on it is refused, naming the field
+//   and the bracket's end; one at x 1 300 is placed;
 // - the customer sample G2BSP_Ovrik_04 (pipes at x 250 and 450 on a rail
 //   on an angle bracket WK 300/200 at the left wall) with its rail deleted:
 //   the pipe at 450 stands past the bracket's 300 mm arm and is named on
@@ -231,6 +235,55 @@ private slots:
             j.check(journey::element_rows(j) == before, QStringLiteral("the refused pipe was moved"));
             window->close();
             j.settle(300);
+        });
+    }
+
+    /// A force past an angle bracket's arm was placed without a word: the
+    /// angle brackets had no arm the window judged.
+    void force_past_an_angle_bracket_on_a_column_is_refused()
+    {
+        if (!journey::in_program_folder()) {
+            journey::Installation inst;
+            QVERIFY(inst.run(QStringLiteral("loads_past_the_end"), QStringLiteral("column_angle")));
+            return;
+        }
+        if (journey::part() != QLatin1String("column_angle"))
+            QSKIP("runs in its own program");
+        Journey j(QStringLiteral("force_past_angle_bracket"));
+        JOURNEY_RUN(j, {
+            journey::start_program_as_main(j);
+            j.step(QStringLiteral("open the sample KV12, an angle bracket WK 300/200 at 1 600 mm on its right"));
+            journey::open_sample(j, QStringLiteral("SpeedButton40"));
+            j.settle_after_calculation();
+            journey::click_palette(j, "SpeedButton15");
+            QWidget* bracket = j.find(QStringLiteral("Datenmodul_WK"));
+            j.check(bracket && bracket->isVisible(), QStringLiteral("the angle bracket window did not open"));
+            journey::pick_grid_row(j, QStringLiteral("DBGrid1"), bracket, QStringLiteral("WK 300/200"));
+            j.type(QStringLiteral("Edit2"), QStringLiteral("1600"), Qt::Key_Tab, bracket);
+            const int placed = int(journey::element_rows(j).size());
+            j.click(QStringLiteral("BitBtn1"), bracket);
+            j.settle_after_calculation();
+            j.check_modals();
+            j.check(int(journey::element_rows(j).size()) == placed + 1, QStringLiteral("the angle bracket was not placed"));
+            journey::leave(j, bracket, nullptr);
+
+            j.step(QStringLiteral("a force of 0,2 kN at x 1 400 on it: refused"));
+            const QStringList before = journey::element_rows(j);
+            QWidget* force = journey::fill_point_force(j, QStringLiteral("1400"), QStringLiteral("1600"), QStringLiteral("0,2"));
+            const QString said = refusal_on(j, "BitBtn1", force);
+            j.check(said == QStringLiteral("Koordinaten x = 1400 mm liegt hinter dem Ende von WK 300/200 bei x = 1362 mm; "
+                                                   "dort trägt kein Bauteil die Last."),
+                    QStringLiteral("the refusal said \"%1\"").arg(said));
+            j.check(force->isVisible() && j.read(QStringLiteral("Edit_x"), force) == QLatin1String("1400"),
+                    QStringLiteral("the force dialog closed or lost the typed x (%1)").arg(j.read(QStringLiteral("Edit_x"), force)));
+            j.check(journey::element_rows(j) == before, QStringLiteral("the refused force was placed"));
+
+            j.step(QStringLiteral("x 1 300 instead: placed"));
+            j.type(QStringLiteral("Edit_x"), QStringLiteral("1300"), Qt::Key_Tab, force);
+            j.click(QStringLiteral("BitBtn1"), force);
+            j.settle_after_calculation();
+            j.check_modals();
+            j.check(int(journey::element_rows(j).size()) == int(before.size()) + 1, QStringLiteral("the force on the arm was not placed"));
         });
     }
 
