@@ -18,15 +18,16 @@ bool is_finite(double v)
 BracketMember find_bracket_member(const std::vector<AbschnRow>& abschn, const CarrierCatalogue& cat)
 {
     QString B;
-    double x0 = 100.0;
+    double x0 = 100.0;   // mm: the first screw point, at most 100 mm from the wall
     double wall = 0.0;   // mm, where the bracket stands (its X)
     for (const AbschnRow& row : abschn) {
         const QString dir = row.Richtung ? FloatToStr(*row.Richtung) : QString();
         if (row.LK == QLatin1String("WK") && (dir == QLatin1String("0") || dir == QLatin1String("2"))) {
             B = row.Bauteil;
+            // The span's place counts from the bracket's own wall, which
+            // need not stand at x 0.
             wall = val(row.X);
-            if (val(row.X1) < x0)
-                x0 = val(row.X1);
+            x0 = std::min(wall + x0, val(row.X1));
             break;
         }
         if (row.LK != QLatin1String("WK") && row.LK != QLatin1String("WD")) {

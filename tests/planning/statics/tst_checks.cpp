@@ -76,12 +76,14 @@ void TestChecks::bracket_member()
     m = find_bracket_member(rows, cat());
     QCOMPARE(m.memberStart, 60.0);
     QCOMPARE(m.memberEnd, 550.0);
-    // Standing at 100, its arm reaches 650, the span 60 past the screw
-    // point's 510: the span starts no earlier than the bracket.
-    rows[0].X = 100.0;
+    // At a wall at x 500 the span keeps its place on the bracket: from 40
+    // before the screw point 75 mm out to the arm's end (it ran from 60 to
+    // 360 mm, in front of the wall).
+    rows[0].X = 500.0;
+    rows[0].X1 = 575.0;
     m = find_bracket_member(rows, cat());
-    QCOMPARE(m.memberStart, 100.0);
-    QCOMPARE(m.memberEnd, 610.0);
+    QCOMPARE(m.memberStart, 535.0);
+    QCOMPARE(m.memberEnd, 1050.0);
     rows[0].X = 0.0;
     // At the right end of the rail the bracket is not taken.
     rows[0].Richtung = 1.0;
