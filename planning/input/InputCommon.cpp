@@ -430,7 +430,7 @@ bool refuse_load_past_bracket(const QString& field, double x, const QString& car
     if (!load_past_bracket_arm(load, arms, width))
         return false;
     const ArmOfBracket* arm = carrying_bracket(load, arms);
-    const double end = arm->side == 0 ? face + width + arm->length : face - arm->length;
+    const double end = bracket_arm_end(load, *arm, face, width);
     say_past_member_end(field, x, arm->designation, end);
     return true;
 }

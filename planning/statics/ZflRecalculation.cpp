@@ -287,7 +287,8 @@ private:
     bool read_ = false;
 };
 
-void check_stability(int c, int& h, RunElements& elements)
+// True when the construction was refused as not stable.
+bool check_stability(int c, int& h, RunElements& elements)
 {
     // Arm of the wall's angle bracket.
     double armLimit = 0;
@@ -326,10 +327,13 @@ void check_stability(int c, int& h, RunElements& elements)
             add_statics_warning(lookup_text(1911, 0), 0);
         show_statics_warnings_page(true);
         Application->MessageBox(lookup_text(142, 0), lookup_text(7, 0), MB_OK);
+        return true;
     }
+    return false;
 }
 
-void check_fire_supports(RunElements& elements)
+// True when the fire case refused the supports.
+bool check_fire_supports(RunElements& elements)
 {
     int oneSupport = 0;
     const bool fireChosen = Statik1->Image_brand->visible();
@@ -344,14 +348,16 @@ void check_fire_supports(RunElements& elements)
     }
     ZelPlan->Panel11->setCaption(FormatFloat(QStringLiteral("0"), oneSupport));
     if (!fireChosen)
-        return;
+        return oneSupport == 1;
     const FireSupportRule f = fire_support_rule(elements.rows());
     if (f.fails && Statik1->RG_brand->enabled()) {
         ZelPlan->SpeedButton28->setDown(false);
         Application->MessageBox(lookup_text(1012, 0), lookup_text(7, 0), MB_OK);
         // The warnings page names the cause, not the box's title.
         add_statics_warning(lookup_text(1012, 0), 0);
+        return true;
     }
+    return oneSupport == 1;
 }
 
 // True when the run got as far as drawing its moment and deflection diagram.
@@ -367,12 +373,15 @@ bool run_stages(TObject* Sender, int c)
     int h = DataModule1->ADOQuery_BE_ABSCHN->Active() ? DataModule1->ADOQuery_BE_ABSCHN->RecordCount() : 0;
     set_progress(15);
     RunElements elements;
-    check_stability(c, h, elements);
-    check_fire_supports(elements);
+    // Both checks run, so the warnings page names every cause; a refused
+    // construction stays refused: the bracket stage below must not switch
+    // the calculation on again and fill the pages from it.
+    const bool unstable = check_stability(c, h, elements);
+    const bool refused = check_fire_supports(elements) || unstable;
     if (!auto_on())
         handover.close();
     set_progress(20);
-    if (Graph01->Steuerung->tag() == 100)
+    if (Graph01->Steuerung->tag() == 100 && !refused)
         Graph01->C5Click(Sender);
     set_progress(30);
     if (auto_on())

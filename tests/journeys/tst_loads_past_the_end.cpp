@@ -19,13 +19,25 @@
 //   dialog and its x kept; a portal saved with a force right of its post V2
 //   opens, and the warnings page names the force as acting on nothing;
 // - the line-load dialog: a force F refused as no number leaves the typed
-//   q of 0,5 as it was, and "Übernehmen" places 0,5 kN/m, not 0,508.
+//   q of 0,5 as it was, and "Übernehmen" places 0,5 kN/m, not 0,508;
+// - the column KV12 with an angle bracket WK 300/200 placed on its right at
+//   a height of 1 600 mm (its 300 mm arm from the column's face at 1 062
+//   ends at x 1 362): a force at x 1 400 on it is refused, naming the field
+//   and the bracket's end; one at x 1 300 is placed;
+// - the customer sample G2BSP_Ovrik_04 (pipes at x 250 and 450 on a rail
+//   on an angle bracket WK 300/200 at the left wall) with its rail deleted:
+//   the pipe at 450 stands past the bracket's 300 mm arm and is named on
+//   the warnings page, and the bracket carries the other one: the results
+//   page, the bearing reactions and the anchor overview show the bracket's
+//   own figures, from no arm longer than 300 mm.
 #include "JourneyPortal.h"
 
 #include "TextLookup.h"
 
 #include <QFile>
 #include <QRegularExpression>
+
+#include <cmath>
 
 namespace loads_past_end {
 
@@ -223,6 +235,149 @@ private slots:
             j.check(journey::element_rows(j) == before, QStringLiteral("the refused pipe was moved"));
             window->close();
             j.settle(300);
+        });
+    }
+
+    /// A force past an angle bracket's arm was placed without a word: the
+    /// angle brackets had no arm the window judged.
+    void force_past_an_angle_bracket_on_a_column_is_refused()
+    {
+        if (!journey::in_program_folder()) {
+            journey::Installation inst;
+            QVERIFY(inst.run(QStringLiteral("loads_past_the_end"), QStringLiteral("column_angle")));
+            return;
+        }
+        if (journey::part() != QLatin1String("column_angle"))
+            QSKIP("runs in its own program");
+        Journey j(QStringLiteral("force_past_angle_bracket"));
+        JOURNEY_RUN(j, {
+            journey::start_program_as_main(j);
+            j.step(QStringLiteral("open the sample KV12, an angle bracket WK 300/200 at 1 600 mm on its right"));
+            journey::open_sample(j, QStringLiteral("SpeedButton40"));
+            j.settle_after_calculation();
+            journey::click_palette(j, "SpeedButton15");
+            QWidget* bracket = j.find(QStringLiteral("Datenmodul_WK"));
+            j.check(bracket && bracket->isVisible(), QStringLiteral("the angle bracket window did not open"));
+            journey::pick_grid_row(j, QStringLiteral("DBGrid1"), bracket, QStringLiteral("WK 300/200"));
+            j.type(QStringLiteral("Edit2"), QStringLiteral("1600"), Qt::Key_Tab, bracket);
+            const int placed = int(journey::element_rows(j).size());
+            j.click(QStringLiteral("BitBtn1"), bracket);
+            j.settle_after_calculation();
+            j.check_modals();
+            j.check(int(journey::element_rows(j).size()) == placed + 1, QStringLiteral("the angle bracket was not placed"));
+            journey::leave(j, bracket, nullptr);
+
+            j.step(QStringLiteral("a force of 0,2 kN at x 1 400 on it: refused"));
+            const QStringList before = journey::element_rows(j);
+            QWidget* force = journey::fill_point_force(j, QStringLiteral("1400"), QStringLiteral("1600"), QStringLiteral("0,2"));
+            const QString said = refusal_on(j, "BitBtn1", force);
+            j.check(said == QStringLiteral("Koordinaten x = 1400 mm liegt hinter dem Ende von WK 300/200 bei x = 1362 mm; "
+                                                   "dort trägt kein Bauteil die Last."),
+                    QStringLiteral("the refusal said \"%1\"").arg(said));
+            j.check(force->isVisible() && j.read(QStringLiteral("Edit_x"), force) == QLatin1String("1400"),
+                    QStringLiteral("the force dialog closed or lost the typed x (%1)").arg(j.read(QStringLiteral("Edit_x"), force)));
+            j.check(journey::element_rows(j) == before, QStringLiteral("the refused force was placed"));
+
+            j.step(QStringLiteral("x 1 300 instead: placed"));
+            j.type(QStringLiteral("Edit_x"), QStringLiteral("1300"), Qt::Key_Tab, force);
+            j.click(QStringLiteral("BitBtn1"), force);
+            j.settle_after_calculation();
+            j.check_modals();
+            j.check(int(journey::element_rows(j).size()) == int(before.size()) + 1, QStringLiteral("the force on the arm was not placed"));
+        });
+    }
+
+    /// "nicht stabil! 48,3 x 2,6 bei x = 450 mm liegt außerhalb des
+    /// Auslegers (0 bis 330 mm)", and yet every page filled from an arm run
+    /// on to x 450 mm.
+    void pipe_past_an_angle_bracket_is_named()
+    {
+        if (!journey::in_program_folder()) {
+            journey::Installation inst;
+            QVERIFY(inst.run(QStringLiteral("loads_past_the_end"), QStringLiteral("angle")));
+            return;
+        }
+        if (journey::part() != QLatin1String("angle"))
+            QSKIP("runs in its own program");
+        Journey j(QStringLiteral("pipe_past_angle_bracket"));
+        JOURNEY_RUN(j, {
+            journey::start_program_as_main(j);
+            QWidget* main = j.main_window();
+            QWidget* statics = j.find(QStringLiteral("Statik1"));
+            j.step(QStringLiteral("open the customer sample G2BSP_Ovrik_04 and calculate"));
+            j.click_tab(QStringLiteral("PageControl1"), QStringLiteral("Statik"), main);
+            j.answer_file(qEnvironmentVariable("PONTIX_JOURNEY_FOLDER") + QStringLiteral("/Samples/G2BSP_Ovrik_04_WK_mit_MS.stk"));
+            j.choose_menu({QStringLiteral("Datei"), QStringLiteral("\u00d6ffnen")});
+            j.wait_for([&j] { return !j.answers_pending(); }, QStringLiteral("the open dialog"));
+            j.settle(300);
+            j.check(j.read(QStringLiteral("Panel34"), j.find(QStringLiteral("Graph01"))).endsWith(QLatin1String("G2BSP_Ovrik_04_WK_mit_MS.stk")),
+                    QStringLiteral("the sample did not open"));
+            journey::results_and_auto(j);
+
+            j.step(QStringLiteral("delete the rail"));
+            journey::listed(j);
+            const int said = int(j.messages().size());
+            journey::delete_listed_row(j, 7, QStringLiteral("NC7"), QStringLiteral("rail"));
+            j.settle_after_calculation();
+            j.check_modals();
+            j.shot(QStringLiteral("without_rail"), main);
+            j.check(int(j.messages().size()) == said,
+                    QStringLiteral("the run said %1").arg(j.messages().mid(said).join(QStringLiteral("; "))));
+            const QStringList warnings = journey::warnings_page_lines(j);
+            j.check(warnings == QStringList{QStringLiteral("x = 450 mm, y = 2000 mm: 48,3 x 2,6 ") + lookup_text(1600)},
+                    QStringLiteral("the warnings page reads \"%1\"").arg(warnings.join(QStringLiteral(" | "))));
+
+            // By hand: the bracket at the wall (x 0) is a beam from 40 mm
+            // before its first screw point (75 mm) to its arm's end at
+            // 300 mm, on its screw points at 75 and 275 mm, its 3,4 kg spread
+            // over that length, the pipe's 0,1076 kN at 250 mm.
+            const double x0 = 75, x2 = 275, start = x0 - 40, end = 300, xP = 250;
+            const double W = 3.4 * 9.81 / 1000, P = 0.10759161718575, g = W / (end - start);
+            const double R2 = (W * ((start + end) / 2 - x0) + P * (xP - x0)) / (x2 - x0), R1 = W + P - R2;
+            const double M = R1 * (xP - x0) - g * (xP - start) * (xP - start) / 2;
+
+            j.step(QStringLiteral("the results page"));
+            j.click(QStringLiteral("SpeedButton7"), main);
+            j.wait_for([&] { QWidget* w = j.find(QStringLiteral("maxM"), statics); return w && w->isVisible(); },
+                       QStringLiteral("the results page"));
+            j.shot(QStringLiteral("results"), main);
+            const double shownM = journey::shown_number(j.read(QStringLiteral("maxM"), statics));
+            j.check(std::abs(shownM - M) <= 0.05 + 1e-9, QStringLiteral("maxM shows %1, by hand %2").arg(shownM).arg(M));
+            j.check(j.read(QStringLiteral("BL1"), statics).trimmed() == QLatin1String("bei x=250 mm"),
+                    QStringLiteral("maxM stands %1").arg(j.read(QStringLiteral("BL1"), statics)));
+            for (const char* name : {"BL1", "BL2", "DL1", "DL2"}) {
+                const QString at = j.read(QLatin1String(name), statics);
+                j.check(!at.trimmed().isEmpty() && shown_place(at) >= 0 && shown_place(at) <= end,
+                        QStringLiteral("the results page shows %1 \"%2\"").arg(QLatin1String(name), at));
+            }
+
+            j.step(QStringLiteral("the bearing reactions"));
+            j.click(QStringLiteral("SpeedButton24"), main);
+            QWidget* reactions = j.find(QStringLiteral("KBelastungen"));
+            j.check(reactions && reactions->isVisible(), QStringLiteral("the bearing reactions did not open"));
+            j.shot(QStringLiteral("reactions"), reactions);
+            const QList<QStringList> bearings = journey::grid_rows_named(j, reactions, QStringLiteral("WK 300/200"));
+            j.click(QStringLiteral("Button1"), reactions);
+            QStringList shownBearings;
+            for (const QStringList& b : bearings)
+                shownBearings << b.join(QLatin1Char('|'));
+            j.check(bearings.size() == 2, QStringLiteral("the bearing reactions list %1").arg(shownBearings.join(QStringLiteral(" / "))));
+            const double hand[] = {R1, R2};
+            for (int i = 0; i < 2; ++i)
+                j.check(bearings[i].value(0) == QString::number(i == 0 ? x0 : x2)
+                            && std::abs(journey::shown_number(bearings[i].value(3)) - hand[i]) <= 0.005 + 1e-9,
+                        QStringLiteral("the bearing reactions list %1; by hand %2 and %3 kN")
+                            .arg(shownBearings.join(QStringLiteral(" / "))).arg(R1).arg(R2));
+
+            j.step(QStringLiteral("the anchor overview"));
+            j.click(QStringLiteral("SpeedButton31"), main);
+            QWidget* overview = j.find(QStringLiteral("Duebel"));
+            j.check(overview && overview->isVisible(), QStringLiteral("the anchor overview did not open"));
+            j.shot(QStringLiteral("anchors"), overview);
+            const QList<QStringList> anchors = journey::grid_rows_named(j, overview, QStringLiteral("WK 300/200"));
+            j.press_key(overview, Qt::Key_Escape, QStringLiteral("the anchor overview"));
+            j.wait_for([overview] { return !overview->isVisible(); }, QStringLiteral("the anchor overview to close"));
+            j.check(anchors.size() == 1, QStringLiteral("the anchor overview lists the bracket %1 times").arg(anchors.size()));
         });
     }
 

@@ -91,7 +91,7 @@ void Run::component_list()
     // Load sums.
     for (Slot& s : components) {
         for (const ComponentElement& e : in.elements) {
-            if (e.W15 == 9999 && pastArm(e))
+            if (pastArm(e))
                 continue;
             if (((e.W20 + 100 > s.y && e.W20 - 100 < s.y) || s.y == e.W18) && s.orientation == e.W16 && e.W15 == 9999) {
                 s.forceSum += e.W19;

@@ -169,6 +169,12 @@ int CarrierCatalogue::angle_bracket_size(const QString& designation) const
     return 0;
 }
 
+double CarrierCatalogue::angle_bracket_arm(int size)
+{
+    static const double arms[] = {100, 150, 200, 200, 300, 550, 725, 880};
+    return size >= 1 && size <= 8 ? arms[size - 1] : 0.0;
+}
+
 QString CarrierCatalogue::angle_bracket(int size) const
 {
     if (size >= 1 && size <= 6)

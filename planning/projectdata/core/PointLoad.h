@@ -62,6 +62,11 @@ struct CarrierCatalogue {
     int angle_bracket_size(const QString& designation) const;
     // The designation of angle-bracket size 1..8.
     QString angle_bracket(int size) const;
+    // The arm of angle-bracket size 1..8 in mm, as its designation gives it
+    // ("WK 300/200": 300): where loads on it can stand, from its wall or
+    // column face; 0 for no size. Placement, load windows and statics all
+    // end the bracket here.
+    static double angle_bracket_arm(int size);
     static const CarrierCatalogue& standard();
 };
 

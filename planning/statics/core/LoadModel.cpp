@@ -2,6 +2,7 @@
 #include "StaticsNumbers.h"
 #include "ElementKindIs.h"
 #include "BeamSupportKinds.h"
+#include "MemberChecks.h"
 
 #include "PointLoad.h"
 #include "SysUtils.h"
@@ -185,6 +186,9 @@ private:
     void collect_bracket_arms();
     bool load_past_arm() const;
     void drop_loads_off_member();
+    // The member the beam analysis will take: the rail or beam C1 found, or
+    // the angle bracket that C5 makes the member when there is none.
+    MemberExtent calculated_member() const;
     // sort_kraft, skipped when the changed rows already stand in order.
     void order_kraft()
     {
@@ -349,21 +353,13 @@ void Builder::set_member_span()
 
 void Builder::prepare_angle_bracket()
 {
-    struct RailOfSize {
-        int size;
-        const char* end;
-        bool large;
-        const char* height;
-    };
-    static const RailOfSize sizes[] = {
-        {5, "300", false, "25"}, {4, "200", false, "25"}, {6, "550", false, "25"}, {7, "725", true, "42"},
-        {8, "880", true, "42"}};
-    for (const RailOfSize& s : sizes) {
-        if (in_.mainRail != cat_.angle_bracket(s.size))
-            continue;
-        out_.ax2 = QLatin1String(s.end);
-        out_.railText = QStringLiteral(" - ") + (s.large ? cat_.largeBracketRail : cat_.smallBracketRail);
-        out_.railHeightText = QLatin1String(s.height);
+    // The five sizes that carry a rail-end piece; the span ends at the arm.
+    const int size = cat_.angle_bracket_size(in_.mainRail);
+    if (size >= 4) {
+        const bool large = size >= 7;
+        out_.ax2 = QString::number(CarrierCatalogue::angle_bracket_arm(size));
+        out_.railText = QStringLiteral(" - ") + (large ? cat_.largeBracketRail : cat_.smallBracketRail);
+        out_.railHeightText = large ? QStringLiteral("42") : QStringLiteral("25");
     }
     const double theta = bracket_design_temperature(in_.fireItem, in_.fireButtonCaption);
     kyHalf_ = interpolate_ky(in_.reduction, theta) / 2.0;
@@ -1258,7 +1254,12 @@ void Builder::place_auxiliary_rows()
     const double kl = kraft.empty() ? 0.0 : val(kraft.back().X1);
     const double af = abschn.empty() ? 0.0 : val(abschn.front().X1);
     const double al = abschn.empty() ? 0.0 : val(abschn.back().X1);
-    const double start = out_.memberStart, end = out_.memberEnd;
+    // The member's own ends: an angle bracket standing alone has none in
+    // the tables yet (they hold the last run's), and a load row at the
+    // middle of an overhang it does not have would run its beam on.
+    const MemberExtent member = calculated_member();
+    const double start = member.present ? member.start : out_.memberStart;
+    const double end = member.present ? member.end : out_.memberEnd;
     if (kf >= af && start < af) {
         zero_row(start + (af - start) / 2);
         order_kraft();
@@ -1364,12 +1365,9 @@ bool Builder::load_past_arm() const
 // distributed one the part on the member stays, at its intensity.
 void Builder::drop_loads_off_member()
 {
-    if (out_.memberFlag != 1 || !(out_.memberEnd > out_.memberStart))
+    MemberExtent member = calculated_member();
+    if (!member.present || !(member.end > member.start))
         return;
-    MemberExtent member;
-    member.present = true;
-    member.start = out_.memberStart;
-    member.end = out_.memberEnd;
     std::vector<double> off;
     for (const LoadPlacement& p : placements_)
         for (int i = 0; i < p.count; ++i)
@@ -1409,12 +1407,29 @@ void Builder::duct_end_at(double x)
             p.add(x);
 }
 
-void Builder::judge_loads_on_member()
+MemberExtent Builder::calculated_member() const
 {
     MemberExtent member;
     member.present = out_.memberFlag == 1;
     member.start = out_.memberStart;
     member.end = out_.memberEnd;
+    // Without a rail or beam, a large angle bracket at the wall is the
+    // member of the beam analysis (stage C5): its arm carries what stands
+    // on it, and nothing beyond.
+    if (out_.memberFlag == 100 && k() == 0) {
+        const BracketMember bracket = find_bracket_member(out_.abschn, cat_);
+        if (bracket.kind == BracketMemberKind::LargeBracket) {
+            member.present = true;
+            member.start = bracket.memberStart;
+            member.end = bracket.memberEnd;
+        }
+    }
+    return member;
+}
+
+void Builder::judge_loads_on_member()
+{
+    MemberExtent member = calculated_member();
     member.supports = int(out_.abschn.size());
     if (member.supports == 1) {
         const AbschnRow& s = out_.abschn.front();

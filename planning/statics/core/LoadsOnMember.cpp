@@ -1,5 +1,7 @@
 #include "LoadsOnMember.h"
 
+#include "PointLoad.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -55,6 +57,14 @@ bool part_on_member(double& from, double& to, const MemberExtent& member)
 std::optional<ArmOfBracket> bracket_arm(const QString& lk, const QString& designation, double direction, double y1,
                                         double xl1, double xl2, double xl3)
 {
+    // An angle bracket's loads rest at its own height (the placement sets
+    // them there); its arm is its size's, not a stored length.
+    if (lk == QLatin1String("WK")) {
+        const double length = CarrierCatalogue::angle_bracket_arm(CarrierCatalogue::standard().angle_bracket_size(designation));
+        if (!(length > 0))
+            return std::nullopt;
+        return ArmOfBracket{designation, int(std::trunc(direction)), y1, length};
+    }
     const bool cantilever = lk == QLatin1String("AK"), frame = lk == QLatin1String("TXWBD");
     const double length = cantilever ? xl1 : frame ? xl3 : 0;
     if (!(length > 0))
@@ -74,6 +84,11 @@ const ArmOfBracket* carrying_bracket(const BracketLoad& load, const std::vector<
             found = &arm;
     }
     return found;
+}
+
+double bracket_arm_end(const BracketLoad& load, const ArmOfBracket& arm, double face, double memberWidth)
+{
+    return load.lever > 0 ? face + memberWidth + arm.length : face - arm.length;
 }
 
 bool load_past_bracket_arm(const BracketLoad& load, const std::vector<ArmOfBracket>& arms, double memberWidth)

@@ -97,14 +97,21 @@ struct BracketLoad {
     double lever = 0;      // W17: mm from the member's left face, negative on the left
 };
 // The arm of an element that carries loads beside a vertical member: a
-// cantilever bracket (AK, its length XL1) or a frame-system connector
-// (TXWBD, its length XL3); none for any other element or a length of 0.
+// cantilever bracket (AK, its length XL1), a frame-system connector
+// (TXWBD, its length XL3) or an angle bracket (WK, the arm of its size,
+// loads resting at its height Y1); none for any other element or a length
+// of 0.
 std::optional<ArmOfBracket> bracket_arm(const QString& lk, const QString& designation, double direction, double y1,
                                         double xl1, double xl2, double xl3);
 // The bracket that carries the load (as the anchor calculation finds it: its
 // designation and side, its top within 100 mm of the connection or the
 // load's rest), nullptr when none does.
 const ArmOfBracket* carrying_bracket(const BracketLoad& load, const std::vector<ArmOfBracket>& arms);
+// Where the arm of the bracket that carries the load ends, mm as the
+// drawing's x: beside the member's right face (face + width) for a load
+// right of the member, its left face for one on the left. The side follows
+// the load's lever: an angle bracket's stored orientation is no side.
+double bracket_arm_end(const BracketLoad& load, const ArmOfBracket& arm, double face, double memberWidth);
 // True when the load's lever lies past the end of the bracket that carries
 // it; a load whose bracket is not found is not judged here.
 bool load_past_bracket_arm(const BracketLoad& load, const std::vector<ArmOfBracket>& arms, double memberWidth);

@@ -5,6 +5,7 @@
 #include "PointLoad.h"
 #include "SysUtils.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -17,13 +18,16 @@ bool is_finite(double v)
 BracketMember find_bracket_member(const std::vector<AbschnRow>& abschn, const CarrierCatalogue& cat)
 {
     QString B;
-    double x0 = 100.0;
+    double x0 = 100.0;   // mm: the first screw point, at most 100 mm from the wall
+    double wall = 0.0;   // mm, where the bracket stands (its X)
     for (const AbschnRow& row : abschn) {
         const QString dir = row.Richtung ? FloatToStr(*row.Richtung) : QString();
         if (row.LK == QLatin1String("WK") && (dir == QLatin1String("0") || dir == QLatin1String("2"))) {
             B = row.Bauteil;
-            if (val(row.X1) < x0)
-                x0 = val(row.X1);
+            // The span's place counts from the bracket's own wall, which
+            // need not stand at x 0.
+            wall = val(row.X);
+            x0 = std::min(wall + x0, val(row.X1));
             break;
         }
         if (row.LK != QLatin1String("WK") && row.LK != QLatin1String("WD")) {
@@ -46,8 +50,11 @@ BracketMember find_bracket_member(const std::vector<AbschnRow>& abschn, const Ca
     m.kind = BracketMemberKind::LargeBracket;
     m.designation = B;
     m.size = size;
-    m.memberStart = x0 - 40;
-    m.memberEnd = x0 + ends[size - 4];
+    // The span runs from 40 mm before the first screw point; it never runs
+    // past the arm's end (a first screw point 75 mm out would otherwise end
+    // a 300 mm arm at 335 mm, carrying loads where the bracket is not).
+    m.memberStart = std::max(x0 - 40, wall);
+    m.memberEnd = std::min(x0 + ends[size - 4], wall + CarrierCatalogue::angle_bracket_arm(size));
     m.Iy = heavy ? 12.87 : 2.22;
     m.Wy = heavy ? 4.86 : 1.41;
     m.weight = (heavy ? 6.5 : 3.4) * 9.81 / 1000;

@@ -38,41 +38,37 @@ double allowable_yield_stress(double fy, int gammaMTag, int gammaFTag, bool fire
 
 BracketArm angle_bracket_arm(const std::vector<ElementLine>& rows, const CarrierCatalogue& catalogue)
 {
-    struct Size {
-        QString designation;
-        const char* ax2;
-        int limit;
-        bool large;
-        const char* height;
-    };
-    const Size sizes[] = {
-        {QStringLiteral("WK 300/200"), "300", 330, false, "25"},
-        {QStringLiteral("WK 200/300"), "200", 200, false, "25"},
-        {QStringLiteral("WK 550/350"), "550", 550, false, "25"},
-        {catalogue.angle_bracket(7), "725", 725, true, "42"},
-        {catalogue.angle_bracket(8), "880", 880, true, "42"},
-    };
     BracketArm arm;
     for (const ElementLine& r : rows) {
         if (r.LK != QLatin1String("WK"))
             continue;
-        for (const Size& s : sizes) {
-            if (r.Bauteil != s.designation)
-                continue;
-            arm.found = true;
-            arm.ax2 = QLatin1String(s.ax2);
-            arm.armLimit = s.limit;
-            arm.railSuffix = QStringLiteral(" - ") + (s.large ? catalogue.largeBracketRail : catalogue.smallBracketRail);
-            arm.railHeight = QLatin1String(s.height);
-        }
+        // The five sizes that carry a rail-end piece.
+        const int size = catalogue.angle_bracket_size(r.Bauteil);
+        if (size < 4)
+            continue;
+        const bool large = size >= 7;
+        const int length = int(CarrierCatalogue::angle_bracket_arm(size));
+        arm.found = true;
+        arm.ax2 = QString::number(length);
+        arm.armLimit = length;
+        arm.railSuffix = QStringLiteral(" - ") + (large ? catalogue.largeBracketRail : catalogue.smallBracketRail);
+        arm.railHeight = large ? QStringLiteral("42") : QStringLiteral("25");
     }
     return arm;
+}
+
+bool is_load_element(const QString& lk)
+{
+    for (const char* kind : {"KF", "RR", "LKA", "MO", "MOK", "QK"})
+        if (lk == QLatin1String(kind))
+            return true;
+    return false;
 }
 
 const ElementLine* element_outside_arm(const std::vector<ElementLine>& rows, double armLimit)
 {
     for (const ElementLine& r : rows)
-        if ((r.X < 0 || r.X > armLimit) && r.LK != QLatin1String("WD"))
+        if ((r.X < 0 || r.X > armLimit) && r.LK != QLatin1String("WD") && !is_load_element(r.LK))
             return &r;
     return nullptr;
 }

@@ -41,17 +41,23 @@ struct ElementLine {
 struct BracketArm {
     bool found = false;
     QString ax2;          // the arm as the caption of ax2
-    int armLimit = 0;     // mm; the 300 x 200 bracket accepts 330
+    int armLimit = 0;     // mm, the arm's length
     QString railSuffix;   // " - " and the rail-end piece
     QString railHeight;   // mm of the rail-end piece
 };
 
 // The arm of the last "WK" row that is one of the five angle-bracket sizes
-// with a rail-end piece.
+// with a rail-end piece (CarrierCatalogue::angle_bracket_arm).
 BracketArm angle_bracket_arm(const std::vector<ElementLine>& rows, const CarrierCatalogue& catalogue);
 
-// The first element other than the wall that lies before 0 or beyond the
-// arm, or null when every element lies on it.
+// The kinds the load model puts on the member as loads: forces, pipes,
+// ducts, moments and line loads.
+bool is_load_element(const QString& lk);
+
+// The first element other than the wall and the loads that lies before 0
+// or beyond the arm, or null when every one lies on it. A load off the
+// member is no fault of the construction's support: the load model names
+// it and leaves it out ("wirkt auf kein Bauteil"), as for every kind.
 const ElementLine* element_outside_arm(const std::vector<ElementLine>& rows, double armLimit);
 
 // ------------------------------------------------ fire-case support rule

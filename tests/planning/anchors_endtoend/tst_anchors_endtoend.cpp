@@ -444,7 +444,9 @@ private slots:
         const QString dump = anchor_e2e_dump();
         QVERIFY2(host_->messages().empty(), qPrintable(dump));
 
-        const double start = a - 40, end = a + 260;
+        // The beam: 40 mm before the first support point to the 300 mm
+        // arm's end (the bracket stands at 0).
+        const double start = a - 40, end = 300;
         const double W = 3.4 * 9.81 / 1000;                   // kN over the arm
         const double Fb = (F * (xF - a) + W * ((start + end) / 2 - a)) / (b - a);
         const double Fa = F + W - Fb;

@@ -64,7 +64,9 @@ void TestChecks::bracket_member()
     BracketMember m = find_bracket_member(rows, cat());
     QCOMPARE(int(m.kind), int(BracketMemberKind::LargeBracket));
     QCOMPARE(m.memberStart, 40.0);
-    QCOMPARE(m.memberEnd, 590.0);
+    // 40 mm before the first screw point to 510 mm after it, but no further
+    // than the 550 mm arm of the bracket standing at 0.
+    QCOMPARE(m.memberEnd, 550.0);
     QCOMPARE(m.Iy, 2.22);
     QVERIFY(qAbs(m.bendingStiffness - 4662) < 1e-9);
     QCOMPARE(FloatToStr(m.weight), QStringLiteral("0,033354"));
@@ -73,7 +75,16 @@ void TestChecks::bracket_member()
     rows[0].X1 = 150.0;
     m = find_bracket_member(rows, cat());
     QCOMPARE(m.memberStart, 60.0);
-    QCOMPARE(m.memberEnd, 610.0);
+    QCOMPARE(m.memberEnd, 550.0);
+    // At a wall at x 500 the span keeps its place on the bracket: from 40
+    // before the screw point 75 mm out to the arm's end (it ran from 60 to
+    // 360 mm, in front of the wall).
+    rows[0].X = 500.0;
+    rows[0].X1 = 575.0;
+    m = find_bracket_member(rows, cat());
+    QCOMPARE(m.memberStart, 535.0);
+    QCOMPARE(m.memberEnd, 1050.0);
+    rows[0].X = 0.0;
     // At the right end of the rail the bracket is not taken.
     rows[0].Richtung = 1.0;
     rows[1].Richtung = 3.0;
@@ -93,15 +104,15 @@ void TestChecks::large_angle_brackets_data()
     QTest::addColumn<QString>("arm");          // ax2 of the load model and of the recalculation
     QTest::addColumn<QString>("railHeight");
     QTest::addColumn<int>("armLimit");         // largest position the recalculation accepts
-    QTest::addColumn<double>("memberEnd");     // the bracket alone, first screw point at 100
+    QTest::addColumn<double>("memberEnd");     // the bracket alone at 0, first screw point at 100
     QTest::addColumn<double>("secondPoint");   // its second screw point, standing alone
     QTest::addColumn<int>("ratedOver");        // sections longer than this are rated
     QTest::addColumn<int>("sizeCode");         // of a load on it
-    QTest::newRow("WK 300/200") << "WK 300/200" << "300" << "25" << 330 << 360.0 << 300.0 << 315 << 320;
-    QTest::newRow("WK 200/300") << "WK 200/300" << "200" << "25" << 200 << 260.0 << 235.0 << 240 << 230;
-    QTest::newRow("WK 550/350") << "WK 550/350" << "550" << "25" << 550 << 610.0 << 480.0 << 550 << 550;
-    QTest::newRow("WK 725/400") << "WK 725/400" << "725" << "42" << 725 << 785.0 << 560.0 << 725 << 0;
-    QTest::newRow("WK 880/450") << "WK 880/450" << "880" << "42" << 880 << 940.0 << 350.0 << 880 << 0;
+    QTest::newRow("WK 300/200") << "WK 300/200" << "300" << "25" << 300 << 300.0 << 300.0 << 315 << 320;
+    QTest::newRow("WK 200/300") << "WK 200/300" << "200" << "25" << 200 << 200.0 << 235.0 << 240 << 230;
+    QTest::newRow("WK 550/350") << "WK 550/350" << "550" << "25" << 550 << 550.0 << 480.0 << 550 << 550;
+    QTest::newRow("WK 725/400") << "WK 725/400" << "725" << "42" << 725 << 725.0 << 560.0 << 725 << 0;
+    QTest::newRow("WK 880/450") << "WK 880/450" << "880" << "42" << 880 << 880.0 << 350.0 << 880 << 0;
 }
 
 void TestChecks::large_angle_brackets()
@@ -148,7 +159,8 @@ void TestChecks::large_angle_brackets()
     QCOMPARE(a.railHeight, railHeight);
     QCOMPARE(a.railSuffix, QStringLiteral(" - ") + rail);
 
-    // C5: the bracket alone is the member, from 40 before its first screw point.
+    // C5: the bracket alone is the member, from 40 before its first screw
+    // point to the end of its arm.
     const BracketMember m = find_bracket_member({support("WK", 100, 0, designation)}, cat());
     QCOMPARE(int(m.kind), int(BracketMemberKind::LargeBracket));
     QCOMPARE(m.memberStart, 60.0);

@@ -1027,10 +1027,15 @@ void TestLoadModel::loadsOnMember()
 // standing on the floor or hung from a ceiling at 3000 mm, with an AK
 // 41-450 (arm 450 mm from the column's face at x = 1000, width 62) on its
 // right at a height of 1200 mm; a force of 0,3 kN rests on the bracket's
-// top at x (its lever from the face is x - 1062).
+// top at x (its lever from the face is x - 1062). Angle bracket: a WK
+// 300/200 standing alone at the left wall (x 0, screw points at 75 and
+// 225 mm), its arm the member up to 300 mm. Floor column with an angle
+// bracket: the same column with a WK 300/200 on its right at 1200 mm, its
+// arm reaching to x 1362.
 void TestLoadModel::loadsPastTheEnd_data()
 {
-    // 0 wall to wall, 1 wall bracket, 2 floor column, 3 ceiling column, 4 floor column on a frame-system slide shoe
+    // 0 wall to wall, 1 wall bracket, 2 floor column, 3 ceiling column, 4 floor column on a frame-system slide
+    // shoe, 5 angle bracket alone, 6 floor column with an angle bracket
     QTest::addColumn<int>("kind");
     QTest::addColumn<QString>("lk");
     QTest::addColumn<double>("x");
@@ -1046,6 +1051,12 @@ void TestLoadModel::loadsPastTheEnd_data()
     QTest::newRow("wall bracket: force at its tip") << 1 << "KF" << 500.0 << 0.0 << acts << 0.0 << 0.0;
     QTest::newRow("wall bracket: force past its tip") << 1 << "KF" << 700.0 << 0.0 << nothing << 0.0 << 0.0;
     QTest::newRow("wall bracket: line load over its tip") << 1 << "QK" << 300.0 << 400.0 << partly << 300.0 << 500.0;
+    QTest::newRow("wall bracket: pipe past its arm") << 1 << "RR" << 700.0 << 0.0 << nothing << 0.0 << 0.0;
+    QTest::newRow("angle bracket: pipe on its arm") << 5 << "RR" << 250.0 << 0.0 << acts << 0.0 << 0.0;
+    QTest::newRow("angle bracket: force at its arm's end") << 5 << "KF" << 300.0 << 0.0 << acts << 0.0 << 0.0;
+    QTest::newRow("angle bracket: pipe past its arm") << 5 << "RR" << 450.0 << 0.0 << nothing << 0.0 << 0.0;
+    QTest::newRow("floor column, angle bracket: force on the arm") << 6 << "KF" << 1350.0 << 0.0 << acts << 0.0 << 0.0;
+    QTest::newRow("floor column, angle bracket: force past the arm") << 6 << "KF" << 1400.0 << 0.0 << nothing << 0.0 << 0.0;
     QTest::newRow("floor column: force on the arm") << 2 << "KF" << 1250.0 << 0.0 << acts << 0.0 << 0.0;
     QTest::newRow("floor column: force at the arm's end") << 2 << "KF" << 1512.0 << 0.0 << acts << 0.0 << 0.0;
     QTest::newRow("floor column: force past the arm") << 2 << "KF" << 1700.0 << 0.0 << nothing << 0.0 << 0.0;
@@ -1068,7 +1079,20 @@ void TestLoadModel::loadsPastTheEnd()
     const double force = 0.3, face = 1000, width = 62, arm = 450, bracketY = 1200, ceiling = 3000;
     LoadModelInput in;
     double memberEnd = 0;
-    if (kind <= 1) {
+    if (kind == 5) {
+        in = wall({element("WK", {{F::X, 0}, {F::X1, 0}, {F::Y, 2000}, {F::Y1, 2000}, {F::Richtung, 0}, {F::XL1, 75},
+                                  {F::XL2, 225}, {F::Kraft1, 9}, {F::Kraft2, 7.2}, {F::W05, 4.5}, {F::W06, 3.6}},
+                          QStringLiteral("WK 300/200")),
+                   element(qPrintable(lk), {{F::X, x}, {F::X1, x}, {F::Y, 2000}, {F::Y1, 2000}, {F::Kraft1, force},
+                                            {F::Richtung, 0}},
+                           QStringLiteral("Last"))});
+        in.mainRail = QStringLiteral("WK 300/200");
+        // The last run's member, a rail of 600 mm, still in the solver's
+        // state: it put a load row at 437,5 mm and ran the arm on to it.
+        in.memberStart = 0;
+        in.memberEnd = 600;
+        memberEnd = 300;
+    } else if (kind <= 1) {
         EditorRow load = element(qPrintable(lk), {{F::X, x}, {F::X1, x}, {F::Y, 2000}, {F::Y1, 2000},
                                                   {F::Kraft1, force}, {F::XL1, length}, {F::Richtung, 0},
                                                   {F::W01, 20}, {F::W08, 1500}, {F::W11, length}},
@@ -1084,21 +1108,29 @@ void TestLoadModel::loadsPastTheEnd()
         }
     } else {
         const int k = kind == 3 ? 1 : 2;
-        const bool frame = kind == 4;
-        const QString bracket = frame ? QStringLiteral("TXSA-41 80-450") : QStringLiteral("AK 41-450");
+        const bool frame = kind == 4, angle = kind == 6;
+        const QString bracket = frame ? QStringLiteral("TXSA-41 80-450")
+                                      : angle ? QStringLiteral("WK 300/200") : QStringLiteral("AK 41-450");
         const double Y = k == 2 ? bracketY : ceiling - bracketY;
-        const double top = Y + 41;
+        // A load on an angle bracket rests at its height and is stored with
+        // its size code and no connection height, as the force window does.
+        const double top = angle ? Y : Y + 41;
         EditorRow load = element(qPrintable(lk), {{F::X, x}, {F::X1, x}, {F::Y, top}, {F::Y1, top}, {F::Richtung, 0},
-                                                  {F::Kraft1, force}, {F::W15, 9999}, {F::W16, 0}, {F::W17, x - face},
-                                                  {F::W18, top}, {F::W19, force}, {F::W20, Y + 20.5}},
+                                                  {F::Kraft1, force}, {F::W15, angle ? 320 : 9999}, {F::W16, 0},
+                                                  {F::W17, x - face}, {F::W18, top}, {F::W19, force},
+                                                  {F::W20, angle ? 0 : Y + 20.5}},
                                  QStringLiteral("Last"));
         load.Text02 = bracket;
         EditorRow arm_row = frame ? element("TXWBD", {{F::X, face}, {F::X1, face}, {F::Y, Y}, {F::Y1, Y}, {F::Richtung, 0},
                                                       {F::XL3, arm}, {F::XL2, 41}},
                                             bracket)
-                                  : element("AK", {{F::X, face}, {F::X1, face}, {F::Y, Y}, {F::Y1, Y}, {F::Richtung, 0},
-                                                   {F::XL1, arm}, {F::XL2, 41}, {F::W26, 8}},
-                                            bracket);
+                            : angle ? element("WK", {{F::X, Y}, {F::X1, face + width}, {F::Y, Y}, {F::Y1, Y}, {F::Richtung, 0},
+                                                     {F::XL1, Y + 75}, {F::XL2, Y + 225}, {F::Kraft1, 9}, {F::Kraft2, 7.2},
+                                                     {F::W19, 2.32}},
+                                              bracket)
+                                    : element("AK", {{F::X, face}, {F::X1, face}, {F::Y, Y}, {F::Y1, Y}, {F::Richtung, 0},
+                                                     {F::XL1, arm}, {F::XL2, 41}, {F::W26, 8}},
+                                              bracket);
         if (frame)
             arm_row.Text02 = QStringLiteral("TXSA-41");
         in = wall({element("NC7", {{F::XL1, 1.8}, {F::W10, 7.07506}, {F::W11, 23.0786}, {F::W12, 3.6895},
@@ -1112,8 +1144,11 @@ void TestLoadModel::loadsPastTheEnd()
         memberEnd = 1800;
     }
     const LoadModelResult r = build_load_model(in);
-    QCOMPARE(r.memberFlag, 1);
-    QCOMPARE(r.memberEnd, memberEnd);
+    // The angle bracket alone is no member the load model finds: the
+    // bracket stage makes its arm the member, and the loads are judged on it.
+    QCOMPARE(r.memberFlag, kind == 5 ? 100 : 1);
+    if (kind != 5)
+        QCOMPARE(r.memberEnd, memberEnd);
     if (reach == int(LoadReach::Acts)) {
         QVERIFY2(r.loadsOffMember.empty(), qPrintable(QString::number(r.loadsOffMember.size())));
     } else {
@@ -1147,6 +1182,15 @@ void TestLoadModel::loadsPastTheEnd()
         QVERIFY2(qAbs(qAbs(StrToFloat(r.weightSum)) - expected) < 0.002,
                  qPrintable(QStringLiteral("weight sum %1 kN, by hand %2 kN").arg(r.weightSum).arg(expected)));
         QCOMPARE(r.loadLever.has_value(), reach == int(LoadReach::Acts));
+    }
+    if (kind == 6) {
+        // On the angle bracket's arm the force adds to the column's axial
+        // load; past it, nothing.
+        LoadModelInput without = in;
+        without.elements.pop_back();
+        const double added = qAbs(StrToFloat(r.weightSum)) - qAbs(StrToFloat(build_load_model(without).weightSum));
+        const double expected = reach == int(LoadReach::Acts) ? force : 0.0;
+        QVERIFY2(qAbs(added - expected) < 0.001, qPrintable(QStringLiteral("the force added %1 kN, by hand %2 kN").arg(added).arg(expected)));
     }
 }
 

@@ -233,8 +233,9 @@ void TestBrackets::cantileverBracketOnAStrut()
 }
 
 // A WK 300/200 (the size with the 300 mm arm) standing alone on the wall:
-// its arm with the small rail in it is the beam. The arm runs from 40 mm
-// before the first screw point to 260 mm after it, the second screw point
+// its arm with the small rail in it is the beam. The beam runs from 40 mm
+// before the first screw point to the arm's end at 300 mm (not 260 mm
+// after the screw point, 335 mm, past the arm), the second screw point
 // sits 200 mm after the first, the section is the small rail's (Iy 2.22,
 // Wy 1.41) and the arm weighs 3.4 kg, spread over its length. 1 kN at
 // 150 mm between the screw points and 0.5 kN at 280 mm beyond them. The
@@ -242,7 +243,7 @@ void TestBrackets::cantileverBracketOnAStrut()
 // their distances from the arm's start.
 void TestBrackets::angleBracketCarryingItsRail()
 {
-    const double x0 = 75, start = x0 - 40, end = x0 + 260, x2 = x0 + 200;
+    const double x0 = 75, start = x0 - 40, end = 300, x2 = x0 + 200;
     const double G = 3.4 * 9.81 / 1000, g = G / (end - start), W = 1.41;
     const std::pair<double, double> loads[] = {{150, 1.0}, {280, 0.5}};
 

@@ -7,6 +7,7 @@
 #include "construction_rows.h"
 
 #include "ADODB.h"
+#include "BeamSolverState.h"
 #include "Berechnung_deu.h"
 #include "Brandu.h"
 #include "Buttons.h"
@@ -280,7 +281,9 @@ void TestRecalculation::noSupportIsRefused()
 }
 
 // A "WK 300/200" standing alone carries on its 300 mm arm: a load at
-// 250 mm is within it, one beyond 300 mm is not.
+// 250 mm is within it; one at 310 mm stands on nothing and is named, and
+// the bracket is calculated without it (it was refused as "nicht stabil"
+// with the figures of an arm run on to 310 mm).
 void TestRecalculation::angleBracketArmHoldsItsLoad()
 {
     for (double x : {250.0, 310.0}) {
@@ -288,18 +291,26 @@ void TestRecalculation::angleBracketArmHoldsItsLoad()
         DataModule1->ADOConnection_BE->Execute("delete from ohne");
         ohne()->Open();
         host_->clear();
+        Statik1->Memo1->lines().Clear();
         ZelPlan->SpeedButton28->setDown(true);
         ZelPlan->Montageschiene->setCaption(QStringLiteral("WK 300/200"));
         add_row("WK", QStringLiteral("WK 300/200"), 0,
                 {{"Richtung", 0}, {"XL1", 75}, {"XL2", 225}, {"Kraft1", 9}, {"Kraft2", 7.2}, {"W05", 4.5},
                  {"W06", 3.6}, {"W08", 2}});
-        add_row("KF", {}, x, {{"Kraft1", 0.2}, {"Richtung", 0}});
+        add_row("KF", QStringLiteral("Kraft"), x, {{"Kraft1", 0.2}, {"Richtung", 0}});
         run();
         QCOMPARE(ZelPlan->ax2->caption(), QStringLiteral("300"));
-        bool refused = false;
+        QStringList said;
         for (const auto& m : host_->messages())
-            refused = refused || m.text == lookup_text(142, 0);
-        QCOMPARE(refused, x > 300);
+            said << m.text;
+        QVERIFY2(said.isEmpty(), qPrintable(said.join(QLatin1Char('|'))));
+        QVERIFY(ZelPlan->SpeedButton28->down());
+        const QStringList warnings = Statik1->Memo1->lines().list();
+        const QStringList named = x > 300 ? QStringList{QStringLiteral("x = 310 mm, y = 0 mm: Kraft wirkt auf kein Bauteil")}
+                                          : QStringList{};
+        QCOMPARE(warnings, named);
+        // The diagram ends with the arm.
+        QCOMPARE(beam_solver_state().memberEnd, 300.0);
     }
 }
 

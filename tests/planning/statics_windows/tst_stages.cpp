@@ -306,7 +306,10 @@ void TestStages::bracket_without_rail()
         return;
     }
     const TBeamSolverState& st = beam_solver_state();
-    QCOMPARE(st.memberStart, 40.0);
+    // Standing at 80, the bracket's span starts there, not 40 mm before its
+    // first screw point inside the wall; it ends 510 mm after that point,
+    // within the 550 mm arm.
+    QCOMPARE(st.memberStart, 80.0);
     QCOMPARE(st.memberEnd, 590.0);
     QVERIFY(qAbs(st.bendingStiffness - 4662) < 1e-9);
     QCOMPARE(speicher->GK->text(), QStringLiteral("0,033354"));

@@ -9,7 +9,10 @@
 // the bracket does not have. A portal (posts at x 500 and 1 500, three
 // levels) with the force of level 1 moved right of post V2 (X 1 700, shown
 // at x 2 200 in the element list and the drawing): named, and every figure
-// as without that force.
+// as without that force. A pipe past a bracket's arm is the same case: on
+// the wall bracket AK 41-450 (KH_03, second pipe moved to x 700) and on
+// the angle bracket WK 300/200 left without its rail (G2BSP_Ovrik_04, its
+// pipes at x 250 and 450 on a 300 mm arm).
 #include "ConstructionCheckRun.h"
 #include "shown_number.h"
 
@@ -125,6 +128,70 @@ private slots:
             }
         }
         QVERIFY2(seen, qPrintable(array_text(r.out.value(QLatin1String("anchors")))));
+    }
+
+    /// "nicht stabil" for a pipe past the wall bracket's arm, the bracket
+    /// itself standing: the run was refused, the pipe named and the bracket
+    /// left uncalculated.
+    void pipe_past_a_wall_bracket_is_named_and_loads_nothing()
+    {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString sample = pontix_test::source_dir() + QStringLiteral("/data/install/Samples/KH_03_Wandbefestigung_mit_AK.st2");
+        // Record 3 is the pipe at x 380 (its X field 1, X1 field 3).
+        const ConstructionCheckRun past = run_construction_check(
+            changed_fixture(dir, sample, QStringLiteral("pipe_past.st2"), {}, {{3, 1, "700"}, {3, 3, "700"}}));
+        const ConstructionCheckRun none = run_construction_check(changed_fixture(dir, sample, QStringLiteral("pipe_gone.st2"), {3}));
+        QVERIFY2(past.exit == 0, qPrintable(QStringLiteral("exit %1: %2 %3").arg(past.exit).arg(past.err, past.out.value(QLatin1String("refused")).toString())));
+        QVERIFY2(none.exit == 0, qPrintable(QStringLiteral("exit %1: %2").arg(none.exit).arg(none.err)));
+        QCOMPARE(array_text(past.out.value(QLatin1String("warnings"))),
+                 array_text(QJsonArray{QStringLiteral("x = 700 mm, y = 2000 mm: 76,1 x 2,9 wirkt auf kein Bauteil")}));
+        for (const char* page : {"results", "anchors", "bearings"})
+            QVERIFY2(past.out.value(QLatin1String(page)) == none.out.value(QLatin1String(page)),
+                     qPrintable(QStringLiteral("%1: %2 against %3").arg(QLatin1String(page), QJsonDocument(past.out).toJson(QJsonDocument::Compact),
+                                                                        QJsonDocument(none.out).toJson(QJsonDocument::Compact))));
+        QVERIFY(!past.out.value(QLatin1String("bearings")).toArray().isEmpty());
+    }
+
+    /// The rail deleted under the two pipes: "nicht stabil! 48,3 x 2,6 bei
+    /// x = 450 mm liegt außerhalb des Auslegers (0 bis 330 mm)", and yet
+    /// every page filled from an arm run on to 450 mm, exit 0.
+    void pipe_past_an_angle_bracket_is_named_and_the_arm_carries_the_other()
+    {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString sample = pontix_test::source_dir() + QStringLiteral("/data/install/Samples/G2BSP_Ovrik_04_WK_mit_MS.stk");
+        const ConstructionCheckRun r = run_construction_check(changed_fixture(dir, sample, QStringLiteral("no_rail.stk"), {1}));
+        QVERIFY2(r.exit == 0, qPrintable(QStringLiteral("exit %1: %2 %3").arg(r.exit).arg(r.err, r.out.value(QLatin1String("refused")).toString())));
+        QCOMPARE(array_text(r.out.value(QLatin1String("warnings"))),
+                 array_text(QJsonArray{QStringLiteral("x = 450 mm, y = 2000 mm: 48,3 x 2,6 wirkt auf kein Bauteil")}));
+
+        // By hand: the bracket standing at the wall (x 0) is a beam from 40 mm
+        // before its first screw point (x0 75) to its arm's end at 300 mm, on
+        // its screw points at 75 and 275 mm, its 3,4 kg spread over that
+        // length, the pipe's 0,10759 kN (the sample's weight of the pipe) at
+        // 250 mm. An arm run on to 335 mm gives 2,4 Nm at the pipe.
+        const double x0 = 75, x2 = 275, start = x0 - 40, end = 300, xP = 250;
+        const double W = 3.4 * 9.81 / 1000, P = 0.10759161718575, g = W / (end - start);
+        const double R2 = (W * ((start + end) / 2 - x0) + P * (xP - x0)) / (x2 - x0), R1 = W + P - R2;
+        const double M = R1 * (xP - x0) - g * (xP - start) * (xP - start) / 2;   // kN*mm = Nm, sagging
+        const QJsonObject page = r.out.value(QLatin1String("results")).toObject();
+        const double shownM = pontix_test::shown_number(page.value(QLatin1String("momentMax")).toString());
+        QVERIFY2(std::abs(shownM - M) <= 0.05 + 1e-9, qPrintable(QStringLiteral("maxM shown %1, by hand %2").arg(shownM).arg(M)));
+        QCOMPARE(page.value(QLatin1String("momentMaxAt")).toString(), QStringLiteral("bei x=250 mm"));
+        for (const char* at : {"deflectionMaxAt", "deflectionMinAt", "momentMaxAt", "momentMinAt"}) {
+            const double x = shown_place(page.value(QLatin1String(at)).toString());
+            QVERIFY2(x >= 0 && x <= end, qPrintable(QStringLiteral("%1: %2").arg(QLatin1String(at), page.value(QLatin1String(at)).toString())));
+        }
+        const QJsonArray bearings = r.out.value(QLatin1String("bearings")).toArray();
+        QCOMPARE(bearings.size(), 2);
+        const double hand[] = {R1, R2};
+        for (int i = 0; i < 2; ++i) {
+            const QJsonObject b = bearings.at(i).toObject();
+            QCOMPARE(b.value(QLatin1String("x")).toString(), QString::number(i == 0 ? x0 : x2));
+            const double shown = pontix_test::shown_number(b.value(QLatin1String("main")).toString());
+            QVERIFY2(std::abs(shown - hand[i]) <= 0.005 + 1e-9, qPrintable(array_text(bearings)));
+        }
     }
 
     /// A force beside a portal's posts was left out of the figures without

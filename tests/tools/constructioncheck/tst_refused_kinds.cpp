@@ -1,72 +1,19 @@
 // tools/constructioncheck on one refused construction of every kind: a
 // sample or reference construction with the lines changed that take away
-// its support or fixing (or move a pipe beyond its bracket's arm). The
+// its support or fixing (or leave a bracket beyond another's arm). The
 // check marks each refused; the results page, the bearing reactions and
 // the anchor overview show no figure, and the warnings page (for the
 // ceiling rail on anchors, its message) says why.
+#include "ConstructionCheckRun.h"
 #include "testmain.h"
-#include "screenshot.h"
 
-#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
 #include <QTemporaryDir>
 
-#include <set>
-
 namespace {
-
-// The lines of a construction file and its element records (52 lines
-// each, after the three counted note blocks from line 28 on).
-struct ConstructionLines {
-    QList<QByteArray> lines;
-    int firstRecord = 0;
-    int records = 0;
-};
-
-ConstructionLines read_construction(const QString& path)
-{
-    ConstructionLines c;
-    QFile in(path);
-    if (!in.open(QIODevice::ReadOnly))
-        return c;
-    c.lines = in.readAll().split('\n');
-    int i = 27;
-    for (int block = 0; block < 3; ++block)
-        i += 1 + c.lines.value(i).trimmed().toInt();
-    c.firstRecord = i;
-    while (i + 52 <= c.lines.size() && !c.lines[i].startsWith("STWA")) {
-        ++c.records;
-        i += 52;
-    }
-    return c;
-}
-
-// `source` with the records `removed` taken out and the fields `set`
-// (record, field, text) changed, and the kind tag `tag` when given.
-QString refused_fixture(const QTemporaryDir& dir, const QString& source, const QString& name, const std::set<int>& removed,
-                        const QList<std::tuple<int, int, QByteArray>>& set, const QByteArray& tag = {})
-{
-    ConstructionLines c = read_construction(source);
-    if (c.records == 0)
-        return {};
-    for (const auto& [record, field, text] : set)
-        c.lines[c.firstRecord + 52 * record + field] = text + '\r';
-    if (!tag.isEmpty())
-        c.lines[0].replace(3, 4, tag);   // after the byte-order mark
-    QList<QByteArray> out = c.lines.mid(0, c.firstRecord);
-    for (int r = 0; r < c.records; ++r)
-        if (!removed.count(r))
-            out += c.lines.mid(c.firstRecord + 52 * r, 52);
-    out += c.lines.mid(c.firstRecord + 52 * c.records);
-    QFile file(dir.filePath(name));
-    if (!file.open(QIODevice::WriteOnly))
-        return {};
-    file.write(out.join('\n'));
-    return file.fileName();
-}
 
 QJsonObject checked(const QString& file, int& exit, QString& err)
 {
@@ -134,16 +81,22 @@ private slots:
         const QString noFixing = QStringLiteral("Es fehlt ein Lager oder eine Befestigung.");
         const QString portalIncomplete = QStringLiteral("Dem Portal fehlt ein Pfosten oder der Riegel der Ebene 1.");
         using Set = FieldChanges;
-        // Records: KH01 wall brackets 2 and 9; KH03 second pipe 3 (fields 1
-        // and 3 its X and X1); KV11 and KV12 fixing 3; KH06 wall brackets 2
-        // and 6; the rail on anchors' anchors 2 and 4; the portal's second
-        // post 8.
+        // Records: KH01 wall brackets 2 and 9; KH03 its bracket 1; KF24 the
+        // rail 1 between its two angle brackets; KV11 and KV12 fixing 3;
+        // KH06 wall brackets 2 and 6; the rail on anchors' anchors 2 and 4;
+        // the portal's second post 8.
         QTest::newRow("wall to wall") << samples + "KH_01_Traverse_im_Gang.st2" << "wall_to_wall.st2" << QList<int>{2, 9}
                                       << Set{} << QByteArray() << QStringList{unstable, noFixing};
-        QTest::newRow("wall bracket") << samples + "KH_03_Wandbefestigung_mit_AK.st2" << "wall_bracket.st2" << QList<int>{}
-                                      << Set{{3, 1, "700"}, {3, 3, "700"}} << QByteArray()
-                                      << QStringList{QStringLiteral("x = 700 mm, y = 2000 mm: 76,1 x 2,9 wirkt auf kein Bauteil"), unstable,
-                                                     QStringLiteral("76,1 x 2,9 bei x = 700 mm liegt außerhalb des Auslegers (0 bis 450 mm).")};
+        QTest::newRow("wall bracket") << samples + "KH_03_Wandbefestigung_mit_AK.st2" << "wall_bracket.st2" << QList<int>{1}
+                                      << Set{} << QByteArray() << QStringList{unstable, noFixing};
+        // The left bracket alone becomes the member: the right one stands
+        // 700 mm past its arm, the pipe between them on nothing. The run
+        // said "nicht stabil" and then filled every page from the left
+        // bracket run on to the pipe at 500 mm.
+        QTest::newRow("angle bracket") << samples + "KF_24_F120_Traverse_auf_WK.st2" << "angle_bracket.st2" << QList<int>{1}
+                                       << Set{} << QByteArray()
+                                       << QStringList{unstable, QStringLiteral("WK 300/200 bei x = 1000 mm liegt außerhalb des Auslegers (0 bis 300 mm)."),
+                                                      QStringLiteral("x = 500 mm, y = 2000 mm: 42,4 x 2,6 wirkt auf kein Bauteil")};
         QTest::newRow("floor column") << samples + "KV_12_Bodenstuetze_mit_Auslegern.st2" << "floor_column.st2" << QList<int>{3}
                                       << Set{} << QByteArray() << QStringList{unstable, noFixing};
         QTest::newRow("ceiling column") << samples + "KV_11_Kragarm_unter_Decke.st2" << "ceiling_column.st2" << QList<int>{3}
@@ -160,7 +113,9 @@ private slots:
     }
     /// A column without its fixing: "nicht stabil", then an empty warnings
     /// page; a portal without its post: refused without a word. A refused
-    /// column's anchor overview listed the forces of the stopped run.
+    /// column's anchor overview listed the forces of the stopped run. Two
+    /// angle brackets without their rail: "nicht stabil", exit 0 and every
+    /// page filled.
     void refused_runs_show_no_figures()
     {
         QFETCH(QString, source);
@@ -171,7 +126,7 @@ private slots:
         QFETCH(QStringList, why);
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
-        const QString file = refused_fixture(dir, source, name, std::set<int>(removed.begin(), removed.end()), set, tag);
+        const QString file = changed_fixture(dir, source, name, std::set<int>(removed.begin(), removed.end()), set, tag);
         QVERIFY2(!file.isEmpty(), qPrintable(source));
         int exit = -1;
         QString err;
