@@ -108,3 +108,45 @@ QStringList report_refusal_reasons(const QStringList& warnings, const QStringLis
     }
     return why;
 }
+
+RefusalCause report_refusal_cause(const QStringList& reasons, const RefusalMarks& marks, bool runRefused)
+{
+    if (reasons.isEmpty())
+        return runRefused ? RefusalCause::Stopped : RefusalCause::Limits;
+    const auto any = [&](auto&& test) { return std::any_of(reasons.begin(), reasons.end(), test); };
+    if (any([&](const QString& r) { return marks.missingMember.contains(r); }))
+        return RefusalCause::MissingMember;
+    if (!marks.unstable.isEmpty() && any([&](const QString& r) { return r.startsWith(marks.unstable); }))
+        return RefusalCause::Unstable;
+    const auto offMember = [&](const QString& r) {
+        return std::any_of(marks.loadOffMemberEnds.begin(), marks.loadOffMemberEnds.end(),
+                           [&](const QString& end) { return !end.isEmpty() && r.endsWith(end); });
+    };
+    return std::all_of(reasons.begin(), reasons.end(), offMember) ? RefusalCause::LoadOnNoMember
+                                                                  : RefusalCause::Limits;
+}
+
+RefusalTexts report_refusal_texts(RefusalCause cause, RefusalTarget target)
+{
+    const bool pdf = target == RefusalTarget::Pdf;
+    RefusalTexts t;
+    switch (cause) {
+    case RefusalCause::Stopped:
+        t.head = 461;
+        break;
+    case RefusalCause::Limits:
+        t.head = pdf ? 964 : 923;
+        break;
+    case RefusalCause::Unstable:
+        t.head = pdf ? 2100 : 2103;
+        break;
+    case RefusalCause::MissingMember:
+        t.head = pdf ? 2101 : 2104;
+        break;
+    case RefusalCause::LoadOnNoMember:
+        t.head = pdf ? 2102 : 2105;
+        break;
+    }
+    t.cancelled = pdf ? 1910 : target == RefusalTarget::Print ? 67 : 2106;
+    return t;
+}
