@@ -6,7 +6,8 @@
 //   reactions, anchor overview); after a switch to English the page and
 //   the status line speak English, and no message is repeated.
 // - A frame portal on the floor with its post V2 deleted: refused, and
-//   automatic recalculation goes off; a switch to English gives the
+//   automatic recalculation goes off; its preview, printout and PDF are
+//   refused before any dialog, naming the missing member; a switch to English gives the
 //   warnings page in English all the same, without a message. A portal
 //   calculated with a warning and then switched off by the user stays
 //   uncalculated through a switch of language.
@@ -246,6 +247,30 @@ private slots:
             j.check(german == QStringList{QStringLiteral("Konstruktion überprüfen -> nicht stabil!"),
                                           QStringLiteral("Dem Portal fehlt ein Pfosten oder der Riegel der Ebene 1.")},
                     QStringLiteral("the warnings page reads \"%1\"").arg(german.join(QStringLiteral(" | "))));
+
+            // The windows still hold the figures and both posts of the run
+            // before the deletion: each report is refused before any dialog,
+            // naming the missing member, in its own words.
+            const QString why = QStringLiteral("\nKonstruktion überprüfen -> nicht stabil!\n"
+                                               "Dem Portal fehlt ein Pfosten oder der Riegel der Ebene 1. \n\t -");
+            const struct {
+                const char* command;
+                QString refusal;
+            } reports[] = {
+                {"Vorschau", QStringLiteral("Ein Bauteil fehlt") + why + QStringLiteral("Vorschau wird abgebrochen-")},
+                {"Drucken", QStringLiteral("Ein Bauteil fehlt") + why + QStringLiteral("Druck wird abgebrochen-")},
+                {"Speichern als PDF", QStringLiteral("Ein Bauteil fehlt - PDF-Erzeugung nicht möglich") + why
+                                          + QStringLiteral("PDF-Erzeugung abgebrochen-")},
+            };
+            for (const auto& report : reports) {
+                j.step(QLatin1String(report.command));
+                QString refusal;
+                j.answer_message(QMessageBox::Ok, &refusal);
+                j.choose_menu({QStringLiteral("Datei"), QLatin1String(report.command)});
+                j.wait_for([&] { return !j.answers_pending(); }, QStringLiteral("the refusal of the report"));
+                j.check_answered();
+                j.check(refusal == report.refusal, QStringLiteral("%1 was refused with \"%2\"").arg(QLatin1String(report.command), refusal));
+            }
 
             j.step(QStringLiteral("switch to English"));
             const int said = int(j.messages().size());
