@@ -62,17 +62,15 @@ StaticsFireCounts statics_fire_counts(bool fireCase, double fireUtilisation, boo
     c.warnings = warningRows;
     if (!fireCase)
         return c;
-    if (fireUtilisation <= 1) {
-        c.warnings = warningLines > 2 ? 1 : 0;
-        c.holds = 1;
-        c.exceeded = 0;
-    } else {
-        c.warnings = 1;
-        c.holds = 0;
-        c.exceeded = 1;
-    }
-    if (fireErrorFlag)
-        c.warnings = 1;
+    const bool holds = fireUtilisation <= 1;
+    c.holds = holds ? 1 : 0;
+    c.exceeded = holds ? 0 : 1;
+    // The fire case's own sentence (or the alarm) heads the list; every
+    // warning the workbench shows follows it, the exceeded stress among
+    // them: a proof that names only one failed check passes for one that
+    // holds in the others.
+    const bool named = !holds || fireErrorFlag || warningLines > 0;
+    c.warnings = named ? std::max(1, warningRows) : 0;
     return c;
 }
 

@@ -735,6 +735,9 @@ private slots:
     void utilisation_view()
     {
         reports_portal(1);
+        // Without automatic recalculation the view comes without the short
+        // print dialog.
+        ZelPlan->SpeedButton28->setDown(false);
         const std::pair<const char*, const char*> values[] = {
             {"Panel290", " 80,0 %"}, {"Panel295", " 80,3 %"}, {"Panel301a", "100,2 %"}, {"Panel286", "100 %"},
             {"Panel298", "12 %"},    {"Panel305", "50 %"},    {"Panel309", "95 %"}};

@@ -128,10 +128,13 @@ void TestStaticsReportRules::fire_counts_data()
     // The report's warnings list has 7 lines in every case.
     QTest::newRow("no fire") << false << 0.0 << false << 3 << 7 << 0 << 0;
     QTest::newRow("holds, quiet") << true << 0.8 << false << 0 << 0 << 1 << 0;
-    QTest::newRow("holds at 1") << true << 1.0 << false << 2 << 0 << 1 << 0;
-    QTest::newRow("holds, three warnings") << true << 0.8 << false << 3 << 1 << 1 << 0;
-    QTest::newRow("exceeded") << true << 1.01 << false << 0 << 1 << 0 << 1;
-    QTest::newRow("holds, error flag") << true << 0.8 << true << 0 << 1 << 1 << 0;
+    // A warning (the stress above the allowed one) is printed under the
+    // fire case's heading line, with every other one.
+    QTest::newRow("holds at 1, stress exceeded") << true << 1.0 << false << 2 << 7 << 1 << 0;
+    QTest::newRow("holds, three warnings") << true << 0.8 << false << 3 << 7 << 1 << 0;
+    QTest::newRow("exceeded") << true << 1.01 << false << 0 << 7 << 0 << 1;
+    QTest::newRow("exceeded, stress exceeded") << true << 1.61 << false << 2 << 7 << 0 << 1;
+    QTest::newRow("holds, error flag") << true << 0.8 << true << 0 << 7 << 1 << 0;
 }
 
 void TestStaticsReportRules::fire_counts()
