@@ -238,13 +238,19 @@ void add_fixed_point_pipe_branches(ReportBranchTable& t)
         c.W = fpp_text(221);
         for (const FppControls& m : fpp_current_modules())
             if (fpp_is_bend(m))
-                c.W += fixed_point_leg_suffix(m.leg->text(), m.minimumLeg->caption());
+                c.W += QStringLiteral(" LA");
         c.set(c.W);
     });
+    // A leg shorter than the minimum is said in words beside it, as the
+    // module marks it: the report must not pass for a proof that holds.
     fpp_add_value(t, "LB_rohr_LA_text", [](M m) -> V {
         if (!fpp_is_bend(m))
             return std::nullopt;
-        return FormatFloat(QStringLiteral("0 mm"), fpp_number(m.leg) * 1000);
+        const QString leg = FormatFloat(QStringLiteral("0 mm"), fpp_number(m.leg) * 1000);
+        if (!fixed_point_leg_short(m.leg->text(), m.minimumLeg->caption()))
+            return leg;
+        return leg + QStringLiteral(" - ")
+               + fpp_text(2108).arg(FormatFloat(QStringLiteral("0 mm"), fpp_number(m.minimumLeg) * 1000));
     });
     fpp_add_fixed(t, "LB_rohrwerkstoff", [] { return fpp_text(223); });
     fpp_add_value(t, "LB_rohrwerkstoff_text", [](M m) -> V { return m.material->caption(); });

@@ -40,7 +40,8 @@ QString mlf(int count = 1)
 // The languages the manual names, as text numbers of their names.
 enum class ManualLanguage {
     German = 1438, English, French, Polish, Russian, Czech, Hungarian, Spanish, Italian, Dutch, Norwegian,
-    Portuguese
+    Portuguese,
+    Slovak = 2109, Latvian, Slovenian
 };
 
 QString manual_language(ManualLanguage language)
@@ -316,8 +317,11 @@ void add_manual_chapter_8(ReportBranchTable& t)
     });
     t.add(QStringLiteral("text065"), [](ReportCall& c) {
         QString s = mt(866) + mlf(2);
-        for (const ManualLanguage language : {ManualLanguage::German, ManualLanguage::English, ManualLanguage::French, ManualLanguage::Polish,
-                                        ManualLanguage::Russian, ManualLanguage::Czech, ManualLanguage::Hungarian, ManualLanguage::Spanish})
+        // The interface languages the language choice offers, in its order.
+        for (const ManualLanguage language :
+             {ManualLanguage::German, ManualLanguage::English, ManualLanguage::Italian, ManualLanguage::Polish,
+              ManualLanguage::Russian, ManualLanguage::Slovak, ManualLanguage::Czech, ManualLanguage::French,
+              ManualLanguage::Spanish, ManualLanguage::Latvian, ManualLanguage::Hungarian, ManualLanguage::Slovenian})
             s += manual_language(language) + mlf();
         c.set(s);
     });
@@ -351,14 +355,17 @@ void add_manual_chapter_9(ReportBranchTable& t)
         c.set(mt(872) + mlf() + QStringLiteral("- ") + mt(873) + mlf() + QStringLiteral("- ") + mt(874) + mlf()
               + QStringLiteral("- ") + mt(875));
     });
+    // The print languages the print dialog's country choice offers, each
+    // once, in two columns in the order of its flags.
     t.add(QStringLiteral("text079"), [](ReportCall& c) {
-        c.set(manual_dashed_items_in_lines({ManualLanguage::German, ManualLanguage::English, ManualLanguage::French, ManualLanguage::Italian,
-                                            ManualLanguage::Dutch, ManualLanguage::Norwegian}));
+        c.set(manual_dashed_items_in_lines({ManualLanguage::German, ManualLanguage::English, ManualLanguage::French,
+                                            ManualLanguage::Hungarian, ManualLanguage::Latvian, ManualLanguage::Italian,
+                                            ManualLanguage::Russian, ManualLanguage::Dutch}));
     });
     t.add(QStringLiteral("text080"), [](ReportCall& c) {
-        c.set(manual_dashed_items_in_lines({ManualLanguage::Polish, ManualLanguage::Portuguese, ManualLanguage::French,
-                                            ManualLanguage::Russian, ManualLanguage::Spanish, ManualLanguage::Czech,
-                                            ManualLanguage::Hungarian}));
+        c.set(manual_dashed_items_in_lines({ManualLanguage::Spanish, ManualLanguage::Slovak, ManualLanguage::Polish,
+                                            ManualLanguage::Portuguese, ManualLanguage::Norwegian, ManualLanguage::Czech,
+                                            ManualLanguage::Slovenian}));
     });
     t.add(QStringLiteral("text082"), [](ReportCall& c) {
         c.set(mt(878) + mlf(2) + mt(879) + mlf() + QStringLiteral("( ") + mt(1302)
@@ -399,7 +406,7 @@ void add_manual_chapters_10_to_12(ReportBranchTable& t)
         const int s = step;
         t.add(QString::fromLatin1(name), [s](ReportCall& c) { c.set(manual_step(s)); });
     }
-    add_manual_single_texts(t, {{"text131", 62},  {"text133", 912}, {"text135", 913}, {"text136", 914},
+    add_manual_single_texts(t, {{"text131", 62},  {"text133", 2112}, {"text135", 913}, {"text136", 914},
                                 {"text138", 915}, {"text139", 916}, {"text141", 917}, {"text142", 918},
                                 {"text144", 919}, {"text145", 920}, {"text146", 12},  {"text148", 148},
                                 {"text151", 266}, {"text152", 21},  {"text155", 50}});

@@ -24,6 +24,7 @@
 #include "Processes.h"
 #include "Pu_tx_de_fbu.h"
 #include "Report.h"
+#include "ReportRefusal.h"
 #include "StdCtrls.h"
 #include "Statik01.h"
 #include "SysUtils.h"
@@ -245,7 +246,8 @@ void report_step_output(bool quickExport, bool pdfRefused, bool zoomToPageWidth)
     }
     if (pdf) {
         if (pdfRefused) {
-            steps_message(lookup_text(964, 10), lookup_text(8, 10), MB_OK | MB_ICONWARNING);
+            steps_message(report_refusal_text(RefusalTarget::Pdf, false, 10), lookup_text(8, 10),
+                          MB_OK | MB_ICONWARNING);
             return;
         }
         FileDialogRequest request;
@@ -278,6 +280,14 @@ void report_step_output(bool quickExport, bool pdfRefused, bool zoomToPageWidth)
 
 void report_step_show_error(const std::exception& e)
 {
+    // A figure the report reads that no calculation wrote: the user learns
+    // that no report was made and what to do, not the conversion's words.
+    if (dynamic_cast<const EConvertError*>(&e)) {
+        const bool pdf = ZelPlan && ZelPlan->SpeichernalsPDFneu1->tag() == 1;
+        steps_message(lookup_text(2107) + (pdf ? QLatin1Char('\n') + lookup_text(1801) : QString()), lookup_text(8),
+                      MB_OK | MB_ICONWARNING);
+        return;
+    }
     // On the way to a PDF the user learns the cause and that none was made.
     if (ZelPlan && ZelPlan->SpeichernalsPDFneu1->tag() == 1) {
         steps_message(pdf_not_made_message(e), lookup_text(8), MB_OK | MB_ICONERROR);

@@ -168,8 +168,10 @@ void portal_report(PortalReportKind variant)
     const bool print = z->Druckenneu1->tag() == 1;
     Drucken->prepare_for(print ? TDrucken::Target::Print : pdf ? TDrucken::Target::Pdf : TDrucken::Target::Preview,
                          TDrucken::Family::Portal);
-    report_step_recalculate_if_asked();
-    if (refuse_pdf_for_limits())
+    // Refused before any dialog: a run that was refused left the figures and
+    // the members of the construction calculated before it in the windows
+    // the report reads, and warnings that refuse a PDF are named now.
+    if (refuse_report_of_refused_run(false) || refuse_pdf_for_limits())
         return;
     // The dialog is asked every time, with or without automatic
     // recalculation, and "Abbruch" stops the report.

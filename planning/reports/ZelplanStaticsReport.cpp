@@ -161,37 +161,6 @@ bool statics_write_drawing(const QString& file)
     return true;
 }
 
-// The fire-case check of the last run wrote the fire-case window; a run
-// clears the mark before its stages, so it is set only by a run that got
-// as far as the check.
-bool statics_fire_case_calculated()
-{
-    return ZelPlan->feuer1->tag() == 1;
-}
-
-// Whether the result windows belong to the construction as it stands.
-// While automatic recalculation is on, every change of the construction
-// recalculates it. It is off after start-up, "Neu" and opening a file,
-// after a run that only cleared the results and after a run that stopped
-// at a check: then the windows hold what no calculation of the present
-// construction wrote.
-bool statics_results_current(bool fireCase)
-{
-    return ZelPlan->SpeedButton28->down() && (!fireCase || statics_fire_case_calculated());
-}
-
-// Whether the result windows hold what a calculation of the construction
-// as it stands wrote. A run that stops at a check (not stable, no section
-// values, a bearing force not taken ...) releases automatic recalculation
-// and leaves the figures of the run before it, of another construction, in
-// the windows; in the fire case the fire-case check must have run.
-bool statics_results_calculated(bool fireCase)
-{
-    if (fireCase)
-        return statics_fire_case_calculated();
-    return ZelPlan->SpeedButton28->down() || ZelPlan->statics_stages_complete();
-}
-
 StaticsPageInput statics_page_input(bool fireCase)
 {
     StaticsPageInput in;
@@ -278,20 +247,9 @@ void TZelPlan::Vorschauneu1Click(TObject*)
     const bool fireCase = feuer->tag() != 0;
     brand->setTag(fireCase ? 1 : 0);
     // Results that no run made for the construction as it stands are
-    // calculated first, the same way the print option does it.
-    if (druckoption->CheckBoxBerechnen->checked() || !statics_results_current(fireCase)) {
-        report_step_recalculate(this);
-    }
-    if (!statics_results_calculated(fireCase)) {
-        // The calculation stopped at a check (in the fire case: before the
-        // fire-case check): the result windows still hold figures of no
-        // calculation of this construction, and the report would print them
-        // as the proof. The calculation has just run: the refusal says at
-        // what it stopped.
-        // The warnings the run left (an overloaded component among them)
-        // and the limits the component load list marks as exceeded.
-        Application->MessageBox(report_refusal_text(pdf ? 964 : 923, 461, pdf, 0), lookup_text(8),
-                                MB_OK | MB_ICONWARNING);
+    // calculated first, the same way the print option does it; a run that
+    // stopped at a check refuses the report, saying at what it stopped.
+    if (refuse_report_of_refused_run(fireCase)) {
         Neuzeichnen->Click();
         return;
     }
@@ -421,7 +379,7 @@ void TZelPlan::produce_statics_report(const QString& program, const QString& fil
     }
     if (target == TDrucken::Target::Pdf) {
         if (pdfRefused) {
-            statics_alert(report_refusal_text(964, 964, true, 10), 10);
+            statics_alert(report_refusal_text(RefusalTarget::Pdf, false, 10), 10);
             return;
         }
         SaveDialog2->FileName = construction_files::offered_save_path(statics_pdf_proposal(file));

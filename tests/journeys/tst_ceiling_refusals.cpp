@@ -268,7 +268,8 @@ private slots:
             j.choose_menu({QStringLiteral("Datei"), QStringLiteral("Vorschau")});
             j.wait_for([&] { return !j.answers_pending(); }, QStringLiteral("the refusal of the preview"));
             j.check_answered();
-            names_the_bracket(previewRefusal, QStringLiteral("Grenzwerte überschritten\n"), QStringLiteral("-Druck wird abgebrochen-"));
+            // A preview is not a printout: its refusal says that the preview ends.
+            names_the_bracket(previewRefusal, QStringLiteral("Grenzwerte überschritten\n"), QStringLiteral("-Vorschau wird abgebrochen-"));
         });
     }
 };

@@ -6,13 +6,17 @@
 //   reactions, anchor overview); after a switch to English the page and
 //   the status line speak English, and no message is repeated.
 // - A frame portal on the floor with its post V2 deleted: refused, and
-//   automatic recalculation goes off; a switch to English gives the
+//   automatic recalculation goes off; its preview, printout and PDF are
+//   refused before any dialog, naming the missing member; a switch to English gives the
 //   warnings page in English all the same, without a message. A portal
 //   calculated with a warning and then switched off by the user stays
 //   uncalculated through a switch of language.
 // - The sample KV12 with 1 kN more on its right bracket, which overloads
 //   it: the calculation stops, and the anchor overview no longer lists the
 //   forces of the stopped run beside an empty table of bearing reactions.
+// - A frame portal with 40 kN on level 1: "Speichern als PDF" is refused
+//   before the print dialog and the save question, naming the overloaded
+//   member.
 // - The sample KH03 with 5 kN on its bracket: "Speichern als PDF" is
 //   refused before anything is asked, naming the exceeded limit, in words
 //   for a PDF; a switch to English gives the warnings page and the status
@@ -247,6 +251,30 @@ private slots:
                                           QStringLiteral("Dem Portal fehlt ein Pfosten oder der Riegel der Ebene 1.")},
                     QStringLiteral("the warnings page reads \"%1\"").arg(german.join(QStringLiteral(" | "))));
 
+            // The windows still hold the figures and both posts of the run
+            // before the deletion: each report is refused before any dialog,
+            // naming the missing member, in its own words.
+            const QString why = QStringLiteral("\nKonstruktion überprüfen -> nicht stabil!\n"
+                                               "Dem Portal fehlt ein Pfosten oder der Riegel der Ebene 1. \n\t -");
+            const struct {
+                const char* command;
+                QString refusal;
+            } reports[] = {
+                {"Vorschau", QStringLiteral("Ein Bauteil fehlt") + why + QStringLiteral("Vorschau wird abgebrochen-")},
+                {"Drucken", QStringLiteral("Ein Bauteil fehlt") + why + QStringLiteral("Druck wird abgebrochen-")},
+                {"Speichern als PDF", QStringLiteral("Ein Bauteil fehlt - PDF-Erzeugung nicht möglich") + why
+                                          + QStringLiteral("PDF-Erzeugung abgebrochen-")},
+            };
+            for (const auto& report : reports) {
+                j.step(QLatin1String(report.command));
+                QString refusal;
+                j.answer_message(QMessageBox::Ok, &refusal);
+                j.choose_menu({QStringLiteral("Datei"), QLatin1String(report.command)});
+                j.wait_for([&] { return !j.answers_pending(); }, QStringLiteral("the refusal of the report"));
+                j.check_answered();
+                j.check(refusal == report.refusal, QStringLiteral("%1 was refused with \"%2\"").arg(QLatin1String(report.command), refusal));
+            }
+
             j.step(QStringLiteral("switch to English"));
             const int said = int(j.messages().size());
             journey::choose_language(j, QStringLiteral("Image_EN"));
@@ -409,6 +437,45 @@ private slots:
                     QStringLiteral("German stays on the warnings page: \"%1\"").arg(english.join(QStringLiteral(" | "))));
             j.check(status_text(j) == QLatin1String("Warnings or errors are present."),
                     QStringLiteral("the status line reads \"%1\"").arg(status_text(j)));
+        });
+    }
+
+    /// A portal with 40 kN on level 1: "Speichern als PDF" showed the print
+    /// dialog and the save question first, then only the heading, naming no
+    /// limit; the portal's members are checked as the editor paints them.
+    void overloaded_portal_pdf_refused_first()
+    {
+        if (!journey::in_program_folder()) {
+            journey::Installation inst;
+            QVERIFY(inst.run(QStringLiteral("refused_runs"), QStringLiteral("portal_pdf")));
+            return;
+        }
+        if (journey::part() != QLatin1String("portal_pdf"))
+            QSKIP("runs in its own program");
+        Journey j(QStringLiteral("overloaded_portal_pdf"));
+        JOURNEY_RUN(j, {
+            journey::start_program_as_main(j);
+            j.step(QStringLiteral("a frame portal on the floor with 40 kN on level 1, calculated"));
+            QWidget* portal = journey::open_portal_window(j, QStringLiteral("SpeedButton6"));
+            journey::take_portal_over(j, portal);
+            journey::place_point_force(j, QStringLiteral("1500"), QStringLiteral("1500"), QStringLiteral("40"));
+            journey::results_and_auto(j);
+            j.check_modals();
+
+            j.step(QStringLiteral("Speichern als PDF: refused before anything is asked"));
+            QString refusal;
+            j.answer_message(QMessageBox::Ok, &refusal);
+            const int said = int(j.messages().size());
+            j.choose_menu({QStringLiteral("Datei"), QStringLiteral("Speichern als PDF")});
+            j.wait_for([&] { return !j.answers_pending(); }, QStringLiteral("the refusal of the PDF"));
+            j.check_answered();
+            j.check_modals();
+            j.check(int(j.messages().size()) == said + 1, QStringLiteral("the command said %1").arg(j.messages().mid(said).join(QStringLiteral("; "))));
+            const QStringList lines = refusal.split(QLatin1Char('\n'));
+            j.check(lines.size() >= 3 && lines.first() == QStringLiteral("Grenzwerte überschritten - PDF-Erzeugung nicht möglich")
+                        && lines.mid(1).join(QLatin1Char(' ')).contains(QStringLiteral("Auslastung überschritten")),
+                    QStringLiteral("the refusal names no limit: \"%1\"").arg(refusal));
+            j.check(refusal.endsWith(QStringLiteral("-PDF-Erzeugung abgebrochen-")), QStringLiteral("the refusal ends \"%1\"").arg(refusal.right(40)));
         });
     }
 

@@ -50,9 +50,9 @@ bool fixed_point_is_plastic_series(int seriesIndex)
     return seriesIndex >= 5 && seriesIndex <= 9;
 }
 
-QString fixed_point_leg_suffix(const QString& leg, const QString& minimumLeg)
+bool fixed_point_leg_short(const QString& leg, const QString& minimumLeg)
 {
-    return parse_number(leg) < parse_number(minimumLeg) ? QStringLiteral(" LA ??") : QStringLiteral(" LA");
+    return parse_number(leg) < parse_number(minimumLeg);
 }
 
 QString fixed_point_insulation_text(const FixedPointInsulation& insulation, const std::function<QString(int)>& text)

@@ -54,9 +54,10 @@ FixedPointPipeLengthTexts fixed_point_pipe_lengths(const std::vector<FixedPointM
 // their "allowable stress" is the material factor C, printed without a unit.
 bool fixed_point_is_plastic_series(int seriesIndex);
 
-// The suffix of the pipe-length heading for a bend: " LA ??" when the
-// entered leg length is shorter than the calculated minimum, else " LA".
-QString fixed_point_leg_suffix(const QString& leg, const QString& minimumLeg);
+// Whether a bend's entered leg length (m, as typed) is shorter than the
+// calculated minimum (m, as the module shows it): the check the module
+// marks and the report names in words beside the leg length.
+bool fixed_point_leg_short(const QString& leg, const QString& minimumLeg);
 
 // The insulation as the pipe-line dialog describes it.
 struct FixedPointInsulation {

@@ -8,6 +8,17 @@
 
 namespace {
 
+// A part's name before its designation. Where the name ends in the kind
+// code the designation begins with (the French "Embase STA" before
+// "STA T 100"), the code is printed once.
+QString named_part(const QString& name, const QString& designation)
+{
+    const QString code = name.section(QLatin1Char(' '), -1);
+    if (name.contains(QLatin1Char(' ')) && designation.startsWith(code + QLatin1Char(' ')))
+        return name.left(name.size() - code.size()) + designation;
+    return name + QLatin1Char(' ') + designation;
+}
+
 // Rows of equal designation add up; the first keeps its place.
 struct Grouped {
     QString designation, article;
@@ -79,7 +90,7 @@ PortalPartsList portal_parts_list(const PortalPartsInput& in, int textMode)
         adapters.front().amount = 2;
     for (const Grouped& g : adapters)
         out.orderRows.push_back({QString(), g.article, FormatFloat(QStringLiteral("0"), g.amount), piece,
-                                 text(1) + QLatin1Char(' ') + g.designation, QString()});
+                                 named_part(text(1), g.designation), QString()});
     out.orderRows.push_back({QString(), in.screw.article, QString::number(fo::kScrewPack), piece,
                              text(1018) + QLatin1Char(' ') + in.screw.designation + QStringLiteral(" *)"), QString()});
 

@@ -62,17 +62,15 @@ StaticsFireCounts statics_fire_counts(bool fireCase, double fireUtilisation, boo
     c.warnings = warningRows;
     if (!fireCase)
         return c;
-    if (fireUtilisation <= 1) {
-        c.warnings = warningLines > 2 ? 1 : 0;
-        c.holds = 1;
-        c.exceeded = 0;
-    } else {
-        c.warnings = 1;
-        c.holds = 0;
-        c.exceeded = 1;
-    }
-    if (fireErrorFlag)
-        c.warnings = 1;
+    const bool holds = fireUtilisation <= 1;
+    c.holds = holds ? 1 : 0;
+    c.exceeded = holds ? 0 : 1;
+    // The fire case's own sentence (or the alarm) heads the list; every
+    // warning the workbench shows follows it, the exceeded stress among
+    // them: a proof that names only one failed check passes for one that
+    // holds in the others.
+    const bool named = !holds || fireErrorFlag || warningLines > 0;
+    c.warnings = named ? std::max(1, warningRows) : 0;
     return c;
 }
 
@@ -107,4 +105,46 @@ QStringList report_refusal_reasons(const QStringList& warnings, const QStringLis
                        + QStringLiteral("): ") + exceeded.join(QStringLiteral(", "));
     }
     return why;
+}
+
+RefusalCause report_refusal_cause(const QStringList& reasons, const RefusalMarks& marks, bool runRefused)
+{
+    if (reasons.isEmpty())
+        return runRefused ? RefusalCause::Stopped : RefusalCause::Limits;
+    const auto any = [&](auto&& test) { return std::any_of(reasons.begin(), reasons.end(), test); };
+    if (any([&](const QString& r) { return marks.missingMember.contains(r); }))
+        return RefusalCause::MissingMember;
+    if (!marks.unstable.isEmpty() && any([&](const QString& r) { return r.startsWith(marks.unstable); }))
+        return RefusalCause::Unstable;
+    const auto offMember = [&](const QString& r) {
+        return std::any_of(marks.loadOffMemberEnds.begin(), marks.loadOffMemberEnds.end(),
+                           [&](const QString& end) { return !end.isEmpty() && r.endsWith(end); });
+    };
+    return std::all_of(reasons.begin(), reasons.end(), offMember) ? RefusalCause::LoadOnNoMember
+                                                                  : RefusalCause::Limits;
+}
+
+RefusalTexts report_refusal_texts(RefusalCause cause, RefusalTarget target)
+{
+    const bool pdf = target == RefusalTarget::Pdf;
+    RefusalTexts t;
+    switch (cause) {
+    case RefusalCause::Stopped:
+        t.head = 461;
+        break;
+    case RefusalCause::Limits:
+        t.head = pdf ? 964 : 923;
+        break;
+    case RefusalCause::Unstable:
+        t.head = pdf ? 2100 : 2103;
+        break;
+    case RefusalCause::MissingMember:
+        t.head = pdf ? 2101 : 2104;
+        break;
+    case RefusalCause::LoadOnNoMember:
+        t.head = pdf ? 2102 : 2105;
+        break;
+    }
+    t.cancelled = pdf ? 1910 : target == RefusalTarget::Print ? 67 : 2106;
+    return t;
 }

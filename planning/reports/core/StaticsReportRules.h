@@ -68,3 +68,38 @@ QString statics_pdf_proposal(const QString& fileName);
 // "component;x = ..;y = ..;<check>;<verdict>;<check>;<verdict>...".
 QStringList report_refusal_reasons(const QStringList& warnings, const QStringList& componentLines,
                                    const QString& overloaded);
+
+// What stops a report, as the first line of its refusal names it.
+enum class RefusalCause {
+    Stopped,         // the calculation stopped and left no warning to name
+    Limits,          // a limit is exceeded (any warning that is none of the below)
+    Unstable,        // the construction is not stable
+    MissingMember,   // a member the construction needs is missing
+    LoadOnNoMember,  // loads that no member carries, and nothing else
+};
+
+// The words by which the warnings list says those causes, in the language
+// the warnings were written in.
+struct RefusalMarks {
+    QString unstable;              // the start of the "not stable" line
+    QStringList missingMember;     // whole lines that name a missing member
+    QStringList loadOffMemberEnds; // endings of the lines naming a load on no member
+};
+
+// The cause a refusal names for `reasons` (report_refusal_reasons): a
+// missing member before instability before exceeded limits; loads on no
+// member only when nothing else is named. Without a reason: Stopped when
+// the run was refused, else Limits.
+RefusalCause report_refusal_cause(const QStringList& reasons, const RefusalMarks& marks, bool runRefused);
+
+// Where a refused report was to go; each says in its own words that it is
+// not made.
+enum class RefusalTarget { Preview, Print, Pdf };
+
+// Text numbers of a refusal: its first line for `cause` and its last line
+// (what is cancelled) for `target`.
+struct RefusalTexts {
+    int head = 0;
+    int cancelled = 0;
+};
+RefusalTexts report_refusal_texts(RefusalCause cause, RefusalTarget target);

@@ -113,9 +113,9 @@ void TestFixedPointReportValues::pipe_lengths_last_module_stands()
 
 void TestFixedPointReportValues::leg_suffix_and_plastic_series()
 {
-    QCOMPARE(fixed_point_leg_suffix(QStringLiteral("0,8"), QStringLiteral("1,02    ")), QStringLiteral(" LA ??"));
-    QCOMPARE(fixed_point_leg_suffix(QStringLiteral("1,02"), QStringLiteral("1,02    ")), QStringLiteral(" LA"));
-    QCOMPARE(fixed_point_leg_suffix(QStringLiteral("1,5"), QStringLiteral("1,02    ")), QStringLiteral(" LA"));
+    QVERIFY(fixed_point_leg_short(QStringLiteral("0,8"), QStringLiteral("1,02    ")));
+    QVERIFY(!fixed_point_leg_short(QStringLiteral("1,02"), QStringLiteral("1,02    ")));
+    QVERIFY(!fixed_point_leg_short(QStringLiteral("1,5"), QStringLiteral("1,02    ")));
     for (int series = -1; series <= 10; ++series)
         QCOMPARE(fixed_point_is_plastic_series(series), series >= 5 && series <= 9);
 }

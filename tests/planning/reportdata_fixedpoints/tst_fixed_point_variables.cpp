@@ -276,10 +276,13 @@ void TestFixedPointVariables::lbend_report_values()
     // An empty pipe standard panel; a leg below the minimum.
     LBogen->Panel13->setCaption(QString());
     QCOMPARE(fpv("LB_rohrauswahl_text"), QStringLiteral("-----"));
+    // The heading stays; the value says in words that the leg is too short.
     LBogen->Panel15->setCaption("1,6    ");
-    QCOMPARE(fpv("LB_rohr_LA"), fpv_text(221) + " LA ??");
+    QCOMPARE(fpv("LB_rohr_LA"), fpv_text(221) + " LA");
+    QCOMPARE(fpv("LB_rohr_LA_text"), QStringLiteral("1500 mm - zu kurz (mindestens 1600 mm)"));
     LBogen->Panel15->setCaption("1,5    ");
     QCOMPARE(fpv("LB_rohr_LA"), fpv_text(221) + " LA");
+    QCOMPARE(fpv("LB_rohr_LA_text"), QStringLiteral("1500 mm"));
 
     // The headings follow the print country, the values keep the window's texts.
     Drucken->Land1->setTag(1);
@@ -299,8 +302,10 @@ void TestFixedPointVariables::module_rule_later_module_wins()
     QCOMPARE(fpv("LB_rohr_AD_text"), QStringLiteral("114,3 mm"));
     QCOMPARE(fpv("LB_rohr_mLA_text"), QStringLiteral("1750 mm"));
     QCOMPARE(fpv("LB_rohr_LE"), fpv_text(150) + "/2");
-    // Suffixes are appended per module: the L-bend's leg suffices, the U-bend's does not.
-    QCOMPARE(fpv("LB_rohr_LA"), fpv_text(221) + " LA LA ??");
+    // The heading names the leg once per module; the value, the later
+    // module's, says that the U-bend's leg is too short.
+    QCOMPARE(fpv("LB_rohr_LA"), fpv_text(221) + " LA LA");
+    QCOMPARE(fpv("LB_rohr_LA_text"), QStringLiteral("800 mm - zu kurz (mindestens 1750 mm)"));
     QCOMPARE(fpv("LB_rohr_FPK"), fpv_text(94) + " FP1x");
     // L-bend-only lines keep the L-bend's value.
     QCOMPARE(fpv("LB_rohr_BK2_text"), LBogen->Panel80->caption().trimmed() + " kN");

@@ -106,14 +106,29 @@ private slots:
         QCOMPARE(v("text050"), lookup_text(845, 9));
     }
 
+    /// The manual lists the languages the program offers: the twelve of the
+    /// language choice, the fifteen print languages of the print dialog's
+    /// country choice each once, and the wall step in the dialog's unit.
+    void lists_and_steps_as_the_program_is()
+    {
+        QStringList shown = v("text065").split('\n', Qt::SkipEmptyParts);
+        QCOMPARE(shown.takeFirst(), lookup_text(866, 9));
+        QCOMPARE(shown, QStringList({"Deutsch", "Englisch", "Italienisch", "Polnisch", "Russisch", "Slowakisch",
+                                     "Tschechisch", "Französisch", "Spanisch", "Lettisch", "Ungarisch", "Slowenisch"}));
+        QStringList printed = (v("text079") + '\n' + v("text080")).split('\n');
+        QCOMPARE(printed.size(), 15);
+        QCOMPARE(int(printed.removeDuplicates()), 0);
+        for (const char* language : {"Deutsch", "Französisch", "Niederländisch", "Norwegisch", "Portugiesisch",
+                                     "Lettisch", "Slowakisch", "Slowenisch"})
+            QVERIFY2(printed.contains(QStringLiteral("- ") + QString::fromUtf8(language)), language);
+        QCOMPARE(v("text133"), QStringLiteral("Rechte Wand auswählen und bei 2000 mm setzen"));
+    }
+
     void pieces_join_as_written()
     {
         QCOMPARE(v("text001"), lookup_text(1592, 9) + ".");
         QCOMPARE(v("u007"), "6.   " + lookup_text(796, 9));
         QCOMPARE(v("u012"), "11.   Pontix " + lookup_text(129, 9));
-        QVERIFY(v("text079").endsWith("- Norwegisch"));
-        QCOMPARE(v("text079").count('\n'), 5);
-        QVERIFY(v("text080").endsWith("- Ungarisch"));
         QVERIFY(v("text096").endsWith("\n\n"));
         QVERIFY(v("text150").startsWith("\n\nDIN 2448 (EN 10220)\n\n"));
         QCOMPARE(v("text149").count("\n\n"), 13);

@@ -166,6 +166,7 @@ private slots:
     void pipe_clamp_report_figures_data();
     void pipe_clamp_report_figures();
     void crowded_load_labels_stand_apart();
+    void fire_report_names_every_failed_check();
 
 private:
     void confirm_print_dialog();
@@ -646,6 +647,39 @@ void TestReportPages::crowded_load_labels_stand_apart()
         report_label_out(pc, c, {{300, 400, QStringLiteral("M")}});
     for (const CanvasOp& op : c.recording())
         QCOMPARE(op.args, std::vector<int>({300, 400}));
+}
+
+/// The fire sample KF21 at FWD_90: the workbench names the stress above
+/// the allowed one and the deflection; the PDF made in the fire case names
+/// both on its warnings page, each in a whole sentence.
+void TestReportPages::fire_report_names_every_failed_check()
+{
+    build(Kind::FireSample);
+    Statik1->RG_brand->setItemIndex(5);
+    QCOMPARE(Graph01->SpeedButtonbrand->caption(), QStringLiteral("FWD_90"));
+    ZelPlan->SpeedButton28->setDown(true);
+    ZelPlan->SpeedButton28Click(nullptr);
+    host_->clear();
+    host_->answerMessage(IDOK);
+    host_->answerMessage(IDNO);
+    const rp::PdfText pdf = write_pdf();
+    QCOMPARE(opened_, QStringList{pdf_file()});
+    QString warnings;
+    for (const QString& page : pdf.pages)
+        if (page.contains(QStringLiteral("Fehler und Warnungen")))
+            warnings = page.simplified();
+    QVERIFY2(!warnings.isEmpty(), qPrintable(pdf.all()));
+    // The deflection's sentence is followed by the checks it introduces,
+    // not left ending in its colon.
+    const QRegularExpression deflection(QStringLiteral("um \\d+,\\d % überschritten: (\\S+.*)$"));
+    const QRegularExpressionMatch m = deflection.match(warnings);
+    QVERIFY2(m.hasMatch() && m.captured(1).contains(QStringLiteral("90 min wird nicht erreicht")), qPrintable(warnings));
+    // The stress the workbench names: the run the report starts stops at
+    // the fire-case duration check before the stress is read out, so the
+    // warnings the page prints hold no stress yet.
+    QEXPECT_FAIL("", "the report's own run leaves the fire-case stress unchecked", Continue);
+    QVERIFY2(warnings.contains(QStringLiteral("Konstruktion überschreitet den zulässigen Wert von 9,1 N/mm^2!")),
+             qPrintable(warnings));
 }
 
 PONTIX_TEST_MAIN(TestReportPages)

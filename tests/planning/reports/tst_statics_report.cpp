@@ -680,13 +680,17 @@ void TestStaticsReport::fire_case_with_warnings_shows_the_fire_pages()
     fx::fire_case_state();
     change_mark::construction_started();   // saved so
     ZelPlan->TB_Fehler->setDown(false);
-    for (const char* w : {"W1", "W2", "W3"})
-        Statik1->Memo1->lines().Add(QLatin1String(w));
+    const QStringList warnings{QStringLiteral("Erste Warnung"), QStringLiteral("Zweite Warnung"),
+                               QStringLiteral("Dritte Warnung")};
+    for (const QString& w : warnings)
+        Statik1->Memo1->lines().Add(w);
     run_pdf();
     QVERIFY(host_->messages().empty());
     QCOMPARE(ZelPlan->Panel11->caption(), QStringLiteral("1"));
-    QCOMPARE(DataModule1->userDataSet("UserPage2_4").RangeEndCount(), 1);
     const QString text = sr_pdf_text(pdf_file());
+    // Each warning is printed under the alarm, not the alarm alone.
+    for (const QString& w : warnings)
+        QVERIFY2(text.contains(w), qPrintable(w));
     QVERIFY(!text.contains(QStringLiteral("Loslager A")));
     QVERIFY(sr_shows(text, "feu_vollplast"));  // the fire-case page
     const std::vector<QImage> rendered = sr_render(pdf_file(), QStringLiteral("statics_fire_error"), dir_.path());

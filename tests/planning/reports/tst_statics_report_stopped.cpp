@@ -203,34 +203,45 @@ void TestStaticsReportStopped::stopped_calculation_prints_no_earlier_figure_data
     using Edit = std::function<void()>;
     QTest::addColumn<Edit>("edit");
     QTest::addColumn<int>("answer");  // to the calculation's question, 0 without one
+    // The refusal's first line, naming the cause, for a printout and a PDF.
+    QTest::addColumn<QString>("head");
+    QTest::addColumn<QString>("pdfHead");
+    const QString unstable = QStringLiteral("Konstruktion nicht stabil");
+    const QString unstablePdf = QStringLiteral("Konstruktion nicht stabil - PDF-Erzeugung nicht möglich");
+    const QString limits = QStringLiteral("Grenzwerte überschritten");
+    const QString limitsPdf = QStringLiteral("Grenzwerte überschritten - PDF-Erzeugung nicht möglich");
 
-    QTest::newRow("no bearing: not stable") << Edit([] { stopped_edit_rows(stopped_is_bearing, {}); }) << 0;
+    QTest::newRow("no bearing: not stable") << Edit([] { stopped_edit_rows(stopped_is_bearing, {}); }) << 0
+                                            << unstable << unstablePdf;
     QTest::newRow("one bearing") << Edit([] {
         stopped_edit_rows([](TADOQuery* q) { return q->FieldByName("LK").AsString() == QLatin1String("LL"); }, {});
-    }) << 0;
+    }) << 0 << QStringLiteral("Last ohne tragendes Bauteil")
+       << QStringLiteral("Last ohne tragendes Bauteil - PDF-Erzeugung nicht möglich");
     QTest::newRow("member without section values") << Edit([] {
         stopped_edit_rows({}, [](TADOQuery* q) {
             if (q->FieldByName("LK").AsString() == QLatin1String("MS"))
                 q->FieldByName("Bauteil").setAsString(QStringLiteral("99/99/9,99"));
         });
-    }) << 0;
+    }) << 0 << limits << limitsPdf;
     const Edit overload = [] {
         stopped_edit_rows({}, [](TADOQuery* q) {
             if (q->FieldByName("LK").AsString() == QLatin1String("KF"))
                 q->FieldByName("Kraft1").setAsFloat(q->FieldByName("Kraft1").AsFloat() * 400);
         });
     };
-    QTest::newRow("bearing force above the limit, not taken") << overload << int(IDNO);
+    QTest::newRow("bearing force above the limit, not taken") << overload << int(IDNO) << limits << limitsPdf;
     QTest::newRow("bearing force above the limit of the customer edition") << Edit([overload] {
         ZelPlan->SB_4C->setDown(true);
         overload();
-    }) << 0;
+    }) << 0 << limits << limitsPdf;
 }
 
 void TestStaticsReportStopped::stopped_calculation_prints_no_earlier_figure()
 {
     QFETCH(std::function<void()>, edit);
     QFETCH(int, answer);
+    QFETCH(QString, head);
+    QFETCH(QString, pdfHead);
     calculate_wall_construction();
     QVERIFY2(host_->messages().empty(), qPrintable(statics_report_fixture::messages_said(*host_)));
     QVERIFY(ZelPlan->SpeedButton28->down());
@@ -274,14 +285,13 @@ void TestStaticsReportStopped::stopped_calculation_prints_no_earlier_figure()
         for (const QString& line : Statik1->Memo1->lines().list())
             if (!line.trimmed().isEmpty())
                 warnings << line.trimmed();
-        // A PDF's refusal ends in words for a PDF, not for a printout.
+        // Its first line names the cause; a PDF's refusal ends in words for
+        // a PDF, not for a printout.
         const QString cancelled = pdf ? QStringLiteral(" \n\t -PDF-Erzeugung abgebrochen-")
                                       : QStringLiteral(" \n\t -Druck wird abgebrochen-");
         const QString refusal = warnings.isEmpty()
             ? QStringLiteral("Berechnung abgebrochen") + cancelled
-            : (pdf ? QStringLiteral("Grenzwerte überschritten - PDF-Erzeugung nicht möglich\n")
-                   : QStringLiteral("Grenzwerte überschritten\n"))
-                + warnings.join(QLatin1Char('\n')) + cancelled;
+            : (pdf ? pdfHead : head) + QLatin1Char('\n') + warnings.join(QLatin1Char('\n')) + cancelled;
         QCOMPARE(host_->messages().back().text, refusal);
         QCOMPARE(host_->messages().back().caption, lookup_text(8));
         QVERIFY(host_->fileRequests().empty());

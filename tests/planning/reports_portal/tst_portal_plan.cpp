@@ -94,6 +94,22 @@ private slots:
             QVERIFY(row[0].isEmpty() && row[5].isEmpty());
     }
 
+    // In French the adapter's name ends in its code ("Embase STA"): the
+    // order list names "Embase STA T 100", not the code twice.
+    void parts_list_names_the_adapter_code_once()
+    {
+        LanguageSources french;
+        french.ui_language = [] { return 6; };
+        french.print_country = [] { return 6; };
+        set_language_sources(french);
+        const PortalPartsList l = portal_parts_list(portal(1));
+        LanguageSources german;
+        german.ui_language = [] { return 0; };
+        german.print_country = [] { return 0; };
+        set_language_sources(german);
+        QCOMPARE(l.orderRows[2][4], QStringLiteral("Embase STA T 100"));
+    }
+
     // Weight per series at the catalogue's mass rounded to one decimal (6.4,
     // 10.8 and 14.1 kg/m); the level beams grouped by profile, one row with
     // their count, as the report prints them too.

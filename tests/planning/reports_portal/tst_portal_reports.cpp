@@ -80,9 +80,10 @@ void reports_portal(int levels, bool standing = false)
     pontix_test::append_element(ohne(), QStringLiteral("QK"), QStringLiteral("Streckenlast"), 600,
                                 {{"Y1", level(1500)}, {"Kraft1", 0.5}, {"XL1", 300}, {"Kraft3", 1}, {"Text01", "q1"}, {"Richtung", "0"}});
     ZelPlan->Timer2->setTag(1);
+    // Calculated with automatic recalculation on, as a user leaves it: the
+    // report takes the results as the portal's own.
     ZelPlan->SpeedButton28->setDown(true);
     ZelPlan->SpeedButton28Click(nullptr);
-    ZelPlan->SpeedButton28->setDown(false);
     // The member checks the workbench's result page runs after a recalculation.
     for (const char* key : {"TP_V1", "TP_V2", "TP_E1", "TP_E2", "TP_E3"})
         if (levels >= 2 || QByteArray(key) != "TP_E2")
@@ -734,6 +735,9 @@ private slots:
     void utilisation_view()
     {
         reports_portal(1);
+        // Without automatic recalculation the view comes without the short
+        // print dialog.
+        ZelPlan->SpeedButton28->setDown(false);
         const std::pair<const char*, const char*> values[] = {
             {"Panel290", " 80,0 %"}, {"Panel295", " 80,3 %"}, {"Panel301a", "100,2 %"}, {"Panel286", "100 %"},
             {"Panel298", "12 %"},    {"Panel305", "50 %"},    {"Panel309", "95 %"}};
@@ -830,7 +834,10 @@ private slots:
         host.onShowModal(warned);
         ZelPlan->Vorschau_RSClick(nullptr);
         QCOMPARE(int(host.messages().size()), 1);
-        QCOMPARE(host.messages()[0].text, QStringLiteral("Grenzwerte überschritten - PDF-Erzeugung nicht möglich"));
+        // Refused after the print dialog, since the warning came only then:
+        // all the same naming it.
+        QCOMPARE(host.messages()[0].text, QStringLiteral("Grenzwerte überschritten - PDF-Erzeugung nicht möglich\n"
+                                                         "Profil überlastet \n\t -PDF-Erzeugung abgebrochen-"));
         ZelPlan->feuer->setTag(1);
         host.clear();
         host.onShowModal(warned);

@@ -27,6 +27,8 @@ private slots:
     void fire_counts();
     void pdf_names_data();
     void pdf_names();
+    void refusal_cause_data();
+    void refusal_cause();
 };
 
 void TestStaticsReportRules::page_selection_data()
@@ -126,10 +128,13 @@ void TestStaticsReportRules::fire_counts_data()
     // The report's warnings list has 7 lines in every case.
     QTest::newRow("no fire") << false << 0.0 << false << 3 << 7 << 0 << 0;
     QTest::newRow("holds, quiet") << true << 0.8 << false << 0 << 0 << 1 << 0;
-    QTest::newRow("holds at 1") << true << 1.0 << false << 2 << 0 << 1 << 0;
-    QTest::newRow("holds, three warnings") << true << 0.8 << false << 3 << 1 << 1 << 0;
-    QTest::newRow("exceeded") << true << 1.01 << false << 0 << 1 << 0 << 1;
-    QTest::newRow("holds, error flag") << true << 0.8 << true << 0 << 1 << 1 << 0;
+    // A warning (the stress above the allowed one) is printed under the
+    // fire case's heading line, with every other one.
+    QTest::newRow("holds at 1, stress exceeded") << true << 1.0 << false << 2 << 7 << 1 << 0;
+    QTest::newRow("holds, three warnings") << true << 0.8 << false << 3 << 7 << 1 << 0;
+    QTest::newRow("exceeded") << true << 1.01 << false << 0 << 7 << 0 << 1;
+    QTest::newRow("exceeded, stress exceeded") << true << 1.61 << false << 2 << 7 << 0 << 1;
+    QTest::newRow("holds, error flag") << true << 0.8 << true << 0 << 7 << 1 << 0;
 }
 
 void TestStaticsReportRules::fire_counts()
@@ -168,6 +173,44 @@ void TestStaticsReportRules::pdf_names()
     QFETCH(QString, proposal);
     QCOMPARE(statics_pdf_title(file), title);
     QCOMPARE(statics_pdf_proposal(file), proposal);
+}
+
+// The warnings of refused and warned runs as the workbench writes them;
+// the heading of the refusal names the graver cause.
+void TestStaticsReportRules::refusal_cause_data()
+{
+    QTest::addColumn<QStringList>("reasons");
+    QTest::addColumn<bool>("runRefused");
+    QTest::addColumn<int>("cause");
+    const QString unstable = QStringLiteral("Konstruktion überprüfen -> nicht stabil!");
+    const QString noPost = QStringLiteral("Dem Portal fehlt ein Pfosten oder der Riegel der Ebene 1.");
+    const QString offMember = QStringLiteral("x = 2500 mm, y = 0 mm: Kraft wirkt auf kein Bauteil");
+    const QString partly = QStringLiteral("x = 900 mm, y = 0 mm: Streckenlast wirkt nur zum Teil auf das Bauteil");
+    const QString overloaded = QStringLiteral("WK 100/100 (x = 0 mm, y = 0 mm): Anker");
+    QTest::newRow("stopped without a word") << QStringList() << true << int(RefusalCause::Stopped);
+    QTest::newRow("blank warnings of a run that went through") << QStringList() << false << int(RefusalCause::Limits);
+    QTest::newRow("overloaded component") << QStringList{overloaded} << true << int(RefusalCause::Limits);
+    QTest::newRow("unstable column")
+        << QStringList{unstable, QStringLiteral("Es fehlt ein Lager oder eine Befestigung.")} << true
+        << int(RefusalCause::Unstable);
+    QTest::newRow("portal without a post") << QStringList{unstable, noPost} << true << int(RefusalCause::MissingMember);
+    QTest::newRow("loads on no member alone") << QStringList{offMember, partly} << false
+                                              << int(RefusalCause::LoadOnNoMember);
+    QTest::newRow("load on no member and a limit") << QStringList{offMember, overloaded} << false
+                                                   << int(RefusalCause::Limits);
+    QTest::newRow("unstable before a limit") << QStringList{overloaded, unstable} << true << int(RefusalCause::Unstable);
+}
+
+void TestStaticsReportRules::refusal_cause()
+{
+    QFETCH(QStringList, reasons);
+    QFETCH(bool, runRefused);
+    QFETCH(int, cause);
+    RefusalMarks marks;
+    marks.unstable = QStringLiteral("Konstruktion überprüfen -> nicht stabil");
+    marks.missingMember = {QStringLiteral("Dem Portal fehlt ein Pfosten oder der Riegel der Ebene 1.")};
+    marks.loadOffMemberEnds = {QStringLiteral("wirkt auf kein Bauteil"), QStringLiteral("wirkt nur zum Teil auf das Bauteil")};
+    QCOMPARE(int(report_refusal_cause(reasons, marks, runRefused)), cause);
 }
 
 PONTIX_TEST_MAIN(TestStaticsReportRules)
