@@ -1,9 +1,11 @@
-// A change window kept open while the element list deletes another row:
-// on a three-level portal on the floor, a force's "Markiertes Element
-// ändern" took a new x; the floor row was then deleted in the list, and a
-// refused x (left of the posts) brought the deleted floor back under a new
-// number and moved the force back. A refusal writes nothing and a deletion
-// stays deleted: the list shows after the refusal what it showed before it.
+// A change window kept open while the element list deletes a row: on a
+// three-level portal on the floor, a force's "Markiertes Element ändern"
+// open, the floor deleted in the list, a refused x typed (left of the
+// posts): the deleted floor came back under a new number. The change window
+// wrote nothing; the portal's tool state, brought up to date after every
+// repaint, placed a floor wherever none stood. A refusal writes nothing and
+// a deletion stays deleted: after the refusal, given the program's timers
+// their time, the list shows what it showed before.
 #include "JourneyBuild.h"
 
 #include "TextLookup.h"
@@ -58,7 +60,7 @@ private slots:
             journey::open_construction(j, file);
             const QStringList opened = journey::listed(j);
 
-            j.step(QStringLiteral("the top force's change window: x 1400 taken"));
+            j.step(QStringLiteral("the top force's change window"));
             const int force = row_at(opened, QStringLiteral("KF"), QStringLiteral("1500"), QStringLiteral("1500"));
             j.check(force > 0, QStringLiteral("no force at x 1500, y 1500:%1").arg(rows_text(opened)));
             journey::mark_element_row(j, force);
@@ -66,21 +68,15 @@ private slots:
             j.settle(300);
             QWidget* window = j.find(QStringLiteral("DF_Kraft"));
             j.check(window && window->isVisible(), QStringLiteral("the force's change window did not open"));
-            j.bring_to_front(window);
-            j.type(QStringLiteral("Edit_x"), QStringLiteral("1400"), Qt::Key_Tab, window);
-            j.click(QStringLiteral("BitBtn1"), window);
-            j.settle(300);
-            j.check_modals();
-            const QStringList moved = journey::listed(j);
-            j.check(moved.size() == opened.size() && row_at(moved, QStringLiteral("KF"), QStringLiteral("1400"), QStringLiteral("1500")) > 0,
-                    QStringLiteral("after the change the list shows:%1").arg(rows_text(moved)));
 
             j.step(QStringLiteral("the floor deleted in the list, the window kept open"));
-            journey::delete_listed_row(j, 4, QStringLiteral("Fussboden"), QStringLiteral("floor"));
+            journey::listed(j);
+            journey::delete_listed_row(j, 4, QStringLiteral("Fußboden"), QStringLiteral("floor"));
             j.settle(300);
             j.check_modals();
             const QStringList deleted = journey::listed(j);
-            j.check(deleted.size() == moved.size() - 1, QStringLiteral("after the deletion the list shows:%1").arg(rows_text(deleted)));
+            j.check(deleted.size() == opened.size() - 1 && !deleted.join(QString()).contains(QStringLiteral("Fußboden")),
+                    QStringLiteral("after the deletion the list shows:%1").arg(rows_text(deleted)));
             j.check(window->isVisible(), QStringLiteral("the deletion closed the change window"));
 
             j.step(QStringLiteral("x 900, left of the posts: refused"));
