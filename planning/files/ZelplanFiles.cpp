@@ -1210,7 +1210,11 @@ void TZelPlan::KonstruktionZSP2Click(TObject*)
     TADOConnection* db = DataModule1->ADOConnection_BE;
     db->BeginTrans();
     ohne->DisableControls();
-    for (int n = ohne->RecordCount(); n > 0; --n)
+    // From the first row on, so undo brings the replaced rows back from the
+    // list's end upwards, whichever row the user had marked.
+    ohne->First();
+    const int replaced = ohne->RecordCount();
+    for (int n = replaced; n > 0; --n)
         ohne->Delete();
     file_rules::StoreFilter filter = file_rules::StoreFilter::None;
     if (SB_4C->down())
@@ -1259,8 +1263,11 @@ void TZelPlan::KonstruktionZSP2Click(TObject*)
         F1352Click(this);
     if (skipped)
         Application->MessageBox(lookup_text(986), lookup_text(8), MB_OK | MB_ICONWARNING);
-    // Undo brings back the replaced construction's rows, one by one; the
-    // rows taken from the store are not taken apart.
-    DataModule1->undoJournal.take_rows_as_they_stand(*ohne);
+    // Undo brings back the replaced construction's rows, one by one; its
+    // first step takes the restored rows away, so none stands twice.
+    DataModule1->undoJournal.note_restore(*ohne, replaced);
     NeuzeichnenClick(this);
+    // A list standing open shows the restored rows, not the replaced ones.
+    if (TDBTeile* list = DBTeile.existing(); list && list->isVisible())
+        list->FormActivate(nullptr);
 }

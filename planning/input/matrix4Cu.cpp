@@ -87,6 +87,7 @@ void Tmatrix4C::Timer1Timer(TObject*)
         if (b->down())
             b->OnClick(b);
     Timer1->setEnabled(false);
+    floorAllowed_ = false;
 }
 
 ToolFacts Tmatrix4C::current_facts()
@@ -153,6 +154,8 @@ void Tmatrix4C::apply(const ToolActions& actions)
                 b->setGlyph(store_picture(a.picture));
             break;
         case ToolAction::PlaceFloor:
+            if (!floorAllowed_)
+                break;
             c->Click();
             DBTeile->Button2Click(nullptr);
             break;

@@ -44,9 +44,15 @@ public:
     ToolFacts current_facts();
     ToolContext current_context() const;
 
+    // The timer's next tick places a portal's floor where there is none: a
+    // portal on the floor is begun. Later ticks (every repaint starts one)
+    // leave a floor the user deleted deleted.
+    void allow_floor_placement() { floorAllowed_ = true; }
+
 private:
     void run(ToolSet set);
     void apply(const ToolActions& actions);
+    bool floorAllowed_ = false;
 };
 
 extern FormRef<Tmatrix4C> matrix4C;

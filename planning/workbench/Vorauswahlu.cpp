@@ -488,8 +488,11 @@ void Tvorauswahl::tool_state(TToolButton* down, bool timer)
 
 void Tvorauswahl::start_tool_timer()
 {
-    if (matrix4C)
-        matrix4C->Timer1->setEnabled(true);
+    if (!matrix4C)
+        return;
+    // A kind just chosen: a portal on the floor gets its floor.
+    matrix4C->allow_floor_placement();
+    matrix4C->Timer1->setEnabled(true);
 }
 
 // --- the kinds -------------------------------------------------------------

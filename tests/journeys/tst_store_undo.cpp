@@ -1,17 +1,23 @@
-// "Konstruktion << Zwischenspeicher" over unsaved work: the restore deleted
-// the construction's rows and then took every undo step away, so
-// "Rückgängig" greyed a second later and the work was lost. Now undo offers
-// the replaced construction's rows one by one, the last deleted first, and
-// the restored rows stay. A German desktop: the sample stored, a force
-// placed and not saved, the store restored; after the window's refresh the
-// undo button is offered, and clicking it brings every replaced row back.
+// "Konstruktion << Zwischenspeicher" over unsaved work, then "Rückgängig":
+// undo brought back the replaced construction's rows on top of the restored
+// ones, so the wall, the rail, its holder and the line load stood twice
+// (the statics of a doubled rail: unsafe figures), and the saved file held
+// them twice. Now each undo brings back one replaced row, the last deleted
+// first, and the first also takes the restored rows away: once every
+// replaced row is back the construction is the one saved before the
+// restore, row for row, and nothing stands twice. A German desktop, the
+// sample KH_01 stored, a force of 2 kN placed at x = 1600 and saved, the
+// store restored; the element list read as the user opens it after each
+// step ("Datenbank", as undo closes it).
 #include "JourneyBuild.h"
 
 #include "TextLookup.h"
 
-#include <algorithm>
+#include <QFile>
 
 namespace store_undo {
+
+using journey::Journey;
 
 QString menu_word(int n)
 {
@@ -19,36 +25,52 @@ QString menu_word(int n)
 }
 
 // The element list's rows without their last cell, the row's number in the
-// working table, which a row brought back gets anew; sorted.
-QStringList sorted(const QStringList& rows)
+// working table, which a row brought back gets anew; in the list's order.
+QStringList without_numbers(const QStringList& rows)
 {
     QStringList kept;
     for (const QString& row : rows)
         kept << row.section(QLatin1Char('|'), 0, -2);
-    std::sort(kept.begin(), kept.end());
     return kept;
 }
 
-// The element list as the user reads it after looking at it: it is built
-// anew when its window becomes active (a click on it), not while it stands
-// behind the drawing.
-QStringList looked_at(journey::Journey& j)
+// The element list as the user opens it ("Datenbank" where an undo or a
+// placement closed it).
+QStringList listed_rows(Journey& j)
 {
-    journey::listed(j);
-    QWidget* list = j.find(QStringLiteral("DBTeile"));
-    j.click(QStringLiteral("StatusBar1"), list);
-    j.wait_for([list] { return list->isActiveWindow(); }, QStringLiteral("the element list to be in front"));
-    j.settle(200);
-    return journey::element_rows(j);
+    return without_numbers(journey::listed(j));
 }
 
-// The undo button of the main window's tool row, once the window has had
-// its refresh (its timer brings the undo controls up to date every second).
-bool undo_offered(journey::Journey& j)
+// The undo button of the main window's tool row, enabled or greyed; the
+// window brings its undo controls up to date on its own timer.
+bool undo_offered(Journey& j)
 {
-    j.settle(1500);
     QWidget* undo = j.find(QStringLiteral("SpeedButton13"), j.main_window());
     return undo && undo->isVisible() && undo->isEnabled();
+}
+
+// The lines of a saved construction file.
+QStringList file_lines(Journey& j, const QString& file)
+{
+    QFile f(file);
+    j.check(f.open(QIODevice::ReadOnly), QStringLiteral("%1 was not saved").arg(file));
+    return QString::fromUtf8(f.readAll()).split(QStringLiteral("\r\n"));
+}
+
+void save_as(Journey& j, const QString& file)
+{
+    QFile::remove(file);
+    j.answer_file(file);
+    j.choose_menu({menu_word(55), menu_word(329)});
+    j.wait_for([&] { return !j.answers_pending(); }, QStringLiteral("the save dialog"));
+    j.settle(500);
+    j.check_answered();
+    j.check(QFile::exists(file), QStringLiteral("nothing was saved to %1").arg(file));
+}
+
+QString rows_text(const QStringList& rows)
+{
+    return QStringLiteral("\n  ") + rows.join(QStringLiteral("\n  "));
 }
 
 }  // namespace store_undo
@@ -56,9 +78,8 @@ bool undo_offered(journey::Journey& j)
 class TestStoreUndo : public QObject {
     Q_OBJECT
 private slots:
-    /// A restore over a construction with a force not yet saved: undo
-    /// brings the force and every other replaced row back.
-    void undo_after_a_restore_brings_the_replaced_rows_back()
+    /// A restore over a saved force, undone step by step until undo greys.
+    void undo_after_a_restore_brings_back_the_construction_before_it()
     {
         if (!journey::in_program_folder()) {
             journey::Installation inst;
@@ -72,44 +93,79 @@ private slots:
             QWidget* main = j.main_window();
             const QStringList toStore = {menu_word(334), lookup_text(1023, 1) + QStringLiteral(" >> ") + lookup_text(1086, 1)};
             const QStringList fromStore = {menu_word(334), lookup_text(1023, 1) + QStringLiteral(" << ") + lookup_text(1086, 1)};
+            const QStringList undoMenu = {menu_word(334), menu_word(335)};
 
-            j.step(QStringLiteral("the rail between two walls into the store"));
-            journey::open_sample(j, QStringLiteral("SpeedButton15"));
-            j.settle(500);
-            const QStringList sample = looked_at(j);
-            j.check(!sample.isEmpty(), QStringLiteral("the sample lists no rows"));
+            j.step(QStringLiteral("KH_01 into the store"));
+            journey::open_sample(j, QStringLiteral("SpeedButton14"));
+            j.settle_after_calculation();
+            const QStringList sample = listed_rows(j);
+            j.check(sample.size() >= 3, QStringLiteral("the sample lists:%1").arg(rows_text(sample)));
             j.choose_menu(toStore);
             j.settle(300);
+            j.check_modals();
 
-            j.step(QStringLiteral("unsaved work: a force of 0,5 kN"));
-            journey::place_point_force(j, QStringLiteral("500"), QStringLiteral("2000"), QStringLiteral("0,5"));
-            const QStringList worked = looked_at(j);
-            j.check(worked.size() == sample.size() + 1,
-                    QStringLiteral("the force is not listed:\n%1").arg(worked.join(QLatin1Char('\n'))));
+            j.step(QStringLiteral("a force of 2 kN at x = 1600 on the rail, saved"));
+            QString railY;
+            for (const QString& row : sample)
+                if (row.section(QLatin1Char('|'), 7, 7) == QLatin1String("NC7"))
+                    railY = row.section(QLatin1Char('|'), 1, 1);
+            j.check(!railY.isEmpty(), QStringLiteral("the sample lists no rail:%1").arg(rows_text(sample)));
+            journey::place_point_force(j, QStringLiteral("1600"), railY, QStringLiteral("2"));
+            if (QWidget* force = j.find(QStringLiteral("DF_Kraft")); force && force->isVisible())
+                journey::leave(j, force, "BitBtn2");
+            const QStringList worked = listed_rows(j);
+            j.check(worked.size() == sample.size() + 1, QStringLiteral("the force is not listed:%1").arg(rows_text(worked)));
+            const QString before = journey::work_folder() + QStringLiteral("/before_restore.stk");
+            save_as(j, before);
 
             j.step(QStringLiteral("the store restored over it"));
             j.choose_menu(fromStore);
             j.settle(500);
             j.check_modals();
-            // The element list follows the construction at its next tick.
-            j.check(sorted(looked_at(j)) == sorted(sample),
-                    QStringLiteral("the restored construction lists:\n%1").arg(looked_at(j).join(QLatin1Char('\n'))));
-            j.check(undo_offered(j), QStringLiteral("after the window's refresh \"Rückgängig\" is not offered"));
+            const QStringList restored = listed_rows(j);
+            j.check(restored == sample, QStringLiteral("the restored construction lists:%1").arg(rows_text(restored)));
             j.shot(QStringLiteral("restored"), main);
 
-            j.step(QStringLiteral("undo, row by row, with the tool row's button"));
+            // The restore deleted the rows from the list's top down: each
+            // undo brings back the next one from its end, and the first
+            // takes the restored rows away.
+            j.step(QStringLiteral("Rückgängig, row by row"));
             for (int undone = 1; undone <= worked.size(); ++undone) {
-                j.check(undo_offered(j), QStringLiteral("\"Rückgängig\" is not offered for row %1 of %2").arg(undone).arg(worked.size()));
-                j.click(QStringLiteral("SpeedButton13"), main);
+                j.wait_for([&] { return undo_offered(j); },
+                           QStringLiteral("\"Rückgängig\" to be offered for row %1 of %2").arg(undone).arg(worked.size()));
+                j.choose_menu(undoMenu);
+                j.settle(300);
                 j.check_modals();
-                const QStringList now = looked_at(j);
-                j.check(now.size() == sample.size() + undone,
-                        QStringLiteral("after %1 undo steps the list shows %2 rows:\n%3").arg(undone).arg(now.size()).arg(now.join(QLatin1Char('\n'))));
+                const QStringList now = listed_rows(j);
+                const QStringList expected = worked.mid(worked.size() - undone);
+                j.check(now == expected, QStringLiteral("after %1 undo steps the list shows:%2\ninstead of:%3")
+                                             .arg(undone).arg(rows_text(now), rows_text(expected)));
+                if (undone <= 3)
+                    j.shot(QStringLiteral("undone_%1").arg(undone), main);
             }
-            // What stands now: the restored rows and every row of the
-            // construction the restore replaced, the force among them.
-            j.check(sorted(looked_at(j)) == sorted(sample + worked),
-                    QStringLiteral("after undo the list shows:\n%1").arg(looked_at(j).join(QLatin1Char('\n'))));
+
+            j.step(QStringLiteral("the construction before the restore, saved again"));
+            const QString after = journey::work_folder() + QStringLiteral("/after_undo.stk");
+            save_as(j, after);
+            // The same construction: the same file, line for line.
+            const QStringList a = file_lines(j, before);
+            const QStringList b = file_lines(j, after);
+            j.check(a.size() == b.size(), QStringLiteral("saved before the restore %1 lines, after the undo steps %2")
+                                              .arg(a.size()).arg(b.size()));
+            QStringList differ;
+            for (int i = 0; i < std::min(a.size(), b.size()); ++i)
+                if (a.at(i) != b.at(i))
+                    differ << QStringLiteral("line %1: \"%2\" / \"%3\"").arg(i).arg(a.at(i), b.at(i));
+            j.check(differ.isEmpty(), QStringLiteral("the files differ:\n%1").arg(differ.join(QLatin1Char('\n'))));
+
+            j.step(QStringLiteral("the force's placement taken back, then undo greys"));
+            j.wait_for([&] { return undo_offered(j); }, QStringLiteral("\"Rückgängig\" to be offered for the force"));
+            j.choose_menu(undoMenu);
+            j.settle(300);
+            j.check_modals();
+            const QStringList opened = listed_rows(j);
+            j.check(opened == sample, QStringLiteral("the force taken back, the list shows:%1").arg(rows_text(opened)));
+            j.wait_for([&] { return !undo_offered(j); }, QStringLiteral("\"Rückgängig\" to grey"));
             j.shot(QStringLiteral("undone"), main);
         });
     }

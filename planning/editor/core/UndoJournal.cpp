@@ -41,6 +41,20 @@ std::vector<QVariant> values_of(const TDataSet& ohne)
     return v;
 }
 
+// Deletes the row ohne stands on without an undo copy: taking a step back
+// is no deletion the user could undo.
+void delete_quietly(TDataSet& ohne)
+{
+    const auto copy = std::exchange(ohne.BeforeDelete, nullptr);
+    try {
+        ohne.Delete();
+    } catch (...) {
+        ohne.BeforeDelete = copy;
+        throw;
+    }
+    ohne.BeforeDelete = copy;
+}
+
 }  // namespace
 
 void Journal::reset(const TDataSet& ohne)
@@ -49,9 +63,12 @@ void Journal::reset(const TDataSet& ohne)
     knownMaxId_ = max_id(ohne);
 }
 
-void Journal::take_rows_as_they_stand(const TDataSet& ohne)
+void Journal::note_restore(const TDataSet& ohne, int replaced)
 {
+    std::vector<qint64> rows = ids_of(ohne);
     knownMaxId_ = std::max(knownMaxId_, max_id(ohne));
+    if (!rows.empty())
+        steps_.push_back({Step::Restored, 0, {}, std::move(rows), replaced > 0});
 }
 
 void Journal::note_placements(const TDataSet& ohne)
@@ -96,6 +113,36 @@ bool Journal::can_undo(const TDataSet& ohne)
     return !steps_.empty();
 }
 
+void Journal::renamed(qint64 was, qint64 now)
+{
+    for (Step& earlier : steps_) {
+        if (earlier.id == was)
+            earlier.id = now;
+        std::replace(earlier.rows.begin(), earlier.rows.end(), was, now);
+    }
+}
+
+UndoOutcome Journal::undo_deletion(const Step& s, TDataSet& ohne, TDataSet& ohne1)
+{
+    const qint64 before = max_id(ohne);
+    if (restore_last_deleted(ohne1, ohne) == 0)
+        return UndoOutcome::ElementGone;
+    // The element comes back under a new ID: the earlier steps that name it
+    // name the new one.
+    const qint64 now = max_id(ohne);
+    if (s.id > 0 && now > before)
+        renamed(s.id, now);
+    return UndoOutcome::Undone;
+}
+
+void Journal::undo_restore(const Step& s, TDataSet& ohne)
+{
+    // A restored row the user deleted since is gone already.
+    for (qint64 id : s.rows)
+        if (ohne.Locate(kId, id))
+            delete_quietly(ohne);
+}
+
 UndoOutcome Journal::undo(TDataSet& ohne, TDataSet& ohne1)
 {
     note_placements(ohne);
@@ -106,36 +153,25 @@ UndoOutcome Journal::undo(TDataSet& ohne, TDataSet& ohne1)
     steps_.pop_back();
     UndoOutcome outcome = UndoOutcome::Undone;
     switch (s.kind) {
-    case Step::Deleted: {
-        const qint64 before = max_id(ohne);
-        if (restore_last_deleted(ohne1, ohne) == 0) {
-            outcome = UndoOutcome::ElementGone;
-            break;
-        }
-        // The element comes back under a new ID: the earlier steps that
-        // name it name the new one.
-        const qint64 now = max_id(ohne);
-        if (s.id > 0 && now > before)
-            for (Step& earlier : steps_)
-                if (earlier.id == s.id)
-                    earlier.id = now;
+    case Step::Deleted:
+        outcome = undo_deletion(s, ohne, ohne1);
         break;
-    }
-    case Step::Placed:
-        if (!ohne.Locate(kId, s.id)) {
-            outcome = UndoOutcome::ElementGone;
-            break;
-        } else {
-            // Taking a placement back is no deletion the user could undo.
-            const auto copy = std::exchange(ohne.BeforeDelete, nullptr);
-            try {
-                ohne.Delete();
-            } catch (...) {
-                ohne.BeforeDelete = copy;
-                throw;
-            }
-            ohne.BeforeDelete = copy;
+    case Step::Restored:
+        undo_restore(s, ohne);
+        // The restore deleted the rows before it; the one deleted last
+        // comes back in the same step, so each step shows a row of the
+        // construction the restore replaced and none twice.
+        if (s.replacedRows && !steps_.empty() && steps_.back().kind == Step::Deleted) {
+            const Step deleted = std::move(steps_.back());
+            steps_.pop_back();
+            undo_deletion(deleted, ohne, ohne1);
         }
+        break;
+    case Step::Placed:
+        if (!ohne.Locate(kId, s.id))
+            outcome = UndoOutcome::ElementGone;
+        else
+            delete_quietly(ohne);
         break;
     case Step::Changed: {
         if (!ohne.Locate(kId, s.id)) {

@@ -22,10 +22,13 @@ class Journal {
 public:
     // A construction opened or begun: what came before is not undone.
     void reset(const TDataSet& ohne);
-    // Rows written in one go over a construction whose rows were deleted
-    // (each deletion a step): the rows now there are no placements to take
-    // back one by one, while the deleted rows stay to be brought back.
-    void take_rows_as_they_stand(const TDataSet& ohne);
+    // Rows written in one go over a construction whose `replaced` rows were
+    // all just deleted (each deletion a step): the rows now in ohne are the
+    // restore's.
+    // Taking the restore back removes them together with bringing back the
+    // last deleted row, so no row stands twice; the further deleted rows
+    // come back one per step.
+    void note_restore(const TDataSet& ohne, int replaced);
     // Before a change writes the element on which ohne stands.
     void note_change(const TDataSet& ohne);
     // Before the element on which ohne stands is deleted (after its copy
@@ -38,10 +41,16 @@ public:
 
 private:
     struct Step {
-        enum Kind { Placed, Changed, Deleted } kind;
+        enum Kind { Placed, Changed, Deleted, Restored } kind;
         qint64 id = 0;                  // the element (Deleted: as it was before)
         std::vector<QVariant> before;   // Changed: element_undo::columns(), in order
+        std::vector<qint64> rows;       // Restored: the rows the restore wrote
+        bool replacedRows = false;      // Restored: the steps below are its deletions
     };
+    UndoOutcome undo_deletion(const Step& s, TDataSet& ohne, TDataSet& ohne1);
+    void undo_restore(const Step& s, TDataSet& ohne);
+    // The element of the earlier steps, brought back under a new ID.
+    void renamed(qint64 was, qint64 now);
     // Rows appended since the journal last looked are placements.
     void note_placements(const TDataSet& ohne);
     // Drops changes at the top that wrote nothing (a refused or equal write).

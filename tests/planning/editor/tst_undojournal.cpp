@@ -25,11 +25,16 @@ private slots:
     void a_change_that_wrote_nothing_is_passed_over();
     void an_element_gone_without_a_deletion_is_said();
     void what_stood_at_the_reset_stays();
+    void a_restore_is_taken_back_row_by_row_and_nothing_twice();
+    void a_restore_over_nothing_is_one_step();
 
 private:
     qint64 place(const QString& bauteil, double x);
     void change_x(qint64 id, double x);
     void remove(qint64 id);
+    // As the construction store's restore: every row deleted from the first
+    // on, then the stored rows written anew.
+    void restore(const QStringList& stored);
     QStringList elements();   // "Bauteil@X1", by ID
     UndoOutcome undo() { return journal_.undo(*ohne_, *ohne1_); }
 
@@ -97,6 +102,21 @@ void TestUndoJournal::remove(qint64 id)
     ohne_->Delete();
 }
 
+void TestUndoJournal::restore(const QStringList& stored)
+{
+    ohne_->First();
+    const int replaced = ohne_->RecordCount();
+    for (int n = replaced; n > 0; --n)
+        ohne_->Delete();
+    for (const QString& e : stored) {
+        ohne_->Append();
+        ohne_->FieldByName(QStringLiteral("Bauteil")).setAsString(e.section(QLatin1Char('@'), 0, 0));
+        ohne_->FieldByName(QStringLiteral("X1")).setAsFloat(e.section(QLatin1Char('@'), 1).toDouble());
+        ohne_->Post();
+    }
+    journal_.note_restore(*ohne_, replaced);
+}
+
 QStringList TestUndoJournal::elements()
 {
     QStringList out;
@@ -160,6 +180,50 @@ void TestUndoJournal::what_stood_at_the_reset_stays()
     QCOMPARE(undo(), UndoOutcome::Nothing);
     QCOMPARE(elements(), QStringList{QStringLiteral("A@1200")});
     place(QStringLiteral("B"), 400);
+    QCOMPARE(undo(), UndoOutcome::Undone);
+    QCOMPARE(elements(), QStringList{QStringLiteral("A@1200")});
+}
+
+void TestUndoJournal::a_restore_is_taken_back_row_by_row_and_nothing_twice()
+{
+    place(QStringLiteral("A"), 1200);
+    place(QStringLiteral("B"), 400);
+    const QStringList stored{QStringLiteral("A@1200"), QStringLiteral("B@400")};
+    place(QStringLiteral("C"), 1600);   // work after the store
+    restore(stored);
+    QCOMPARE(elements(), stored);
+
+    // A restored row deleted and brought back is still the restore's: it
+    // goes with the restore's other rows.
+    ohne_->Last();
+    remove(ohne_->FieldByName(QStringLiteral("ID")).AsInteger());
+    QCOMPARE(undo(), UndoOutcome::Undone);
+    QCOMPARE(elements(), stored);
+
+    // Each step brings back one replaced row, the last deleted first; the
+    // first also takes the restored rows away.
+    const QList<QStringList> steps{
+        {QStringLiteral("C@1600")},
+        {QStringLiteral("B@400"), QStringLiteral("C@1600")},
+        {QStringLiteral("A@1200"), QStringLiteral("B@400"), QStringLiteral("C@1600")},
+        {QStringLiteral("A@1200"), QStringLiteral("B@400")},   // C's placement
+    };
+    for (const QStringList& expected : steps) {
+        QCOMPARE(undo(), UndoOutcome::Undone);
+        QCOMPARE(elements(), expected);
+    }
+    QCOMPARE(ohne1_->RecordCount(), 0);
+}
+
+void TestUndoJournal::a_restore_over_nothing_is_one_step()
+{
+    const qint64 a = place(QStringLiteral("A"), 1200);
+    remove(a);
+    restore({QStringLiteral("B@400")});
+    // The restore took nothing away: its undo only removes its row, and
+    // the deletion before it is a step of its own.
+    QCOMPARE(undo(), UndoOutcome::Undone);
+    QCOMPARE(elements(), QStringList());
     QCOMPARE(undo(), UndoOutcome::Undone);
     QCOMPARE(elements(), QStringList{QStringLiteral("A@1200")});
 }

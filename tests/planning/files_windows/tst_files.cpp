@@ -1143,6 +1143,7 @@ void TestFiles::store_and_restore()
     QCOMPARE(speicher->LB_ZSP->items().Strings(0), QStringLiteral("0;0;"));
     ohne()->First();
     ohne()->Delete();
+    const QStringList beforeRestore = stored_rows();
     konstruktionsauswahl->SP_LW->setDown(true);
     ZelPlan->KonstruktionZSP2Click(ZelPlan);
     QVERIFY(host_->messages().empty());
@@ -1160,25 +1161,26 @@ void TestFiles::store_and_restore()
     ZelPlan->KonstruktionZSP2Click(ZelPlan);
     QCOMPARE(stored_rows().size(), 3);
 
-    // The replaced rows can be undone, one by one, the last deleted first,
-    // also after the window's refresh of the undo controls; the restored
-    // rows stay.
+    // Undo takes the second restore back row by row, also after the
+    // window's refresh of the undo controls: its first step takes the
+    // restored rows away, so no row stands twice; once its replaced rows
+    // are back the first restore's rows stand, and the steps go on into the
+    // construction before it.
     change_mark::show();
     QVERIFY(ZelPlan->N5->enabled());
     QVERIFY(!ZelPlan->SpeedButton13->testAttribute(Qt::WA_ForceDisabled));
-    const QStringList second = stored_rows();
-    for (int undone = 1; undone <= 3; ++undone) {
+    const auto sorted = [](QStringList rows) {
+        rows.sort();
+        return rows;
+    };
+    for (const int expected : {1, 2, 3, 1, 2}) {
         ZelPlan->SpeedButton13->Click();
         change_mark::show();
-        QCOMPARE(rows(), 3 + undone);
+        QCOMPARE(rows(), expected);
+        if (expected == 3)
+            QCOMPARE(sorted(stored_rows()), sorted(restored));
     }
-    QStringList now = stored_rows();
-    for (const QString& row : second)
-        QVERIFY(now.removeOne(row));
-    QStringList replaced = restored;
-    replaced.sort();
-    now.sort();
-    QCOMPARE(now, replaced);
+    QCOMPARE(sorted(stored_rows()), sorted(beforeRestore));
     QVERIFY(ZelPlan->N5->enabled());
 }
 
