@@ -84,6 +84,9 @@ private slots:
                   qPrintable(j.read(QStringLiteral("Panel275"), statics)));
 
             PortalModelCase mc = portal_model_tp100(true, span, post, eb1, 300, 5);
+            // The TP T 100's perforated section: A 7,8 cm^2, i 4,8 cm, I = A i^2.
+            mc.A = 7.8e2;
+            mc.Iy = 7.8 * 4.8 * 4.8 * 1e4;
             // The statics keep the members' length.
             mc.stretch = false;
             const PortalModelResult m = portal_model(mc);
