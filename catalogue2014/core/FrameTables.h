@@ -67,7 +67,7 @@ QString frame_catalogue_wording(const QString& field, const FrameText& text);
 // alone: a count of millions over one line must not take minutes.
 FrameTable frame_table(FrameKind kind, bool extra, const QStringList& lines, const FrameText& text);
 
-// The frame catalogues hold their numbers with a decimal comma ("8,20"); shown
+// The frame catalogues hold their numbers with a decimal comma ("4,85"); shown
 // with the user's decimal separator, like the numbers of every other page.
 // Any other text comes back as it is.
 QString frame_cell_text(const QString& text, QChar decimalSeparator);

@@ -66,8 +66,8 @@ CREATE TABLE trastel_TPTXX (
   "G" REAL,  -- kg/m
   "E" REAL  -- N/mm^2
 );
-INSERT INTO trastel_TPTXX ("ID", "Profil", "Artikelnummer", "Material", "H", "B", "A", "Iy", "Iz", "Wy", "Wz", "fy", "G", "E") VALUES (1, 'TP T 80', '810001', 'S355MC', 80, 80, 8.1991, 81.855, 81.855, 20.4637, 20.4637, 355, 6.43629, 210000);
-INSERT INTO trastel_TPTXX ("ID", "Profil", "Artikelnummer", "Material", "H", "B", "A", "Iy", "Iz", "Wy", "Wz", "fy", "G", "E") VALUES (2, 'TP T 80/30', '810002', 'S355MC', 80, 30, 5.5491, 42.2019, 8.61941, 10.5505, 5.74627, 355, 4.35604, 210000);
-INSERT INTO trastel_TPTXX ("ID", "Profil", "Artikelnummer", "Material", "H", "B", "A", "Iy", "Iz", "Wy", "Wz", "fy", "G", "E") VALUES (3, 'TP T 100', '810003', 'S355MC', 100, 100, 13.6959, 212.634, 212.634, 42.5267, 42.5267, 355, 10.7513, 210000);
-INSERT INTO trastel_TPTXX ("ID", "Profil", "Artikelnummer", "Material", "H", "B", "A", "Iy", "Iz", "Wy", "Wz", "fy", "G", "E") VALUES (4, 'TP T 100/160', '810004', 'S355MC', 160, 100, 17.9559, 646.029, 311.751, 80.7536, 62.3502, 355, 14.0954, 210000);
+INSERT INTO trastel_TPTXX ("ID", "Profil", "Artikelnummer", "Material", "H", "B", "A", "Iy", "Iz", "Wy", "Wz", "fy", "G", "E") VALUES (1, 'TP T 80', '810001', 'S355MC', 80, 80, 4.8549, 63.49, 63.49, 15.87, 15.87, 355, 6.43629, 210000);
+INSERT INTO trastel_TPTXX ("ID", "Profil", "Artikelnummer", "Material", "H", "B", "A", "Iy", "Iz", "Wy", "Wz", "fy", "G", "E") VALUES (2, 'TP T 80/30', '810002', 'S355MC', 80, 30, 2.69, 35, 6.74, 8.75, 4.49333, 355, 4.35604, 210000);
+INSERT INTO trastel_TPTXX ("ID", "Profil", "Artikelnummer", "Material", "H", "B", "A", "Iy", "Iz", "Wy", "Wz", "fy", "G", "E") VALUES (3, 'TP T 100', '810003', 'S355MC', 100, 100, 7.8, 179.712, 179.712, 35.9424, 35.9424, 355, 10.7513, 210000);
+INSERT INTO trastel_TPTXX ("ID", "Profil", "Artikelnummer", "Material", "H", "B", "A", "Iy", "Iz", "Wy", "Wz", "fy", "G", "E") VALUES (4, 'TP T 100/160', '810004', 'S355MC', 160, 100, 14.74, 559.318, 280.202, 69.9148, 56.0403, 355, 14.0954, 210000);
 

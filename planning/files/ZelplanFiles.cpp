@@ -28,6 +28,7 @@
 #include "FileState.h"
 #include "FrameParts.h"
 #include "FramePortal.h"
+#include "FrameProfileRows.h"
 #include "Files.h"
 #include "PaintControls.h"
 #include "FoundationRoutines.h"
@@ -342,9 +343,56 @@ void delete_rows_without_undo(TADOQuery* ohne)
     ohne->BeforeDelete = undoCopy;
 }
 
-// One row of ohne per record; the rail rows look their article up. The
-// rows go in several at a time; the rail lookup and the ceiling preset
-// work on the table, so the rows held are written before either runs.
+// The frame profiles of today's catalogue. A catalogue that cannot be read
+// opens the construction with the values its file holds.
+std::vector<frame_profile_rows::CatalogueProfile> frame_profile_catalogue()
+{
+    std::vector<frame_profile_rows::CatalogueProfile> rows;
+    try {
+        TADOQuery q(DataModule1->ADOConnection_SM);
+        q.setSQL(QStringLiteral("select * from trastel_TPTXX"));
+        q.Open();
+        auto n = [&q](const char* f) { return q.FieldByName(QLatin1String(f)).AsFloat(); };
+        for (q.First(); !q.Eof(); q.Next())
+            rows.push_back({q.FieldByName(QStringLiteral("Profil")).AsString().trimmed(), n("H"), n("B"), n("Iy"),
+                            n("Iz"), n("Wy"), n("Wz"), n("G"), n("E")});
+        q.Close();
+    } catch (const std::exception&) {
+        rows.clear();
+    }
+    return rows;
+}
+
+// A frame profile row's section values from today's catalogue, read once
+// for the first such row, written over the file's; other rows keep theirs.
+class FrameProfileRefresh {
+public:
+    template <class Number>
+    void apply(const ElementRecord& r, Number number, TRowWriter& w, const std::vector<TField*>& fields)
+    {
+        const QString& lk = r[LK];
+        if (!lk.startsWith(QLatin1String("TP_")) && lk != QLatin1String("STF"))
+            return;
+        if (!catalogue_)
+            catalogue_ = frame_profile_catalogue();
+        const auto v = frame_profile_rows::catalogue_values({lk, r[Bauteil], number(W02), number(XL2)}, *catalogue_);
+        if (!v)
+            return;
+        w.setAsFloat(fields[W10], v->W10);
+        w.setAsFloat(fields[W10 + 1], v->W11);
+        w.setAsFloat(fields[W10 + 2], v->W12);
+        if (v->W21)
+            w.setAsFloat(fields[W10 + 11], *v->W21);
+    }
+
+private:
+    std::optional<std::vector<frame_profile_rows::CatalogueProfile>> catalogue_;
+};
+
+// One row of ohne per record; the rail rows look their article up and the
+// frame profile rows take their catalogue's values. The rows go in several
+// at a time; the rail lookup and the ceiling preset work on the table, so
+// the rows held are written before either runs.
 void append_rows(const ReadResult& read)
 {
     const ConstructionFile& f = read.file;
@@ -356,6 +404,7 @@ void append_rows(const ReadResult& read)
     for (const QString& name : names)
         fields.push_back(&ohne->FieldByName(name));
     TRowWriter w(*ohne, TRowWriter::AppendRowsInBulk);
+    FrameProfileRefresh frameProfiles;
     for (std::size_t e = 0; e < f.elements.size(); ++e) {
         const ElementRecord& r = f.elements[e];
         auto number = [&](int k) { return numbersRead ? read.numbers[e][std::size_t(k)] : file_number(r[k]); };
@@ -381,6 +430,7 @@ void append_rows(const ReadResult& read)
                 w.setAsFloat(field, number(k));
             }
         }
+        frameProfiles.apply(r, number, w, fields);
         const QString& lk = r[LK];
         const QString& w01 = r[W01];
         if ((lk == QLatin1String("NC") || lk == QLatin1String("NC7")) && w01 == QLatin1String("2"))
@@ -434,20 +484,6 @@ void complete_pipe_clamp()
     }
 }
 
-// A portal member weighs what the catalogue gives its profile per metre, as
-// its parts list weighs it: a file whose row says otherwise (saved by
-// another build) would load and report the member lighter or heavier than
-// the part it names.
-void weigh_as_catalogue(TADOQuery* ohne, const std::vector<FrameProfileRow>& catalogue, const QString& profile)
-{
-    MemberSection s;
-    if (!section_of(catalogue, profile, s) || ohne->FieldByName(QStringLiteral("W12")).AsFloat() == s.G)
-        return;
-    ohne->Edit();
-    ohne->FieldByName(QStringLiteral("W12")).setAsFloat(s.G);
-    ohne->Post();
-}
-
 void complete_portal(bool ceiling)
 {
     // The portal preset of the file's own kind, its window out of sight: the
@@ -469,7 +505,6 @@ void complete_portal(bool ceiling)
         berechnung_DE->EditE3->setTag(0);
     }
     namespace fp = frame_parts;
-    const std::vector<FrameProfileRow> catalogue = frame_profile_catalogue();
     QString post;
     std::array<QString, 3> levels;
     TADOQuery* ohne = DataModule1->ADOQuery_BE_ohne;
@@ -478,8 +513,6 @@ void complete_portal(bool ceiling)
         QString profile = ohne->FieldByName(QStringLiteral("Bauteil")).AsString().trimmed();
         if (fp::is_profile80(profile))
             profile = fp::kProfile80;
-        if (lk.startsWith(QLatin1String("TP_")))
-            weigh_as_catalogue(ohne, catalogue, profile);
         if (lk == QLatin1String("TP_E1")) {
             levels[0] = profile;
             // The flat 80/30 profile is of the 80 series, as the 80 profile.

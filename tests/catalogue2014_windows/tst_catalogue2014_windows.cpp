@@ -642,11 +642,11 @@ void TestCatalogue2014Windows::frame_system_tables()
     HMkatalog->FrameButtonClick(1);
     const QStringList row = HMkatalog->StringGrid1->Rows(1);
     FormatSettings().DecimalSeparator = QLatin1Char(',');
-    QVERIFY2(row.contains(QStringLiteral("8.20")), qPrintable(row.join('|')));
+    QVERIFY2(row.contains(QStringLiteral("4.85")), qPrintable(row.join('|')));
     for (const QString& c : row)
         QVERIFY2(!QRegularExpression(QStringLiteral("^\\s*-?\\d+,\\d+\\s*$")).match(c).hasMatch(), qPrintable(c));
     HMkatalog->FrameButtonClick(1);
-    QVERIFY(HMkatalog->StringGrid1->Rows(1).contains(QStringLiteral("8,20")));
+    QVERIFY(HMkatalog->StringGrid1->Rows(1).contains(QStringLiteral("4,85")));
 }
 
 void TestCatalogue2014Windows::texts_follow_the_language_data()

@@ -719,6 +719,17 @@ inline void open_construction(Journey& j, const QString& file)
     j.check_answered();
 }
 
+// File > Save as, into `file`.
+inline void save_construction_as(Journey& j, const QString& file)
+{
+    j.step(QStringLiteral("File > Save as %1").arg(QFileInfo(file).fileName()));
+    QFile::remove(file);
+    j.answer_file(file);
+    j.choose_menu({plain(lookup_text(55, 1)), plain(lookup_text(329, 1))});
+    j.wait_for([&] { return !j.answers_pending() && QFileInfo(file).size() > 0; }, QStringLiteral("the saved file %1").arg(file));
+    j.check_answered();
+}
+
 // File > New without keeping the construction on screen; the choice of
 // kinds New may bring is closed by its close box.
 inline void new_not_kept(Journey& j)

@@ -10,6 +10,8 @@
 #include <QPixmap>
 #include <QProcess>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 
 namespace journey {
 
@@ -150,6 +152,39 @@ inline bool rewrite_portal_members(const QString& file, const QStringList& keys,
     }
     QFile out(file);
     return changed > 0 && out.open(QIODevice::WriteOnly | QIODevice::Truncate) && out.write(lines.join('\n')) > 0;
+}
+
+// Scrolls the results page down until `panel` stands whole in view, as a
+// user pages down to a level's figures.
+inline void bring_result_into_view(Journey& j, QWidget* statics, const QString& panel)
+{
+    QWidget* shown = j.find(panel, statics);
+    QScrollArea* results = nullptr;
+    for (QWidget* w = shown; w && !results; w = w->parentWidget())
+        results = qobject_cast<QScrollArea*>(w);
+    j.check(results, QStringLiteral("the results page does not scroll"));
+    auto in_view = [&] {
+        QWidget* view = results->viewport();
+        const QRect r(shown->mapTo(view, QPoint(0, 0)), shown->size());
+        // Its whole height within the scrolled area; its right edge may lie under the scroll bar.
+        return shown->isVisible() && r.top() >= 0 && r.bottom() < view->height() && r.left() < view->width();
+    };
+    QScrollBar* bar = results->verticalScrollBar();
+    for (int page = 0; page < 20 && !in_view() && bar->isVisible(); ++page)
+        j.click_point(bar, QPoint(bar->width() / 2, bar->height() - bar->width() - 4));   // a page down
+    j.check(in_view(), QStringLiteral("%1 does not come into view").arg(panel));
+}
+
+// Opens a group of the workbench's side panel for the portal ("Stützen",
+// "Ebene 1" ...) and picks a profile series in its list.
+inline void choose_portal_series(Journey& j, QWidget* statics, const char* group, const char* list, const QString& series)
+{
+    wait_offered(j, QLatin1String(group), statics);
+    QWidget* panel = j.usable(QLatin1String(group), statics);
+    QWidget* items = j.find(QLatin1String(list), statics);
+    if (!items || !items->isVisible())
+        j.click_point(panel, QPoint(panel->width() / 2, 12));   // opens the group
+    click_radio_item(j, QLatin1String(list), statics, series);
 }
 
 }  // namespace journey

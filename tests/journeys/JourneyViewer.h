@@ -18,6 +18,7 @@
 #include <sqlite3.h>
 
 #include <cmath>
+#include <functional>
 #include <map>
 #include <set>
 #include <vector>
@@ -213,6 +214,54 @@ inline QStringList disagreements(const CategoryRows& c, const std::vector<RowChe
         }
         if (!unexplained.isEmpty())
             out << QStringLiteral("%1 row %2 (%3): %4").arg(c.category).arg(row.row).arg(designation, unexplained.join(QStringLiteral(", ")));
+    }
+    return out;
+}
+
+// The frame profiles' perforated sections, as a viewer shows them (two
+// decimals, decimal comma): TP T 80 A 4,8549 cm^2, I 63,49 cm^4, W 15,87 cm^3,
+// i 3,59 cm; TP T 80/30 A 2,69, Iy 35,0, Iz 6,74, Wy = 35,0 / 4, Wz = 6,74 /
+// 1,5, iy 3,63, iz = sqrt(6,74 / 2,69); TP T 100 A 7,8, i 4,8, I = A i^2 =
+// 179,71, W = I / 5; TP T 100/160 A 14,74, iy 6,16, iz 4,36, Iy = A iy^2 =
+// 559,32, Iz = A iz^2 = 280,20, Wy = Iy / 8, Wz = Iz / 5.
+struct FrameProfileFigures {
+    const char* designation;
+    const char *A, *Wy, *Wz, *Iy, *Iz, *iy, *iz;
+};
+inline const std::vector<FrameProfileFigures>& frame_profile_figures()
+{
+    static const std::vector<FrameProfileFigures> all{
+        {"TP T 80", "4,85", "15,87", "15,87", "63,49", "63,49", "3,59", "3,59"},
+        {"TP T 80/30", "2,69", "8,75", "4,49", "35,00", "6,74", "3,63", "1,58"},
+        {"TP T 100", "7,80", "35,94", "35,94", "179,71", "179,71", "4,80", "4,80"},
+        {"TP T 100/160", "14,74", "69,91", "56,04", "559,32", "280,20", "6,16", "4,36"}};
+    return all;
+}
+using FrameFigure = const char* FrameProfileFigures::*;
+
+// Where a grid's shown rows differ from the profiles' figures: each profile
+// has one row (its designation, as `shown` gives it, in `designationColumn`)
+// whose cells in `columns` read the figure with the user's separator.
+inline QStringList frame_figure_disagreements(const std::vector<RowCheck>& rows, int designationColumn,
+                                              const std::vector<std::pair<int, FrameFigure>>& columns,
+                                              QChar separator, const std::function<QString(const QString&)>& shown)
+{
+    QStringList out;
+    for (const FrameProfileFigures& f : frame_profile_figures()) {
+        const QString name = shown(QLatin1String(f.designation));
+        const RowCheck* row = nullptr;
+        for (const RowCheck& r : rows)
+            if (r.cells.value(designationColumn).trimmed() == name)
+                row = &r;
+        if (!row) {
+            out << QStringLiteral("no row shows %1").arg(name);
+            continue;
+        }
+        for (const auto& [col, figure] : columns) {
+            const QString want = QString::fromLatin1(f.*figure).replace(QLatin1Char(','), separator);
+            if (row->cells.value(col).trimmed() != want)
+                out << QStringLiteral("%1, column %2: \"%3\", not %4").arg(name).arg(col).arg(row->cells.value(col).trimmed(), want);
+        }
     }
     return out;
 }

@@ -130,18 +130,20 @@ private slots:
 
             // Each profile in each of its orientations: the picture shows the
             // section as the member carries it (the section height the row
-            // gets runs up the picture) and the values of that axis.
+            // gets runs up the picture) and the values of that axis, those of
+            // the perforated section (the 100: A 7,8 cm^2 and i 4,8 cm, so
+            // I = 7,8 x 4,8^2; the 100/160: A 14,74 cm^2, iy 6,16 and iz 4,36 cm).
             const struct {
                 const char* profile;
                 int lagePresses;
                 Shape shape;
                 const char* I;   // cm^4 about the axis chosen
-            } cases[] = {{"TP T 80", 0, Shape::square, "81,855"},
-                         {"TP T 80/30", 0, Shape::upright, "42,2019"},
-                         {"TP T 80/30", 1, Shape::flat, "8,61941"},
-                         {"TP T 100/160", 0, Shape::upright, "646,029"},
-                         {"TP T 100/160", 1, Shape::flat, "311,751"},
-                         {"TP T 100", 0, Shape::square, "212,634"}};
+            } cases[] = {{"TP T 80", 0, Shape::square, "63,49"},
+                         {"TP T 80/30", 0, Shape::upright, "35"},
+                         {"TP T 80/30", 1, Shape::flat, "6,74"},
+                         {"TP T 100/160", 0, Shape::upright, "559,318"},
+                         {"TP T 100/160", 1, Shape::flat, "280,202"},
+                         {"TP T 100", 0, Shape::square, "179,712"}};
             QWidget* picture = j.find(QStringLiteral("Image1"), form);
             j.check(picture && picture->isVisible(), QStringLiteral("the window shows no picture"));
             j.check_on_screen(picture, QStringLiteral("Image1"));

@@ -8,12 +8,9 @@
 // posts of the 100 series, level 1 at most 1750 mm, span below 1500 mm); a
 // post shows the largest sideways displacement along it, its free end
 // included.
-#include "JourneyBuild.h"
+#include "JourneyPortal.h"
 
 #include "../planning/framestatics/FramePortalModel.h"
-
-#include <QScrollArea>
-#include <QScrollBar>
 
 class TestPortalDeflection : public QObject {
     Q_OBJECT
@@ -57,21 +54,7 @@ private slots:
             j.shot(QStringLiteral("results"), main);
 
             j.step(QStringLiteral("scroll the results down to level 1"));
-            QWidget* levelPanel = j.find(QStringLiteral("Panel278"), statics);
-            QScrollArea* results = nullptr;
-            for (QWidget* w = levelPanel; w && !results; w = w->parentWidget())
-                results = qobject_cast<QScrollArea*>(w);
-            j.check(results, QStringLiteral("the results page does not scroll"));
-            auto in_view = [&] {
-                QWidget* view = results->viewport();
-                const QRect r(levelPanel->mapTo(view, QPoint(0, 0)), levelPanel->size());
-                // Its whole height within the scrolled area; its right edge may lie under the scroll bar.
-                return levelPanel->isVisible() && r.top() >= 0 && r.bottom() < view->height() && r.left() < view->width();
-            };
-            QScrollBar* bar = results->verticalScrollBar();
-            for (int page = 0; page < 20 && !in_view() && bar->isVisible(); ++page)
-                j.click_point(bar, QPoint(bar->width() / 2, bar->height() - bar->width() - 4));   // a page down
-            j.check(in_view(), QStringLiteral("level 1's deflection does not come into view"));
+            journey::bring_result_into_view(j, statics, QStringLiteral("Panel278"));
             j.shot(QStringLiteral("level_results"), main);
 
             j.step(QStringLiteral("the deflections shown, against the frame model"));
@@ -84,6 +67,9 @@ private slots:
                   qPrintable(j.read(QStringLiteral("Panel275"), statics)));
 
             PortalModelCase mc = portal_model_tp100(true, span, post, eb1, 300, 5);
+            // The TP T 100's perforated section: A 7,8 cm^2, i 4,8 cm, I = A i^2.
+            mc.A = 7.8e2;
+            mc.Iy = 7.8 * 4.8 * 4.8 * 1e4;
             // The statics keep the members' length.
             mc.stretch = false;
             const PortalModelResult m = portal_model(mc);

@@ -52,7 +52,7 @@ def profiles(name="trastel_tptXX1", german_smallest=True):
               "iy [cm]", "iz [cm]", "It [cm^4]", "E [N/mm^2]", "Bemerkung"]
     parts = []
     for des, art, b, h, wall in frames.PROFILES:
-        v = frames.profile_values(b, h, wall)
+        v = frames.profile_values(des, b, h, wall)
         shown = SMALLEST_GERMAN if german_smallest and des == SMALLEST else des
         parts.append([shown, art, str(b), str(h), comma(v["A"]), comma(wall), comma(v["e"]), "355",
                       comma(v["G"]), comma(v["Wy"]), comma(v["Wz"]), comma(v["Iy"]), comma(v["Iz"]),

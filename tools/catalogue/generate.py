@@ -5,7 +5,8 @@
 
 OUTPUT_DIR defaults to data/catalogue/ of the repository; without it the
 frame-system text catalogues and part pictures of the older catalogue viewer
-are written to data/install/DBLumdo_3/ as well. The output is
+are written to data/install/DBLumdo_3/ as well, and the frame profiles'
+section table of the statics to planning/statics/core/FrameSectionTable.h. The output is
 checked in; the build only runs it through sqlbuild. Re-run after any change
 here and commit the SQL together with the generator.
 """
@@ -51,6 +52,10 @@ def main():
           "pontix_SM1: the frame-system catalogue read by Pontix.", frames.tables_sm1())
     if len(sys.argv) <= 1:
         frame_catalogues.write(os.path.join(here, "..", "..", "data", "install", "DBLumdo_3"))
+        header = os.path.join(here, "..", "..", "planning", "statics", "core", "FrameSectionTable.h")
+        with open(header, "w", encoding="utf-8", newline="\n") as f:
+            f.write(frames.section_table_header())
+        print(f"{header}: the frame profiles' section table")
 
 
 if __name__ == "__main__":

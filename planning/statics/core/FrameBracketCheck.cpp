@@ -1,5 +1,6 @@
 #include "FrameBracketCheck.h"
 
+#include "FrameSections.h"
 #include "LoadsOnMember.h"
 #include "NumberRoutines.h"
 #include "PointLoad.h"
@@ -10,7 +11,11 @@
 #include <cmath>
 
 namespace {
-constexpr double kStiffness = 2100.0 * 63.49;   // the 80-series profile, kN*cm2
+// The 80-series profile's E*I, kN*cm2.
+double stiffness_80()
+{
+    return 2100.0 * frame_profile_80().Iy;
+}
 
 QString line_of(double x, double y, const QString& name, double M, double db, double angle, double limit,
                 double ist, double L)
@@ -125,9 +130,9 @@ FrameBracketResult check_frame_brackets(const FrameBracketInput& in, const Carri
                 M -= field(other, 3);
             }
         }
-        double EI = kStiffness;
+        double EI = stiffness_80();
         if (isShoe)
-            EI = name == slideShoe + QStringLiteral(" D") ? kStiffness * 36.99 : kStiffness * 6.19;
+            EI = name == slideShoe + QStringLiteral(" D") ? stiffness_80() * 36.99 : stiffness_80() * 6.19;
         const double delta = a > 0 ? (M / (a / 1000)) * a * a * a / (3 * EI * 1000) : 0.0;
         d = std::fabs(d) + 10 * delta;
         M = std::fabs(M);

@@ -3,6 +3,7 @@
 #include "ElementKindIs.h"
 #include "BeamSupportKinds.h"
 #include "MemberChecks.h"
+#include "FrameSections.h"
 
 #include "PointLoad.h"
 #include "SysUtils.h"
@@ -309,8 +310,8 @@ void Builder::detect_beam_member()
             found = true;
         }
         if (r().Text02 == QLatin1String("TXAK") || r().Text02 == QLatin1String("TXTKO")) {
-            Wy = 15.87;
-            Iy = 63.49;
+            Wy = frame_profile_80().Wy;
+            Iy = frame_profile_80().Iy;
             w_ = num(F::W08);
             found = true;
         }

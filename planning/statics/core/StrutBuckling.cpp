@@ -1,5 +1,6 @@
 #include "StrutBuckling.h"
 
+#include "FrameSections.h"
 #include "NumberRoutines.h"
 #include "PointLoad.h"
 #include "SysUtils.h"
@@ -36,18 +37,17 @@ struct FixedSection {
     double Yi, Zi, A;
 };
 
-// Frame-system members carry no catalogue row of their own.
+// Frame-system members carry no catalogue row of their own: the profile's
+// net section, and the 80's for either length of the beam bracket.
 std::optional<FixedSection> frame_section(const QString& m, const CarrierCatalogue& c)
 {
-    if (m == c.frameBeamProfiles[0] || m.startsWith(QStringLiteral("TKO T 80")))
-        return FixedSection{3.59, 3.59, 4.8549};
-    if (m == c.frameBeamProfiles[1])
-        return FixedSection{3.63, 1.58, 2.69};   // sqrt(6.74 cm4 / 2.69 cm2) about the weak axis
-    if (m == c.frameBeamProfiles[2])
-        return FixedSection{4.8, 4.8, 7.8};
-    if (m == c.frameBeamProfiles[3])
-        return FixedSection{6.16, 4.36, 14.74};
-    return std::nullopt;
+    const QString profile = m.startsWith(QStringLiteral("TKO T 80")) ? c.frameBeamProfiles[0] : m;
+    if (std::find(c.frameBeamProfiles.begin(), c.frameBeamProfiles.end(), profile) == c.frameBeamProfiles.end())
+        return std::nullopt;
+    const FrameSection* s = frame_profile_section(profile);
+    if (!s)
+        return std::nullopt;
+    return FixedSection{s->iy, s->iz, s->A};
 }
 
 bool qualifies(const AbschnRow& r)
@@ -283,7 +283,7 @@ StrutBucklingResult check_strut_buckling(const std::vector<AbschnRow>& abschn, c
             eA = 7.28;
         }
         if (lk == QLatin1String("AK") && r.Text02 == QLatin1String("TXTKO")) {
-            Wy = 15.87;
+            Wy = frame_profile_80().Wy;
             eYi = 2.95;
             eA = 7.28;
         }

@@ -550,7 +550,8 @@ void TestCatalogueSelections::section_values_are_consistent_data()
     QTest::newRow("I") << "I10251_10" << "Yi" << 0.785;
     QTest::newRow("U") << "u1026_10" << "Yi" << 0.785;
     QTest::newRow("firm's beams") << "NOLV_10" << "Yi" << 0.785;
-    QTest::newRow("frame profiles") << "trastel_tpt where ID > 1" << "iiy" << 0.785;
+    // The frame profiles hold their perforated section beside the whole
+    // tube's weight: the frame catalogue test checks them.
 }
 
 void TestCatalogueSelections::section_values_are_consistent()

@@ -129,6 +129,29 @@ private slots:
                 j.settle(200);
                 j.shot(QStringLiteral("frame_%1").arg(QLatin1String(button)), main);
             }
+
+            // The profiles' page, under "Alle Werte berücksichtigen die
+            // Lochung": the perforated sections' values, the area on the
+            // basic page, the moduli, second moments and radii on the other.
+            j.step(QStringLiteral("the profiles' values, both views"));
+            j.click(QStringLiteral("SpeedButton26"), main);
+            auto* frames = dynamic_cast<TStringGrid*>(j.find(QStringLiteral("StringGrid1"), main));
+            j.check(frames && frames->isVisible(), QStringLiteral("the frame system's table is not shown"));
+            const QChar separator = FormatSettings().DecimalSeparator;
+            const auto shown = [flag](const QString& d) {
+                return d == QLatin1String("TP T 80") ? lookup_catalogue_text(703, flag) + QStringLiteral(" TP T 80") : d;
+            };
+            using F = journey::FrameProfileFigures;
+            j.click(QStringLiteral("SpeedButton29"), main);
+            j.settle(200);
+            wrong << journey::frame_figure_disagreements(journey::shown_rows(frames, 1), 1, {{6, &F::A}}, separator, shown);
+            j.click(QStringLiteral("SpeedButton28"), main);
+            j.settle(200);
+            j.shot(QStringLiteral("frame_profiles_values"), main);
+            wrong << journey::frame_figure_disagreements(journey::shown_rows(frames, 1), 1,
+                                                         {{4, &F::Wy}, {5, &F::Wz}, {6, &F::Iy}, {7, &F::Iz},
+                                                          {10, &F::iy}, {11, &F::iz}},
+                                                         separator, shown);
         });
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1Char('\n'))));
     }

@@ -129,6 +129,19 @@ private slots:
                             wrong << QStringLiteral("STAT row %1 (%2): B %3, A %4 against the base plate %5")
                                          .arg(row.row).arg(row.cells.value(1).trimmed(), b, a, plate);
                     }
+                // The profiles show their perforated sections: the area with
+                // the dimensions, the moduli, second moments and radii with
+                // the statics.
+                if (QLatin1String(v.code) == QLatin1String("TPT")) {
+                    using F = journey::FrameProfileFigures;
+                    const std::vector<std::pair<int, journey::FrameFigure>> columns =
+                        label == QLatin1String("dimensions")
+                            ? std::vector<std::pair<int, journey::FrameFigure>>{{5, &F::A}}
+                            : std::vector<std::pair<int, journey::FrameFigure>>{{3, &F::Wy}, {4, &F::Wz}, {5, &F::Iy},
+                                                                                {6, &F::Iz}, {9, &F::iy}, {10, &F::iz}};
+                    wrong << journey::frame_figure_disagreements(rows, 1, columns, FormatSettings().DecimalSeparator,
+                                                                 [](const QString& d) { return d; });
+                }
             };
 
             for (const char* view : {"dimensions", "statics"}) {

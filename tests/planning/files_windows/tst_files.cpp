@@ -64,6 +64,7 @@ private slots:
     void header_restores_the_design_state();
     void portal_levels_from_the_file();
     void rail_article_completes_the_row();
+    void frame_profile_rows_take_todays_catalogue();
     void failed_write_keeps_the_old_file();
     void full_disk_keeps_the_old_file();
     void hostile_texts_saved_and_opened_data();
@@ -603,6 +604,113 @@ void TestFiles::rail_article_completes_the_row()
     ohne()->First();
     QCOMPARE(ohne()->FieldByName("W02").AsFloat(), 7.0);
     QCOMPARE(ohne()->FieldByName("W12").AsFloat(), 0.0);
+}
+
+/// A portal whose level of the 80/30 an older build generated upright with
+/// the whole tube's values (I 42,2 cm^4, 4,9 times too stiff), and a single
+/// 80/30 an older build saved flat (orientation 0, drawn 30 mm high): opened,
+/// every frame profile row holds the perforated section of today's
+/// catalogue about the axis it bends about, and nothing else of the file
+/// changes: saved again, it is the file a current build writes.
+void TestFiles::frame_profile_rows_take_todays_catalogue()
+{
+    namespace cf = construction_file;
+    const auto bytes = [](const QString& path) {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    const auto save_as = [this](const QString& path) {
+        host_->answerFile(path);
+        ZelPlan->Speichernunter2Click(ZelPlan);
+        QVERIFY(host_->allAnswersUsed());
+    };
+    const auto member = [](const char* lk, const char* profile, const char* x, const char* y) {
+        cf::ElementRecord r;
+        for (int k = 0; k < cf::FieldCount; ++k)
+            if (!cf::is_text_field(k))
+                r[k] = QStringLiteral("0");
+        r[cf::LK] = QLatin1String(lk);
+        r[cf::Bauteil] = QString::fromUtf8(profile);
+        r[cf::X] = r[cf::X1] = QLatin1String(x);
+        r[cf::Y] = r[cf::Y1] = QLatin1String(y);
+        r[cf::Richtung] = QStringLiteral("1");
+        r[cf::W10 + 11] = QStringLiteral("210000");   // W21
+        return r;
+    };
+    // A row's W10 and W11 as the program holds them.
+    const auto section = [this](const QString& lk, const QString& profile) {
+        for (ohne()->First(); !ohne()->Eof(); ohne()->Next())
+            if (ohne()->FieldByName("LK").AsString() == lk && ohne()->FieldByName("Bauteil").AsString() == profile)
+                return std::pair{ohne()->FieldByName("W10").AsFloat(), ohne()->FieldByName("W11").AsFloat()};
+        return std::pair{-1.0, -1.0};
+    };
+    const auto near = [](std::pair<double, double> got, double W, double I) {
+        return std::abs(got.first - W) <= 1e-5 * W && std::abs(got.second - I) <= 1e-5 * I;
+    };
+    // The file as this build saves it, then as the older build saved it
+    // (`older` puts its values in); the older one opened and saved again.
+    const auto round_trip = [&](const char* name, const cf::ConstructionFile& model,
+                                const std::function<void(cf::ElementRecord&)>& older) {
+        open_file(write_file(QStringLiteral("%1_written.stk").arg(QLatin1String(name)), cf::write_lines(model)));
+        const QString today = dir_.filePath(QStringLiteral("%1_today.stk").arg(QLatin1String(name)));
+        save_as(today);
+        cf::ReadResult read = cf::read_file(today);
+        QVERIFY(read.ok());
+        for (cf::ElementRecord& r : read.file.elements)
+            older(r);
+        const QString old = write_file(QStringLiteral("%1_older.stk").arg(QLatin1String(name)), cf::write_lines(read.file));
+        QVERIFY(bytes(old) != bytes(today));
+        open_file(old);
+        QVERIFY(host_->messages().empty());
+        const QString again = dir_.filePath(QStringLiteral("%1_again.stk").arg(QLatin1String(name)));
+        save_as(again);
+        QCOMPARE(bytes(again), bytes(today));
+    };
+
+    cf::ConstructionFile portal;
+    portal.tag = QStringLiteral(";07;");
+    cf::ElementRecord ceiling = member("WD", "Decke", "0", "5000");
+    ceiling[cf::W01 + 5] = QStringLiteral("6");   // W06
+    ceiling[cf::W01 + 3] = QStringLiteral("5000");   // W04
+    portal.elements = {ceiling, member("TP_V1", "TP T 80", "500", "5000"), member("TP_V2", "TP T 80", "1500", "5000"),
+                       member("TP_E1", "TP T 80/30", "500", "3500")};
+    round_trip("portal", portal, [](cf::ElementRecord& r) {
+        if (r[cf::LK].startsWith(QLatin1String("TP_V"))) {
+            r[cf::W10] = QStringLiteral("20,4637");
+            r[cf::W10 + 1] = QStringLiteral("81,855");
+        } else if (r[cf::LK] == QLatin1String("TP_E1")) {
+            r[cf::W10] = QStringLiteral("10,5505");
+            r[cf::W10 + 1] = QStringLiteral("42,2019");
+        }
+    });
+    // The 80 upright, I 63,49 cm^4 and W 15,87 cm^3; the 80/30 flat, Iz 6,74
+    // cm^4 and Wz = 6,74 / 1,5 cm^3.
+    QVERIFY(near(section("TP_V1", "TP T 80"), 15.87, 63.49));
+    QVERIFY(near(section("TP_V2", "TP T 80"), 15.87, 63.49));
+    QVERIFY(near(section("TP_E1", "TP T 80/30"), 6.74 / 1.5, 6.74));
+
+    cf::ConstructionFile wall;
+    wall.tag = QStringLiteral(";03;");
+    cf::ElementRecord flat = member("STF", "TP T 80/30", "0", "2000");
+    flat[cf::W02] = QStringLiteral("0");
+    flat[cf::XL1] = QStringLiteral("1,5");
+    flat[cf::XL2] = QStringLiteral("30");
+    flat[cf::XL3] = QStringLiteral("80");
+    cf::ElementRecord steel = member("STF", "HEA 100", "0", "1500");
+    steel[cf::XL1] = QStringLiteral("1,5");
+    steel[cf::W10] = QStringLiteral("72,8");
+    steel[cf::W10 + 1] = QStringLiteral("349");
+    wall.elements = {member("WD", "Wand", "0", "0"), flat, steel};
+    // The older build's 80/30 stood 30 mm high about y: flat, its Iy and
+    // Wy then the weak axis's values of the whole tube.
+    round_trip("wall", wall, [](cf::ElementRecord& r) {
+        if (r[cf::Bauteil] == QLatin1String("TP T 80/30")) {
+            r[cf::W10] = QStringLiteral("5,74627");
+            r[cf::W10 + 1] = QStringLiteral("8,61941");
+        }
+    });
+    QVERIFY(near(section("STF", "TP T 80/30"), 6.74 / 1.5, 6.74));
+    QVERIFY(near(section("STF", "HEA 100"), 72.8, 349));
 }
 
 void TestFiles::failed_write_keeps_the_old_file()

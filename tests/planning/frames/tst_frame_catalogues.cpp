@@ -8,6 +8,7 @@
 #include "ElementRow.h"
 #include "FrameParts.h"
 #include "FramePortal.h"
+#include "FrameSections.h"
 #include "SysUtils.h"
 
 #include <QDir>
@@ -53,17 +54,40 @@ double catalogue_number(const QString& field)
     return ok ? v : -1;
 }
 
-// Second moment of area (cm^4) and elastic section modulus (cm^3) of a
-// rectangular hollow section bent so that `depth` lies in the bending plane;
-// sharp corners, sizes in mm.
-struct HollowBending {
-    double I, W;
+// A frame profile's perforated section as the frame system's documentation
+// gives it (A cm^2, I cm^4, W cm^3, radii cm; y the strong axis): where it
+// gives an area and a radius, I = A i^2; where it gives no modulus, W = I
+// over half the depth about that axis; the 80/30's iz, not given, is
+// sqrt(Iz / A). The weight per metre is the whole tube's, kg/m: 7.85 kg/dm^3
+// times B x H less the inside (walls 2,65 and 3,55 mm).
+struct NetSection {
+    const char* designation;
+    double A, Iy, Iz, Wy, Wz, iy, iz, G;
 };
-HollowBending hollow_bending(double width, double depth, double wall)
+double tube_weight(double b, double h, double wall)
 {
-    const double inner = (width - 2 * wall) * std::pow(depth - 2 * wall, 3);
-    const double I = (width * std::pow(depth, 3) - inner) / 12.0;   // mm^4
-    return {I / 1e4, I / (depth / 2) / 1e3};
+    return 7.85e-3 * (b * h - (b - 2 * wall) * (h - 2 * wall));
+}
+const NetSection kNetSections[] = {
+    {"TP T 80", 4.8549, 63.49, 63.49, 15.87, 15.87, 3.59, 3.59, tube_weight(80, 80, 2.65)},
+    {"TP T 80/30", 2.69, 35.0, 6.74, 35.0 / 4, 6.74 / 1.5, 3.63, std::sqrt(6.74 / 2.69), tube_weight(30, 80, 2.65)},
+    {"TP T 100", 7.8, 7.8 * 4.8 * 4.8, 7.8 * 4.8 * 4.8, 7.8 * 4.8 * 4.8 / 5, 7.8 * 4.8 * 4.8 / 5, 4.8, 4.8,
+     tube_weight(100, 100, 3.55)},
+    {"TP T 100/160", 14.74, 14.74 * 6.16 * 6.16, 14.74 * 4.36 * 4.36, 14.74 * 6.16 * 6.16 / 8,
+     14.74 * 4.36 * 4.36 / 5, 6.16, 4.36, tube_weight(100, 160, 3.55)},
+};
+const NetSection& net_section(const QString& designation)
+{
+    for (const NetSection& s : kNetSections)
+        if (designation == QLatin1String(s.designation))
+            return s;
+    qFatal("no such frame profile");
+}
+
+// Within the six significant digits the catalogue keeps.
+bool same_value(double got, double want)
+{
+    return std::abs(got - want) <= 5e-6 * std::abs(want);
 }
 
 struct FrameTables {
@@ -189,6 +213,70 @@ private slots:
         QCOMPARE(a.FieldByName(QStringLiteral("G")).AsFloat(), 1.1);
     }
 
+    // Every place that holds a frame profile's values holds its perforated
+    // section: both databases, both text catalogues (two decimals, as the
+    // viewer shows them) and the statics' own table for the members that
+    // carry no catalogue row.
+    void profiles_hold_their_perforated_section_data()
+    {
+        QTest::addColumn<QString>("designation");
+        for (const NetSection& s : kNetSections)
+            QTest::newRow(s.designation) << QString::fromLatin1(s.designation);
+    }
+    void profiles_hold_their_perforated_section()
+    {
+        QFETCH(QString, designation);
+        const NetSection& want = net_section(designation);
+        FrameTables db;
+        const std::pair<TADOConnection*, const char*> tables[] = {{&db.sm1, "trastel_TPTXX"}, {&db.sk1, "trastel_tpt"}};
+        for (const auto& [conn, table] : tables) {
+            TADOQuery q(conn);
+            q.setSQL(QStringLiteral("select * from %1 where Profil = :p").arg(QLatin1String(table)));
+            q.Parameters.ParamByName(QStringLiteral("p")).setValue(designation);
+            q.Open();
+            QVERIFY2(q.RecordCount() == 1, table);
+            auto n = [&q](const char* f) { return q.FieldByName(QLatin1String(f)).AsFloat(); };
+            const std::pair<const char*, double> values[] = {{"A", want.A},   {"Iy", want.Iy}, {"Iz", want.Iz},
+                                                             {"Wy", want.Wy}, {"Wz", want.Wz}, {"G", want.G}};
+            for (const auto& [field, value] : values)
+                QVERIFY2(same_value(n(field), value),
+                         qPrintable(QStringLiteral("%1.%2 holds %3, not %4").arg(QLatin1String(table), QLatin1String(field))
+                                        .arg(n(field)).arg(value)));
+            if (QLatin1String(table) == QLatin1String("trastel_tpt")) {
+                QVERIFY(same_value(n("iiy"), want.iy) && same_value(n("iiz"), want.iz));
+                // The holes weaken the plastic moduli and the torsion constant too.
+                QVERIFY(n("Wply") >= n("Wy") && n("Wply") < 1.5 * n("Wy"));
+                QVERIFY(n("Wplz") >= n("Wz") && n("Wplz") < 1.5 * n("Wz"));
+                QVERIFY(n("It") > 0);
+            }
+        }
+        for (const char* file : {"trastel_tptXX.qxrdb", "trastel_tptXX1.qxrdb"}) {
+            TStringList lines;
+            lines.LoadFromFile(pontix_test::install_dir() + QStringLiteral("/DBLumdo_3/") + QLatin1String(file));
+            int found = 0;
+            for (int i = 2; i < lines.Count(); ++i) {
+                if (catalogue_designation(extract_catalogue_field(lines.Strings(i), 1)) != designation)
+                    continue;
+                ++found;
+                auto f = [&](int k) { return catalogue_number(extract_catalogue_field(lines.Strings(i), k)); };
+                // A 5, G 9, Wy 10, Wz 11, Iy 12, Iz 13, iy 16, iz 17
+                const std::pair<int, double> values[] = {{5, want.A},   {9, want.G},   {10, want.Wy}, {11, want.Wz},
+                                                         {12, want.Iy}, {13, want.Iz}, {16, want.iy}, {17, want.iz}};
+                for (const auto& [k, value] : values)
+                    QVERIFY2(std::abs(f(k) - value) <= 0.005 + 1e-9,
+                             qPrintable(QStringLiteral("%1 field %2: %3, not %4").arg(QLatin1String(file)).arg(k).arg(f(k)).arg(value)));
+            }
+            QVERIFY2(found == 1, file);
+        }
+        const FrameSection* own = frame_profile_section(designation);
+        QVERIFY(own);
+        const std::pair<double, double> values[] = {{own->A, want.A},   {own->Iy, want.Iy}, {own->Iz, want.Iz},
+                                                    {own->Wy, want.Wy}, {own->Wz, want.Wz}, {own->iy, want.iy},
+                                                    {own->iz, want.iz}};
+        for (const auto& [got, value] : values)
+            QVERIFY2(same_value(got, value), qPrintable(QStringLiteral("the statics hold %1, not %2").arg(got).arg(value)));
+    }
+
     // The program takes Iy and Wy as the strong axis of every frame profile
     // and H as the section height about it; only a portal level of the
     // 80/30 turns to z. Each table and text catalogue of the profiles says so.
@@ -225,8 +313,7 @@ private slots:
     }
 
     // A portal level of the 80/30 lies flat: 30 mm high, bent about its weak
-    // axis. The values the generator writes from the shipped catalogue are
-    // those of the 80 x 30 x 2,65 hollow section bent across its 30 mm.
+    // axis, with the values of its perforated section.
     void portal_level_of_80_30_is_weak()
     {
         FrameTables db;
@@ -251,15 +338,12 @@ private slots:
         QCOMPARE(row_value(level, QStringLiteral("LK")).toString(), QStringLiteral("TP_E1"));
         QCOMPARE(row_value(level, QStringLiteral("Bauteil")).toString(), frame_parts::kProfile8030);
         QCOMPARE(row_value(level, QStringLiteral("W01")).toInt(), 30);
-        const HollowBending flat = hollow_bending(80, 30, 2.65);   // 8,62 cm^4 and 5,75 cm^3
-        const double I = row_value(level, QStringLiteral("W11")).toDouble();
-        const double W = row_value(level, QStringLiteral("W10")).toDouble();
-        QVERIFY2(std::abs(I - flat.I) < 0.005 * flat.I, qPrintable(QString::number(I)));
-        QVERIFY2(std::abs(W - flat.W) < 0.005 * flat.W, qPrintable(QString::number(W)));
+        // Flat: bent about its weak axis, Iz 6,74 cm^4 and Wz 6,74 / 1,5 cm^3.
+        const NetSection& flat = net_section(frame_parts::kProfile8030);
+        QVERIFY(same_value(row_value(level, QStringLiteral("W11")).toDouble(), flat.Iz));
+        QVERIFY(same_value(row_value(level, QStringLiteral("W10")).toDouble(), flat.Wz));
         // The posts keep the 80's strong axis (a square section).
-        const HollowBending post = hollow_bending(80, 80, 2.65);
-        const double postI = row_value(g.rows[0], QStringLiteral("W11")).toDouble();
-        QVERIFY2(std::abs(postI - post.I) < 0.005 * post.I, qPrintable(QString::number(postI)));
+        QVERIFY(same_value(row_value(g.rows[0], QStringLiteral("W11")).toDouble(), net_section(frame_parts::kProfile80).Iy));
     }
 
     // Every frame part the program names by designation is a catalogue part.

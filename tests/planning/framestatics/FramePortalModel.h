@@ -26,7 +26,7 @@ struct PortalModelCase {
     bool sway = true;                      // false: the joints held sideways (a frame without sway)
 };
 
-// A portal of TP T 100 throughout, as the catalogue holds the profile (depth
+// A portal of TP T 100 throughout, as the catalogue once held the whole tube (depth
 // 100 mm, Iy 212.634 cm^4, A 13.6959 cm^2, 10.7513 kg/m), with the level's
 // weight and a force typed in kN, both times the permanent load factor 1.35
 // as the program's statics count them.

@@ -35,7 +35,7 @@ using namespace framestatics;
 
 namespace {
 
-// TP T 100 as the catalogue holds it: depth mm, Iy cm^4, Wy cm^3,
+// TP T 100 as the catalogue once held the whole tube: depth mm, Iy cm^4, Wy cm^3,
 // weight kg/m; E N/mm^2.
 constexpr double kPdDepth = 100, kPdIy = 212.634, kPdWy = 42.5267, kPdG = 10.7513, kPdE = 210000;
 // Where the portal window puts a portal: ceiling y and post V1's x.

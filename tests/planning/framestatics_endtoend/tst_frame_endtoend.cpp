@@ -274,7 +274,9 @@ private slots:
         const QString dump = frame_e2e_dump();
 
         // The members as the portal form wrote them, the profile of the
-        // series from the catalogue; and the series' check constants: plate
+        // series from the catalogue with its perforated section (the 100:
+        // A 7,8 cm^2 and i 4,8 cm, so I = A i^2 and W = I / 5 cm; the 80:
+        // I 63,49 cm^4 and W 15,87 cm^3); and the series' check constants: plate
         // and connector capacities (N*m, N), the moment factors of the 80
         // series at EB1 1500 and span 1000 (plate 0.5, level joint 0.25),
         // the connector's distance from the joint, and the level's
@@ -285,8 +287,8 @@ private slots:
             double kM, kE, connOffset, kf, kk;
         };
         const Series sr = series == 100
-            ? Series{212.634, 42.5267, 10.7513, 100, 10800, 20000, 30000, 3370, 26300, 1.0, 0.85, 370, 3.2 / 1.2, 1.0}
-            : Series{81.855, 20.4637, 6.43629, 80, 6370, 17000, 30000, 2430, 13900, 0.5, 0.25, 290, 2.1, 1.3};
+            ? Series{7.8 * 4.8 * 4.8, 7.8 * 4.8 * 4.8 / 5, 10.7513, 100, 10800, 20000, 30000, 3370, 26300, 1.0, 0.85, 370, 3.2 / 1.2, 1.0}
+            : Series{63.49, 15.87, 6.43629, 80, 6370, 17000, 30000, 2430, 13900, 0.5, 0.25, 290, 2.1, 1.3};
         const FrameE2eMember post = frame_e2e_member(QStringLiteral("TP_V1"));
         for (const FrameE2eMember& m : {post, level}) {
             QCOMPARE(m.Iy, sr.Iy);
