@@ -77,7 +77,7 @@ void Journal::note_placements(const TDataSet& ohne)
     std::sort(ids.begin(), ids.end());
     for (qint64 id : ids)
         if (id > knownMaxId_)
-            steps_.push_back({Step::Placed, id, {}});
+            steps_.push_back({Step::Placed, id, {}, {}, false});
     if (!ids.empty())
         knownMaxId_ = std::max(knownMaxId_, ids.back());
 }
@@ -87,14 +87,14 @@ void Journal::note_change(const TDataSet& ohne)
     note_placements(ohne);
     if (!ohne.Active() || ohne.IsEmpty())
         return;
-    steps_.push_back({Step::Changed, ohne.FieldByName(kId).AsInteger(), values_of(ohne)});
+    steps_.push_back({Step::Changed, ohne.FieldByName(kId).AsInteger(), values_of(ohne), {}, false});
 }
 
 void Journal::note_deletion(const TDataSet& ohne)
 {
     note_placements(ohne);
     const qint64 id = ohne.Active() && !ohne.IsEmpty() ? ohne.FieldByName(kId).AsInteger() : 0;
-    steps_.push_back({Step::Deleted, id, {}});
+    steps_.push_back({Step::Deleted, id, {}, {}, false});
 }
 
 void Journal::drop_unchanged(TDataSet& ohne)
