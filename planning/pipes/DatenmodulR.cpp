@@ -1108,6 +1108,12 @@ void TDatenmodulR::Button1Click(TObject*)
                 }
                 if (kind == 0)
                     dmr_set_text(q, "ZN", portal ? QStringLiteral("0%1").arg(carrier.level) : QStringLiteral("01"));
+                else
+                    // The drawing numbers a pipe after the bracket it lies
+                    // on: one moved to another bracket must not keep the
+                    // number of the one it left, or the load correction
+                    // would put it back there.
+                    dmr_set_text(q, "ZN", QString());
                 dmr_set_text(q, "XYPos", o <= 1 ? QStringLiteral("1;0;0;") : QStringLiteral("0;0;0;"));
                 q->Post();
                 written = true;

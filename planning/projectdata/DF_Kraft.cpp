@@ -259,7 +259,10 @@ void TDF_Kraft::write_row(const PointLoadDecision& d)
     field("Kraft1").setAsFloat(d.force);
     field("W01").setAsFloat(parse_number(datenformular->lage0->text()) - d.y);
     const double lagex0 = parse_number(datenformular->lagex0->text());
-    if (!d.zn.isEmpty())
+    // A force on a bracket gets the bracket's number from the drawing: one
+    // moved to another bracket must not keep the number of the one it left,
+    // or the load correction would put it back there.
+    if (!d.zn.isEmpty() || d.carrierFields)
         field("ZN").setAsString(d.zn);
     if (d.carrierFields) {
         field("Text02").setAsString(d.carrier);
