@@ -387,7 +387,7 @@ void TDatenmodulR::set_texts()
     Button2->setCaption(lookup_text(366));
     Button1->setCaption(lookup_text(365));
     RadioGroup1->setCaption(lookup_text(125));
-    StatusBar1->setSimpleText(QStringLiteral("GEG Gebäudeenergiegesetz 2020"));
+    StatusBar1->setSimpleText(QStringLiteral("GEG ") + lookup_text(1109) + QStringLiteral(" 2020"));
 }
 
 // ------------------------------------------------------------ series

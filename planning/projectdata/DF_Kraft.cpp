@@ -394,6 +394,7 @@ void TDF_Kraft::FormActivate(TObject*)
     Panel17->setCaption(lookup_text(145) + QStringLiteral(" x"));
     BitBtn1->setCaption(lookup_text(365));
     BitBtn2->setCaption(lookup_text(1008));
+    Button2->setCaption(lookup_text(767));
     if (ansicht->tag() == 0 && Graph01) {
         move(Graph01->x() + Graph01->width() - width() - 25, 125);
         ansicht->setTag(1);
