@@ -686,7 +686,12 @@ void Trechteckkanal::Button2Click(TObject*)
         const int x_end = EditKB->text().trimmed().isEmpty() ? 0 : int(std::trunc(number(EditKx) + number(EditKB)));
         const double rail_end = DBTeile ? parse_number(DBTeile->MS_Lang->caption()) : 0;
         if (x < 0 || x_end > rail_end) {
-            input::message(input::text(353), 354);
+            // Said with the field and the rail's or bracket's end where the
+            // drawing names the member that would carry the duct.
+            const QString kx = caption_of(this, "PanelKx");
+            const LoadSpan duct{kx, double(x), kx + QStringLiteral(" + ") + caption_of(this, "PanelKB"), double(x_end)};
+            if (!refuse_load_off_member(duct, ZelPlan ? ZelPlan->Montageschiene->caption() : QString(), 0, rail_end))
+                input::message(input::text(353), 354);
             setTag(5);
             return;
         }
