@@ -51,10 +51,10 @@ struct Met {
     QStringList before;   // the list before the refused step
 };
 
-Met new_force(Journey& j, const QString& x)
+// Takes the force window's x over and reads the refusal; the window is
+// then left with "Abbruch".
+Met force_refused(Journey& j, QWidget* force, const QString& x, const QStringList& before)
 {
-    const QStringList before = journey::listed(j);
-    QWidget* force = journey::fill_point_force(j, x, QStringLiteral("2000"), QStringLiteral("0,3"));
     Met m;
     m.said = refusal_on(j, "BitBtn1", force);
     m.kept = force->isVisible() && j.read(QStringLiteral("Edit_x"), force) == x;
@@ -62,6 +62,12 @@ Met new_force(Journey& j, const QString& x)
     j.click(QStringLiteral("BitBtn2"), force);
     j.settle(300);
     return m;
+}
+
+Met new_force(Journey& j, const QString& x)
+{
+    const QStringList before = journey::listed(j);
+    return force_refused(j, journey::fill_point_force(j, x, QStringLiteral("2000"), QStringLiteral("0,3")), x, before);
 }
 
 Met moved_force(Journey& j, const QString& x)
@@ -74,13 +80,7 @@ Met moved_force(Journey& j, const QString& x)
     QWidget* force = j.find(QStringLiteral("DF_Kraft"));
     j.check(force && force->isVisible(), QStringLiteral("the force's change window did not open"));
     j.type(QStringLiteral("Edit_x"), x, Qt::Key_Tab, force);
-    Met m;
-    m.said = refusal_on(j, "BitBtn1", force);
-    m.kept = force->isVisible() && j.read(QStringLiteral("Edit_x"), force) == x;
-    m.before = before;
-    j.click(QStringLiteral("BitBtn2"), force);
-    j.settle(300);
-    return m;
+    return force_refused(j, force, x, before);
 }
 
 // Types x and b into the line-load window, takes it over and reads the
