@@ -142,11 +142,13 @@ void paint_body(TGraph01* g, PaintFrame& f, const EditorRow& row)
         draw_concrete_beam(pc, x, itrunc(y), itrunc(pw), itrunc(ph), 1.0);
 }
 
-// A duct without a support distance gets 100 mm, written at once whatever
-// the write-back switch says.
-void default_duct_distance(const EditorRow& row)
+// A duct row that holds no insulation density at all (an older file) gets
+// 100 kg/m^3, written at once whatever the write-back switch says. A stored
+// 0 is a duct without insulation and stays: turned into 100, the next
+// "Änderung" of the duct would store a heavier load than the user gave.
+void default_duct_density(const EditorRow& row)
 {
-    if (row.has(F::W10) && row.num(F::W10) != 0)
+    if (row.has(F::W10))
         return;
     TADOQuery* ohne = DataModule1 ? DataModule1->ADOQuery_BE_ohne : nullptr;
     if (!ohne || !ohne->Active() || ohne->Eof())
@@ -159,7 +161,7 @@ void default_duct_distance(const EditorRow& row)
 void paint_duct(TGraph01* g, PaintFrame& f, const EditorRow& row)
 {
     auto v = [&](F field) { return positive_or_zero(row.num(field)); };
-    default_duct_distance(row);
+    default_duct_density(row);
     const int xi = row.num(F::X) > 0 ? row.rounded(F::X) : 0;
     const int nx = nx_of(f, xi);
     const int dir = int(v(F::Richtung));

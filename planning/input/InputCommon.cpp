@@ -440,3 +440,21 @@ void say_past_member_end(const QString& field, double x, const QString& member, 
     const QString whole = QStringLiteral("0");
     input::message(input::text(1900).arg(field, FormatFloat(whole, x), member, FormatFloat(whole, end)), 354);
 }
+
+bool refuse_load_off_member(const LoadSpan& load, const QString& member, double start, double end)
+{
+    if (member.isEmpty())
+        return false;
+    if (load.from < start) {
+        const QString whole = QStringLiteral("0");
+        input::message(input::text(2025).arg(load.field, FormatFloat(whole, load.from), member, FormatFloat(whole, start)),
+                       354);
+        return true;
+    }
+    const bool span = !load.endField.isEmpty();
+    const double last = span ? load.to : load.from;
+    if (last <= end)
+        return false;
+    say_past_member_end(span ? load.endField : load.field, last, member, end);
+    return true;
+}

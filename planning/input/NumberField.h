@@ -134,3 +134,24 @@ bool refuse_load_past_bracket(const QString& field, double x, const QString& car
 // The refusal of a load whose x (as typed in the field labelled so) lies
 // past the end of the member that would carry it, ending at x = end (mm).
 void say_past_member_end(const QString& field, double x, const QString& member, double end);
+
+// Where a load lies along the member, as typed: its start in the field
+// labelled `field`; a load with a length also its end, named by the fields
+// that give it (such as "x + b").
+struct LoadSpan {
+    QString field;
+    double from = 0;     // mm
+    QString endField;    // empty for a load at one point
+    double to = 0;       // mm
+};
+// A load at one point, x as typed in the field labelled `field`.
+inline LoadSpan load_at(const QString& field, double x)
+{
+    return {field, x, QString(), x};
+}
+// A load that a dialog puts before the start or past the end of the member
+// that would carry it (from `start` to `end`, mm) is refused with a message
+// naming the field, the member and where it starts or ends. True when
+// refused: the dialog then stays open with what was typed. Nothing is said
+// without a member to name.
+bool refuse_load_off_member(const LoadSpan& load, const QString& member, double start, double end);

@@ -12,6 +12,7 @@
 #include "NumberRoutines.h"
 #include "PaintControls.h"
 #include "PointDialogs.h"
+#include "PointLoad.h"
 #include "Pu_tx_de_fbu.h"
 #include "StdCtrls.h"
 #include "SysUtils.h"
@@ -227,6 +228,23 @@ void Tqbelastung::BitBtn1Click(TObject*)
     Close();
 }
 
+// A line load that starts before or ends past the member that would carry
+// it (the rail, or the portal level between its end adapters) is refused
+// naming the field and the member's start or end.
+bool Tqbelastung::refuse_line_load_off_member(const DistributedLoadInput& in, int level)
+{
+    const auto label = [this](const char* name) { return named(dynamic_cast<TControl*>(findChild<QWidget*>(QLatin1String(name)))); };
+    const double x = in.x.isEmpty() ? 0 : typed_number(Edit1);
+    const LoadSpan load{label("Label5"), x, label("Label5") + QStringLiteral(" + ") + label("Label6"),
+                         x + typed_number(Edit2)};
+    if (!in.portal_from_ceiling && !in.portal_on_floor)
+        return refuse_load_off_member(load, ZelPlan->Montageschiene->caption(), 0, in.member_end);
+    std::vector<PointLoadRow> rows;
+    for (const OhneRow& r : read_ohne_rows(input::ohne()))
+        rows.push_back({r.LK, r.Bauteil});
+    return refuse_load_off_member(load, portal_level_designation(rows, level), 1008, in.portal_span + 1000 - 8);
+}
+
 bool Tqbelastung::checks_pass(DistributedLoadCheck& c)
 {
     DistributedLoadInput in;
@@ -258,6 +276,8 @@ bool Tqbelastung::checks_pass(DistributedLoadCheck& c)
     in.fire = input::fire_case();
     c = check_distributed_load(in);
     using input::text;
+    if (c.message == 353 && refuse_line_load_off_member(in, c.level))
+        return false;
     if (c.message == 353)
         input::message(text(353), 354);
     else if (c.message == 1094)

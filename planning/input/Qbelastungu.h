@@ -13,6 +13,7 @@ class TPanel;
 class TRadioGroup;
 class TSpeedButton;
 struct DistributedLoadCheck;
+struct DistributedLoadInput;
 
 class Tqbelastung : public TForm {
 public:
@@ -70,6 +71,7 @@ private:
     } entered_;
     void put_back_entered();
     bool checks_pass(DistributedLoadCheck& check);
+    bool refuse_line_load_off_member(const DistributedLoadInput& in, int level);
     void write_row(int level);
 };
 

@@ -686,7 +686,12 @@ void Trechteckkanal::Button2Click(TObject*)
         const int x_end = EditKB->text().trimmed().isEmpty() ? 0 : int(std::trunc(number(EditKx) + number(EditKB)));
         const double rail_end = DBTeile ? parse_number(DBTeile->MS_Lang->caption()) : 0;
         if (x < 0 || x_end > rail_end) {
-            input::message(input::text(353), 354);
+            // Said with the field and the rail's or bracket's end where the
+            // drawing names the member that would carry the duct.
+            const QString kx = caption_of(this, "PanelKx");
+            const LoadSpan duct{kx, double(x), kx + QStringLiteral(" + ") + caption_of(this, "PanelKB"), double(x_end)};
+            if (!refuse_load_off_member(duct, ZelPlan ? ZelPlan->Montageschiene->caption() : QString(), 0, rail_end))
+                input::message(input::text(353), 354);
             setTag(5);
             return;
         }
@@ -942,33 +947,37 @@ void Trechteckkanal::change_row(int D)
     q.setRecNo(D);
     auto text = [&q](const char* f) { return q.FieldByName(QLatin1String(f)).AsString(); };
     auto num = [&q](const char* f) { return parse_number(q.FieldByName(QLatin1String(f)).AsString()); };
-    auto fmt = [&](const char* pattern, double v) { return FormatFloat(QLatin1String(pattern), v); };
     // Read everything first: the edits' change events move the rail query,
-    // never ohne, but the values must come from one record.
-    const QString text01 = text("Text01"), x1 = text("X1"), w10 = text("W10");
+    // never ohne, but the values must come from one record. Every field
+    // shows its value as stored, so that "Änderung" without a touch writes
+    // the row back as it was: no rounding, and no default in place of a
+    // stored 0 (an insulation density of 0 is a duct without insulation;
+    // only a row without any density, as the drawing never leaves one,
+    // shows the default).
+    const QString text01 = text("Text01"), x1 = text("X1"), w10 = text("W10").trimmed();
     const double KB = num("XL1"), KH = num("XL2"), W02 = num("W02"), Richtung = num("Richtung");
     const double W11 = num("W11"), W04 = num("W04"), W05 = num("W05"), W03 = num("W03"), W08 = num("W08");
-    const double Kraft1 = num("Kraft1"), W07 = num("W07");
+    const double Kraft1 = num("Kraft1"), W07 = num("W07"), W10 = num("W10");
     const int W06 = int(num("W06"));
     Edit8->setText(text01);
-    EditKB->setText(fmt("0", KB));
-    EditKH->setText(fmt("0", KH));
+    EditKB->setText(FloatToStr(KB));
+    EditKH->setText(FloatToStr(KH));
     CheckBox1->setChecked(W02 == 1);
     EditKx->setText(x1);
     // A standing duct (Richtung 1) has the traverse switch up; its handler
     // then shows or hides the traverse inputs.
     SpeedButton1->setDown(Richtung != 1);
     SpeedButton1Click(this);
-    EditTx->setText(fmt("0", W11 + 100));
-    EditKD->setText(fmt("0", W04));
-    EditAy->setText(fmt("0", W05));
-    EditKs->setText(fmt("0.00", W03));
-    EditKSW->setText(fmt("0", W08));
-    EditSk->setText(fmt("0.00", Kraft1));
-    EditSm->setText(fmt("0.00", W07));
+    EditTx->setText(FloatToStr(W11 + 100));
+    EditKD->setText(FloatToStr(W04));
+    EditAy->setText(FloatToStr(W05));
+    EditKs->setText(FloatToStr(W03));
+    EditKSW->setText(FloatToStr(W08));
+    EditSk->setText(FloatToStr(Kraft1));
+    EditSm->setText(FloatToStr(W07));
     ComboBox1->setItemIndex(W06);
     ComboBox1Change(this);
-    EditDichteKD->setText(w10.trimmed().isEmpty() || w10.trimmed() == QLatin1String("0") ? QStringLiteral("100") : w10);
+    EditDichteKD->setText(w10.isEmpty() ? QStringLiteral("100") : FloatToStr(W10));
     Edit1Change(this);
     setCaption(input::text(698) + QLatin1Char(' ') + input::text(207));
     ShowModal();

@@ -387,7 +387,7 @@ void TDatenmodulR::set_texts()
     Button2->setCaption(lookup_text(366));
     Button1->setCaption(lookup_text(365));
     RadioGroup1->setCaption(lookup_text(125));
-    StatusBar1->setSimpleText(QStringLiteral("GEG Gebäudeenergiegesetz 2020"));
+    StatusBar1->setSimpleText(QStringLiteral("GEG ") + lookup_text(1109) + QStringLiteral(" 2020"));
 }
 
 // ------------------------------------------------------------ series
@@ -973,29 +973,26 @@ void TDatenmodulR::Button1Click(TObject*)
             }
         }
         const TPipeCarrier carrier = resolve_pipe_carrier(ci, carriers);
-        // A pipe past the end of the rail or bracket that would carry it is
-        // refused as the force window refuses it, naming the field and where
-        // the member ends; the window stays open with what was typed.
+        // A pipe before the start or past the end of the rail, bracket or
+        // portal level that would carry it is refused as the force window
+        // refuses it, naming the field and where the member starts or ends;
+        // the window stays open with what was typed.
         const QString xField = Label1->caption().trimmed() + QStringLiteral(" x");
-        if (!carrier.accepted && kind == 0 && portal == 0 && std::trunc(x) > ci.railLength) {
-            say_past_member_end(xField, x, member, ci.railLength);
+        if (!carrier.accepted && kind == 0 && portal == 0 &&
+            refuse_load_off_member(load_at(xField, std::trunc(x)), member, 0, ci.railLength))
             return;
+        if (!carrier.accepted && kind == 0 && portal != 0) {
+            std::vector<PointLoadRow> rows;
+            const int recNo = q->RecNo();
+            for (q->First(); !q->Eof(); q->Next())
+                rows.push_back({q->FieldByName(QStringLiteral("LK")).AsString(),
+                                q->FieldByName(QStringLiteral("Bauteil")).AsString()});
+            if (recNo > 0 && recNo <= q->RecordCount())
+                q->setRecNo(recNo);
+            if (refuse_load_off_member(load_at(xField, std::trunc(x)), portal_level_designation(rows, carrier.level), 1000,
+                                       ci.portalSpan + 1000))
+                return;
         }
-        if (!carrier.accepted && kind == 0 && portal != 0)
-            if (const auto end = portal_end_passed(x, ci.portalSpan)) {
-                std::vector<PointLoadRow> rows;
-                const int recNo = q->RecNo();
-                for (q->First(); !q->Eof(); q->Next())
-                    rows.push_back({q->FieldByName(QStringLiteral("LK")).AsString(),
-                                    q->FieldByName(QStringLiteral("Bauteil")).AsString()});
-                if (recNo > 0 && recNo <= q->RecordCount())
-                    q->setRecNo(recNo);
-                const QString level = portal_level_designation(rows, carrier.level);
-                if (!level.isEmpty()) {
-                    say_past_member_end(xField, x, level, *end);
-                    return;
-                }
-            }
         const bool besideMember = (kind == 1 || kind == 2) && Lage->tag() <= 1;
         if (carrier.accepted && besideMember &&
             refuse_load_past_bracket(xField, x, carrier.carrier_designation, carrier.carrier_direction,
@@ -1108,6 +1105,12 @@ void TDatenmodulR::Button1Click(TObject*)
                 }
                 if (kind == 0)
                     dmr_set_text(q, "ZN", portal ? QStringLiteral("0%1").arg(carrier.level) : QStringLiteral("01"));
+                else
+                    // The drawing numbers a pipe after the bracket it lies
+                    // on: one moved to another bracket must not keep the
+                    // number of the one it left, or the load correction
+                    // would put it back there.
+                    dmr_set_text(q, "ZN", QString());
                 dmr_set_text(q, "XYPos", o <= 1 ? QStringLiteral("1;0;0;") : QStringLiteral("0;0;0;"));
                 q->Post();
                 written = true;

@@ -259,7 +259,10 @@ void TDF_Kraft::write_row(const PointLoadDecision& d)
     field("Kraft1").setAsFloat(d.force);
     field("W01").setAsFloat(parse_number(datenformular->lage0->text()) - d.y);
     const double lagex0 = parse_number(datenformular->lagex0->text());
-    if (!d.zn.isEmpty())
+    // A force on a bracket gets the bracket's number from the drawing: one
+    // moved to another bracket must not keep the number of the one it left,
+    // or the load correction would put it back there.
+    if (!d.zn.isEmpty() || d.carrierFields)
         field("ZN").setAsString(d.zn);
     if (d.carrierFields) {
         field("Text02").setAsString(d.carrier);
@@ -337,16 +340,17 @@ void TDF_Kraft::BitBtn1Click(TObject*)
     try {
         const PointLoadInput in = read_input();
         const PointLoadDecision d = decide_point_load(in);
-        // Beside a portal's posts no level carries the force: said with the
-        // level's end, and the dialog keeps what was typed.
-        if (in.portal != PortalKind::None)
-            if (const auto end = portal_end_passed(in.xTyped, in.portalSpan)) {
-                const QString level = portal_level_designation(in.rows, d.beam);
-                if (!level.isEmpty()) {
-                    say_past_member_end(Panel17->caption().trimmed(), typed_number(Edit_x), level, *end);
-                    return;
-                }
-            }
+        // Beside a portal's posts no level carries the force, and on a wall
+        // construction nothing before the member's start or past its end:
+        // said with the field and the member's start or end, and the dialog
+        // keeps what was typed.
+        const LoadSpan at = load_at(Panel17->caption().trimmed(), in.xEmpty ? 0.0 : std::trunc(in.xTyped));
+        if (in.portal != PortalKind::None &&
+            refuse_load_off_member(at, portal_level_designation(in.rows, d.beam), 1000, in.portalSpan + 1000))
+            return;
+        if (in.q == 0 && in.portal == PortalKind::None && d.refusedBefore &&
+            refuse_load_off_member(at, ZelPlan->Montageschiene->caption(), 0, in.railsRightEnd))
+            return;
         if (d.carrierFields && refuse_load_past_bracket(Panel17->caption().trimmed(), typed_number(Edit_x), d.carrier,
                                                         d.carrierDirection, d.connectionY, d.y))
             return;
@@ -391,6 +395,7 @@ void TDF_Kraft::FormActivate(TObject*)
     Panel17->setCaption(lookup_text(145) + QStringLiteral(" x"));
     BitBtn1->setCaption(lookup_text(365));
     BitBtn2->setCaption(lookup_text(1008));
+    Button2->setCaption(lookup_text(767));
     if (ansicht->tag() == 0 && Graph01) {
         move(Graph01->x() + Graph01->width() - width() - 25, 125);
         ansicht->setTag(1);

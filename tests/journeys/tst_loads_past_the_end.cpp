@@ -16,7 +16,8 @@
 // - a frame portal on the floor as its window builds it (span 1 000 mm,
 //   from x 1 000 to 2 000 on the canvas): a force of 1 kN at x 2 300 on
 //   level 1 is refused, naming the field and the level's end, with the
-//   dialog and its x kept; a portal saved with a force right of its post V2
+//   dialog and its x kept, and so is one at x 800, left of the portal,
+//   naming where the level starts; a portal saved with a force right of its post V2
 //   opens, and the warnings page names the force as acting on nothing;
 // - the line-load dialog: a force F refused as no number leaves the typed
 //   q of 0,5 as it was, and "Übernehmen" places 0,5 kN/m, not 0,508;
@@ -470,6 +471,15 @@ private slots:
                                            "dort trägt kein Bauteil die Last."),
                     QStringLiteral("the refusal said \"%1\"").arg(said));
             j.check(force->isVisible() && j.read(QStringLiteral("Edit_x"), force) == QLatin1String("2300"),
+                    QStringLiteral("the force dialog closed or lost the typed x (%1)").arg(j.read(QStringLiteral("Edit_x"), force)));
+            j.check(journey::element_rows(j) == members, QStringLiteral("the refused force was placed"));
+            j.step(QStringLiteral("x 800 in the same dialog, left of post V1: refused as before the level's start"));
+            j.type(QStringLiteral("Edit_x"), QStringLiteral("800"), Qt::Key_Tab, force);
+            const QString before = refusal_on(j, "BitBtn1", force);
+            j.check(before == QStringLiteral("Koordinaten x = 800 mm liegt vor dem Anfang von TP T 100 bei x = 1000 mm; "
+                                             "dort trägt kein Bauteil die Last."),
+                    QStringLiteral("the refusal said \"%1\"").arg(before));
+            j.check(force->isVisible() && j.read(QStringLiteral("Edit_x"), force) == QLatin1String("800"),
                     QStringLiteral("the force dialog closed or lost the typed x (%1)").arg(j.read(QStringLiteral("Edit_x"), force)));
             j.check(journey::element_rows(j) == members, QStringLiteral("the refused force was placed"));
             j.step(QStringLiteral("x 1 500 in the same dialog: placed"));

@@ -112,6 +112,8 @@ private slots:
     void dialog_values();
     void round_trip_data();
     void round_trip();
+    void untouched_duct_change_keeps_its_row_data();
+    void untouched_duct_change_keeps_its_row();
     void cancelled_change_writes_nothing_data();
     void cancelled_change_writes_nothing();
     void stale_list_changes_the_marked_element();
@@ -343,15 +345,15 @@ void TestChangeValues::dialog_values_data()
         << QStringList{"X1=1500", "XL1=300", "XL2=200.4", "W02=1", "Richtung=0", "W11=50", "W04=40", "W05=60",
                        "W03=1.5", "W08=35", "Kraft1=0.25", "W07=1.125", "W06=0", "Text01=K"}
         << "rechteckkanal" << true
-        << QStringList{"Edit8=K", "EditKB=300", "EditKH=200", "*CheckBox1", "EditKx=1500", "EditTx=150", "EditKD=40",
-                       "EditAy=60", "EditKs=1,50", "EditKSW=35", "EditSk=0,25", "EditSm=1,13", "EditDichteKD=100",
+        << QStringList{"Edit8=K", "EditKB=300", "EditKH=200,4", "*CheckBox1", "EditKx=1500", "EditTx=150", "EditKD=40",
+                       "EditAy=60", "EditKs=1,5", "EditKSW=35", "EditSk=0,25", "EditSm=1,125", "EditDichteKD=100",
                        "#=1", "@=Änderung Rechteckkanal"};
     QTest::newRow("duct with its own density")
         << "LKA" << "Kanal" << QStringList{"X1=1500", "XL1=300", "XL2=200", "W10=7.85"} << "rechteckkanal" << true
         << QStringList{"EditDichteKD=7,85"};
     QTest::newRow("duct with density 0")
         << "LKA" << "Kanal" << QStringList{"X1=1500", "XL1=300", "XL2=200", "W10=0"} << "rechteckkanal" << true
-        << QStringList{"EditDichteKD=100"};
+        << QStringList{"EditDichteKD=0"};
     QTest::newRow("pipe with its own medium")
         << "RR" << "DN 8" << QStringList{"X1=500", "Y1=2000", "W12=3", "W01=2", "W08=1.25", "W03=0"} << "DatenmodulR"
         << false << QStringList{"Edit4=1,25 kg/dm^3", "SpeedButton1=Medium", "#SpeedButton1=2"};
@@ -575,6 +577,67 @@ void TestChangeValues::round_trip()
     for (const QString& col : kept)
         if (after[id][col] != before[id][col])
             problems << QStringLiteral("%1 changed from \"%2\" to \"%3\"").arg(col, before[id][col], after[id][col]);
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
+}
+
+void TestChangeValues::untouched_duct_change_keeps_its_row_data()
+{
+    // A duct 300 x 200 of 1,5 mm sheet without fittings, 40 mm insulated,
+    // hung on no traverse; each row holds one value that a default or a
+    // rounding in its field of the change window would replace.
+    QTest::addColumn<QStringList>("fields");
+    QTest::addColumn<double>("kg_per_m");   // W01 by hand; 0: not checked
+    const QStringList duct = {"X=1500", "X1=1500", "XL1=300", "XL2=200", "W02=0", "Richtung=0", "W04=40", "W05=60",
+                              "W03=1.5", "W08=1000", "Kraft1=0", "W07=0", "W06=0", "W10=100", "Text01=K"};
+    auto with = [&duct](const QStringList& own) {
+        QStringList fields = duct;
+        for (const QString& f : own) {
+            const QString name = f.section('=', 0, 0) + QLatin1Char('=');
+            for (QString& d : fields)
+                if (d.startsWith(name))
+                    d = f;
+        }
+        return fields;
+    };
+    // Sheet only: (300 * 200 - 297 * 197) mm^2 * 7,85 kg/dm^3 = 11,70 kg/m,
+    // shown as 0,11 kN/m and stored back as 0,11 kN / 9,81 per metre; the
+    // 100 kg/m^3 put in place of the 0 added 4,64 kg/m of insulation.
+    const double sheetOnly = 0.11 * 1000 / 9.81;
+    QTest::newRow("insulation density 0") << with({"W10=0", "W01=11.213047910295618"}) << sheetOnly;
+    QTest::newRow("sheet 0,875 mm") << with({"W03=0.875"}) << 0.0;
+    QTest::newRow("duct height 200,5 mm") << with({"XL2=200.5"}) << 0.0;
+    QTest::newRow("steel jacket 1,125 mm") << with({"W06=1", "W07=1.125"}) << 0.0;
+    QTest::newRow("snow 0,125 kN/m^2") << with({"Kraft1=0.125"}) << 0.0;
+}
+
+void TestChangeValues::untouched_duct_change_keeps_its_row()
+{
+    QFETCH(QStringList, fields);
+    QFETCH(double, kg_per_m);
+    const qint64 id = append("LKA", "Kanal", fields);
+    DBTeile->FormActivate(nullptr);
+    mark_id(id);
+    const QMap<qint64, Row> before = snapshot();
+    host_->onShowModal([&](QWidget*) {
+        ZelPlan->SpeedButton28->setTag(1);   // the change itself, not a calculation
+        rechteckkanal->PaintBox1->Repaint();  // the loads follow the sketch, as shown
+        rechteckkanal->Button5->Click();      // "Änderung", nothing touched
+        return int(mrOk);
+    });
+    Graph01->BTndern1Click(nullptr);
+    QStringList said;
+    for (const auto& m : host_->messages())
+        said << m.text;
+    QVERIFY2(said.isEmpty(), qPrintable(said.join('\n')));
+    const Row after = snapshot()[id];
+    QStringList problems;
+    for (const QString& f : fields) {
+        const QString col = f.section('=', 0, 0);
+        if (parse_number(after[col]) != parse_number(before[id][col]) || (col == "Text01" && after[col] != before[id][col]))
+            problems << QStringLiteral("%1 changed from \"%2\" to \"%3\"").arg(col, before[id][col], after[col]);
+    }
+    if (kg_per_m > 0 && std::abs(parse_number(after["W01"]) - kg_per_m) > 1e-9)
+        problems << QStringLiteral("the load per metre is stored as %1 kg/m, by hand %2").arg(after["W01"]).arg(kg_per_m);
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
 }
 

@@ -440,13 +440,15 @@ void TestEditor::refused_point_load_stays_refused()
     DF_Kraft->Edit5->setText("40");
     const int s = StrToInt(Statik1->Edit1->text());
     Graph01->PaintBox1->setTag(1000);
-    // 4.5 m: beyond the 4 m member; "Yes" to the question places nothing.
+    // 4.5 m: beyond the 4 m member, said with the field and the member's
+    // end before any question on the load; nothing is placed.
     click(20 + 45 * s, 100);
     QCOMPARE(rows("KF"), 0);
     QStringList asked;
     for (const auto& m : host.messages())
         asked << m.text;
-    QVERIFY2(asked.contains(QStringLiteral("Keine Anschlussbasis vorhanden!")), qPrintable(asked.join('|')));
+    QCOMPARE(asked, QStringList{QStringLiteral("Koordinaten x = 4500 mm liegt hinter dem Ende von I 100 DIN 1025-1 bei "
+                                               "x = 4000 mm; dort trägt kein Bauteil die Last.")});
     QCOMPARE(Graph01->PaintBox1->tag(), 1000);
     Graph01->PaintBox1->setTag(-1);
     DF_Kraft->Hide();

@@ -72,7 +72,7 @@ private slots:
     void building_body_buttons();
     void ducts_data();
     void ducts();
-    void duct_gets_a_default_support_distance();
+    void duct_without_density_gets_the_default();
     void pipe_extents_data();
     void pipe_extents();
     void pipe_labels_stand_at_the_fastening_data();
@@ -474,14 +474,15 @@ void TestPaintBody::ducts()
     QVERIFY2(labelled || dir != 0, qPrintable(load));
 }
 
-void TestPaintBody::duct_gets_a_default_support_distance()
+void TestPaintBody::duct_without_density_gets_the_default()
 {
-    // An empty or zero support distance becomes 100 at the first paint.
+    // A duct without an insulation density gets 100 kg/m^3 at the first
+    // paint; one stored with 0 (no insulation) keeps it.
     const qint64 empty = append("LKA", "Kanal", 1000, {{"XL1", 400}, {"XL2", 200}});
     const qint64 zero = append("LKA", "Kanal", 2000, {{"XL1", 400}, {"XL2", 200}, {"W10", 0}});
     const qint64 kept = append("LKA", "Kanal", 3000, {{"XL1", 400}, {"XL2", 200}, {"W10", 250}});
     paint();
-    for (const auto& [id, w10] : {std::pair{empty, 100.0}, {zero, 100.0}, {kept, 250.0}}) {
+    for (const auto& [id, w10] : {std::pair{empty, 100.0}, {zero, 0.0}, {kept, 250.0}}) {
         QVERIFY(ohne()->Locate("ID", id));
         QCOMPARE(ohne()->FieldByName("W10").AsFloat(), w10);
     }

@@ -919,7 +919,8 @@ void TestInputDialogs::duct_refusals()
         return open ? 2 : 0;
     });
     k->place_at(2800);
-    QCOMPARE(host.messages().back().text, QStringLiteral("Keine Anschlussbasis vorhanden!"));
+    QCOMPARE(host.messages().back().text,
+             QStringLiteral("Kx + KB = 3200 mm liegt hinter dem Ende von 41/41 bei x = 3000 mm; dort trägt kein Bauteil die Last."));
     QCOMPARE(host.messages().back().caption, QStringLiteral("Fehler"));
     QCOMPARE(count("LKA"), 0);
     // A standing duct where a standing duct already is.

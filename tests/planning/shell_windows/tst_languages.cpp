@@ -27,6 +27,7 @@
 #include "ChangeMark.h"
 #include "DF_AK_TXXu.h"
 #include "DF_Kraft.h"
+#include "DatenmodulR.h"
 #include "Qbelastungu.h"
 #include "konstruktionsauswahlu.h"
 #include "DBTeile.h"
@@ -708,8 +709,6 @@ private slots:
             "ZelPlan.TabSheet1\tStatik",
             "ZelPlan.TabSheet2\tFestpunkte", "ZelPlan.TabSheet5\tHilfe",
             "ZelPlan.TabSheet6\tBeispiele",
-            // The law's name on the pipe dialog's status line, as the law is named.
-            "DatenmodulR.StatusBar1\tGEG Gebäudeenergiegesetz 2020",
             // The workbench's "Info" page holds state for the program and is
             // never chosen: its list is no text a user reads.
             "Statik1.RadioGroup2\t3 - Rohr", "Statik1.RadioGroup2\t4 - Kraft", "Statik1.RadioGroup2\t5 - Wand",
@@ -861,6 +860,32 @@ private slots:
         }
         // The wall the test may have added is no change of the user's.
         change_mark::construction_started();
+    }
+
+    void load_windows_speak_the_language_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("law");          // the pipe window's status line
+        QTest::addColumn<QString>("correction");   // the force window's correction button
+        QTest::newRow("English") << 1 << QStringLiteral("GEG Building Energy Act 2020") << QStringLiteral("Auto-correction");
+        QTest::newRow("Polish") << 2 << QStringLiteral("GEG Ustawa o energii budynków 2020") << QStringLiteral("Autokorekta");
+        QTest::newRow("French") << int(TextStore::FR) << QStringLiteral("GEG Loi sur l'énergie des bâtiments 2020")
+                                << QStringLiteral("Correction auto");
+    }
+
+    // The pipe window opened from the workbench names the law in the language
+    // in use, and the force window's correction button reads in it too.
+    void load_windows_speak_the_language()
+    {
+        QFETCH(int, language);
+        QFETCH(QString, law);
+        QFETCH(QString, correction);
+        switch_to(language);
+        QCOMPARE(DatenmodulR->StatusBar1->simpleText(), law);
+        QCOMPARE(plain_text(DF_Kraft->Button2->caption()), correction);
+        switch_to(0);
+        QCOMPARE(DatenmodulR->StatusBar1->simpleText(), QStringLiteral("GEG Gebäudeenergiegesetz 2020"));
+        QCOMPARE(plain_text(DF_Kraft->Button2->caption()), QStringLiteral("Auto-Korrektur"));
     }
 
     void fire_case_window_and_clamp_pipe_dialog_data()

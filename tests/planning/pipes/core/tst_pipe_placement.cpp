@@ -3,6 +3,8 @@
 #include "PipePlacement.h"
 #include "SysUtils.h"
 
+#include <algorithm>
+
 using namespace pipes;
 
 class TestPipePlacement : public QObject {
@@ -180,6 +182,52 @@ private slots:
         QCOMPARE(resolve_pipe_carrier(portal, {}).message, 1107);
         portal.xText = QStringLiteral("1000");
         QCOMPARE(resolve_pipe_carrier(portal, {}).message, 353);
+    }
+
+    // A column at x 1000 with two cantilever brackets on each side: a pipe
+    // goes to the bracket on the click's side within 100 mm of the clicked
+    // height, in whatever order the rows come.
+    void carrier_of_two_brackets_on_each_side_data()
+    {
+        QTest::addColumn<QString>("x");
+        QTest::addColumn<QString>("y");
+        QTest::addColumn<QString>("carrier");   // empty: refused
+        QTest::newRow("lower right") << "1400" << "1000" << "right 1000";
+        QTest::newRow("upper right") << "1400" << "1500" << "right 1500";
+        QTest::newRow("lower left") << "600" << "1000" << "left 1000";
+        QTest::newRow("upper left") << "600" << "1500" << "left 1500";
+        QTest::newRow("100 above the lower right") << "1300" << "1100" << "right 1000";
+        QTest::newRow("100 below the upper left") << "700" << "1400" << "left 1500";
+        QTest::newRow("between the brackets") << "1400" << "1250" << "";
+        QTest::newRow("101 above the upper") << "1400" << "1601" << "";
+        QTest::newRow("on the member's x") << "1000" << "1000" << "";
+    }
+    void carrier_of_two_brackets_on_each_side()
+    {
+        QFETCH(QString, x);
+        QFETCH(QString, y);
+        QFETCH(QString, carrier);
+        CarrierInput in;
+        in.kind = 2, in.orientation = 0, in.memberX = 1000;
+        in.xText = x, in.yText = y;
+        auto bracket = [](const char* name, double Y, double side) {
+            return CarrierRow{QStringLiteral("AK"), QLatin1String(name), {}, Y, 41, 0, side};
+        };
+        std::vector<CarrierRow> rows = {bracket("right 1000", 1000, 0), bracket("left 1000", 1000, 1),
+                                        bracket("right 1500", 1500, 0), bracket("left 1500", 1500, 1)};
+        for (int order = 0; order < 2; ++order) {
+            const TPipeCarrier c = resolve_pipe_carrier(in, rows);
+            QCOMPARE(c.accepted, !carrier.isEmpty());
+            if (c.accepted) {
+                QCOMPARE(c.carrier_designation, carrier);
+                QCOMPARE(c.carrier_y, carrier.section(QLatin1Char(' '), 1).toInt());
+                QCOMPARE(c.carrier_direction, carrier.startsWith(QLatin1String("left")) ? 1 : 0);
+                QCOMPARE(c.attachment_height, 41.0);
+            } else {
+                QCOMPARE(c.message, 353);
+            }
+            std::reverse(rows.begin(), rows.end());
+        }
     }
 
     void row_values()
