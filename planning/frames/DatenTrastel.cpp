@@ -1,4 +1,5 @@
 #include "DatenTrastel.h"
+#include "PlacementClose.h"
 #include "NumberField.h"
 
 #include "ADODB.h"
@@ -191,6 +192,12 @@ void TdatenmodulTrastel::FormActivate(TObject*)
 {
     const bool small = Screen && Screen->pixelsPerInch() * 4 == 96 * 5;
     Font().setSize(small ? 7 : 8);
+    // Activated again while open, the window keeps its part, orientation
+    // and fields as the user or a change left them; a change being
+    // prepared, or another kind of part armed, sets it up anew.
+    if (!opens_now(this) && Panel10->tag() < 1 && shownKind == tag())
+        return;
+    shownKind = tag();
     Edit3->setText(QStringLiteral("500"));
     Edit4->setText(QStringLiteral("500"));
     Edit1->setReadOnly(false);

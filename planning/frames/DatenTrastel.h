@@ -31,6 +31,7 @@ public:
     TDBGrid* DBGrid1;      // the catalogue
     TPanel* Panel1;   // Tag: record to overwrite (below 1: append)
     qint64 changeId = 0;  // ID of the row being changed, 0 for none
+    int shownKind = -1;   // the part kind the open window was set up for
     TPanel* Panel2;   // profile length row
     TPanel* Panel4;   // rail length row
     TPanel* Panel8;

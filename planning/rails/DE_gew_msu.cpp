@@ -1,4 +1,5 @@
 #include "DE_gew_msu.h"
+#include "PlacementClose.h"
 
 #include "ADODB.h"
 #include "CeilingSuspension.h"
@@ -123,6 +124,10 @@ std::vector<DialogNumber> TDE_gew_ms::dimensions()
 
 void TDE_gew_ms::FormActivate(TObject*)
 {
+    // Activated again while open, the window keeps the rod and the rail the
+    // user chose.
+    if (!opens_now(this))
+        return;
     const bool scaled = Screen->pixelsPerInch() / 96.0 == 1.25;
     Font().setSize(scaled ? 7 : 8);
     Panel3->setHeight(scaled ? 250 : 288);

@@ -120,6 +120,11 @@ void TDF_Zelmor_Traeger::LageClick(TObject*)
 
 void TDF_Zelmor_Traeger::FormActivate(TObject*)
 {
+    // Activated again while open, the window keeps the beam, length and
+    // orientation as the user or a change left them; a change being
+    // prepared sets it up anew.
+    if (!opens_now(this) && Panel10->tag() < 1)
+        return;
     speak_field_labels();
     TStringGrid* g = StringGrid1;
     g->setColCount(13);
