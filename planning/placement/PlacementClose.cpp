@@ -70,6 +70,11 @@ bool opens_now(TForm* form)
         form->installEventFilter(new OpeningWatch(form));
         form->setProperty(kWatched, true);
     }
+    // A form activated while hidden (its handler run by code) opens each time.
+    if (!form->isVisible()) {
+        form->setProperty(kOpened, false);
+        return true;
+    }
     if (form->property(kOpened).toBool())
         return false;
     form->setProperty(kOpened, true);

@@ -205,7 +205,7 @@ private slots:
 
             if (part.startsWith(QLatin1String("customer"))) {
                 j.step(QStringLiteral("File > Open the customer-edition sample"));
-                j.answer_file(program_folder() + QStringLiteral("/Samples/G2BSP_Ovrik_09_MS_an_Gewindestaeben.stk"));
+                j.answer_file(fresh_start::program_folder() + QStringLiteral("/Samples/G2BSP_Ovrik_09_MS_an_Gewindestaeben.stk"));
                 j.choose_menu(file_menu(327));
                 j.wait_for([&] { return !j.answers_pending(); }, QStringLiteral("the open dialog"));
                 j.settle(1500);
@@ -243,7 +243,7 @@ private slots:
                 // The fire sample KF21, calculated: its fire case sets the
                 // partial factors to 1,0 and 1,00.
                 j.step(QStringLiteral("the fire sample KF21, calculated"));
-                j.answer_file(program_folder() + QStringLiteral("/Samples/KF_21_F30_MS_auf_Fest-_und_Loslager.st2"));
+                j.answer_file(fresh_start::program_folder() + QStringLiteral("/Samples/KF_21_F30_MS_auf_Fest-_und_Loslager.st2"));
                 j.choose_menu(file_menu(327));
                 j.wait_for([&] { return !j.answers_pending(); }, QStringLiteral("the open dialog"));
                 j.settle(1500);
@@ -380,7 +380,7 @@ private slots:
             QWidget* main = j.main_window();
             QWidget* statics = j.find(QStringLiteral("Statik1"));
             j.step(QStringLiteral("File > Open the customer-edition sample, then File > New"));
-            j.answer_file(program_folder() + QStringLiteral("/Samples/G2BSP_Ovrik_09_MS_an_Gewindestaeben.stk"));
+            j.answer_file(fresh_start::program_folder() + QStringLiteral("/Samples/G2BSP_Ovrik_09_MS_an_Gewindestaeben.stk"));
             j.choose_menu(file_menu(327));
             j.wait_for([&] { return !j.answers_pending(); }, QStringLiteral("the open dialog"));
             j.settle(1500);
@@ -482,7 +482,7 @@ private slots:
                     QStringLiteral("after File > New the status line reads \"%1\" (the sample's was \"%2\")").arg(afterNew, sampleSum));
 
             j.step(QStringLiteral("File > Open KH09: its own sum, at once"));
-            j.answer_file(program_folder() + QStringLiteral("/Samples/KH_09_Baukoerper.st2"));
+            j.answer_file(fresh_start::program_folder() + QStringLiteral("/Samples/KH_09_Baukoerper.st2"));
             j.choose_menu(file_menu(327));
             j.wait_for([&] { return !j.answers_pending(); }, QStringLiteral("the open dialog"));
             const QString afterOpen = journey::editor_status(j);
