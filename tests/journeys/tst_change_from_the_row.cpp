@@ -61,7 +61,11 @@ Row the_profile(Journey& j)
 QWidget* open_change(Journey& j)
 {
     j.click(QStringLiteral("SpeedButton23"), j.main_window());
-    j.settle(300);
+    // The list's two-second watch rebuilds it after a change; the user
+    // marks the row in the list as it then stands.
+    j.settle(2300);
+    Journey::bring_to_front(j.find(QStringLiteral("DBTeile")));
+    j.settle(200);
     TStringGrid* grid = journey::element_grid(j);
     const QStringList rows = journey::element_rows(j);
     int row = -1;
