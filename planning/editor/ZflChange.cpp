@@ -444,6 +444,11 @@ void change_frame_profile(const ChangeTarget& t, TObject* Sender)
     const int P = row.trunc(F::W02);
     d->Panel1->setTag(L);
     Statik1->SpeedButton20Click(Sender);
+    // The window shows the row as it stands, so that "Übernehmen" unchanged
+    // writes back its designation and, between walls, its x.
+    d->Edit7->setText(row.Text01);
+    if (t.C == 0)
+        d->Edit1->setText(format0(row.num(F::X1)));
     // Bound once shown: the button closes the dialog of an earlier showing.
     element_change::bind(d, row.id);
     if (!d->isVisible())
@@ -453,11 +458,7 @@ void change_frame_profile(const ChangeTarget& t, TObject* Sender)
         return;
     for (profiles->First(); !profiles->Eof(); profiles->Next())
         if (profiles->FieldByName(QStringLiteral("Profil")).AsString() == row.Bauteil) {
-            if (P == 0)
-                d->Lage->setTag(-1);
-            else if (P == 1)
-                d->Lage->setTag(0);
-            d->Lage->Click();
+            d->show_stored_orientation(P, row.num(F::XL2));
             return;
         }
 }

@@ -86,7 +86,7 @@ void change_support_bracket(const ChangeTarget& t)
     d->Edit7->setText(t.text("XL2"));
     d->BitBtn2->setVisible(true);
     d->BitBtn1->setEnabled(false);
-    d->setCaption(change_caption(lookup_text(249, 0)));
+    d->setCaption(change_caption(lookup_text(2055, 0)));
     element_change::bind(d, t.row->id);
     d->Show();
 }

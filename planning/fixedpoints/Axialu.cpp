@@ -143,7 +143,7 @@ TAxial::TAxial()
     input(nullptr, "", {}, &Edit3, "Edit3", "bar");
     Label16 = make_control<TLabel>(this, "Label16", 306, y + 3, 320, 17, QStringLiteral("*) Herstellerangaben eintragen"));
     y += 24;
-    CheckBox3 = make_control<TCheckBox>(this, "CheckBox3", 306, y, 320, 20, QStringLiteral("Sonderlagerung SL 100"));
+    CheckBox3 = make_control<TCheckBox>(this, "CheckBox3", 306, y, 320, 20, special_support_type());
     Edit2->setReadOnly(true);
     Edit1->setReadOnly(true);
     Edit2->setColor(clBtnFace);
@@ -558,6 +558,7 @@ void TAxial::FormActivate(TObject*)
     CheckBox2a->setCaption(lookup_text(497));
     Label32->setCaption(medium_label(d->SpeedButton1->tag()));
     GroupBox2->setCaption(lookup_text(126));
+    CheckBox3->setCaption(special_support_type());
 
     translate_pipe_lists();
     pipeListsFilled = true;

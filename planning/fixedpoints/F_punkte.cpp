@@ -55,9 +55,6 @@ QString trestle_format(const char* pattern, double v)
     return FormatFloat(QString::fromLatin1(pattern), v);
 }
 
-// The special support type named in the condition text and the check box.
-const QString kTrestleSpecialSupport = QStringLiteral("Sonderlagerung SL 100");
-
 // The clamp panel keeps its right edge and its least width.
 constexpr int kClampRight = 332;
 constexpr int kClampLeastWidth = 110;
@@ -148,7 +145,7 @@ TFestp_01::TFestp_01()
     RadioGroup1->items().Add(QStringLiteral("B: 30° beengter Platz"));
     RadioGroup1->setItemIndex(0);
     y += 66;
-    CheckBox3 = make_control<TCheckBox>(Panel9, "CheckBox3", 8, y, 200, 20, kTrestleSpecialSupport);
+    CheckBox3 = make_control<TCheckBox>(Panel9, "CheckBox3", 8, y, 200, 20, special_support_type());
     Panel44 = make_control<TPanel>(Panel9, "Panel44", 8, y + 24, 190, 21, QStringLiteral("Zul. Spannung"));
     Panel19 = trestle_value_panel(Panel9, "Panel19", 202, y + 24, 80);
     Panel19->setCaption(QStringLiteral("160"));
@@ -703,8 +700,9 @@ void TFestp_01::FormActivate(TObject*)
     Label18->setCaption(lookup_text(588));
     show_caption_in_width(Label19, lookup_text(589), Label19->width());
     Label20->setCaption(lookup_text(590) + QStringLiteral(": ") + lookup_text(169) + QStringLiteral(" 160 N/mm^2;")
-                        + lookup_text(591) + QStringLiteral(" ") + kTrestleSpecialSupport + QStringLiteral(" ") + lookup_text(169)
+                        + lookup_text(591) + QStringLiteral(" ") + special_support_type() + QStringLiteral(" ") + lookup_text(169)
                         + QStringLiteral(" 40 N/mm^2"));
+    CheckBox3->setCaption(special_support_type());
     RadioGroup1->setCaption(lookup_text(582));
     const int type = RadioGroup1->itemIndex();
     const auto handler = RadioGroup1->OnClick;

@@ -145,3 +145,8 @@ QString medium_label(int tag)
     const int n = tag == 1 ? 106 : tag == 2 ? 171 : 623;
     return QStringLiteral("(") + lookup_text(n) + QStringLiteral(")");
 }
+
+QString special_support_type()
+{
+    return lookup_text(2056) + QStringLiteral(" SL 100");
+}

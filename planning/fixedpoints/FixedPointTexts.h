@@ -9,6 +9,10 @@
 class TComboBox;
 class TDF_RL_LBogen;
 
+// The special support type of the trestle and the compensator: its word in
+// the language in use and its type designation ("Sonderlagerung SL 100").
+QString special_support_type();
+
 // Friction items 0 to 8 with their coefficient, item 9 the free entry.
 constexpr int kFrictionItems = 10;
 double friction_coefficient(int item);

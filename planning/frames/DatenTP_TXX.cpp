@@ -163,25 +163,7 @@ void TDatenmodul_TPTXX::FormActivate(TObject*)
     StatusBar1->Font().setSize(small ? 7 : 8);
     if (!DataModule1)
         return;
-    const int c = input::konstruk();
-    const bool anchors = konstruktionsauswahl && konstruktionsauswahl->SP_DE_AN->down();
-    TADOQuery* q = DataModule1->ADOQuery_TPT;
-    q->Close();
-    DataModule1->ADOConnection_SM->setConnected(false);
-    q->SQL.Clear();
-    if (c == 1 || c == 2) {
-        q->SQL.Add(QStringLiteral("select * from trastel_TPTXX where H = 80 and B = 80"));
-    } else if (anchors) {
-        q->SQL.Add(QStringLiteral("select * from trastel_TPTXX where Profil = :p80 or Profil = :p100"));
-        q->Parameters.ParamByName(QStringLiteral("p80")).setValue(fp::kProfile80);
-        q->Parameters.ParamByName(QStringLiteral("p100")).setValue(fp::kProfile100);
-    } else {
-        q->SQL.Add(QStringLiteral("select * from trastel_TPTXX"));
-    }
-    DataModule1->ADOConnection_SM->setConnected(true);
-    q->Open();
-    q->AfterScroll = [this](TDataSet*) { DBEdit4Change(nullptr); };
-    DBEdit4Change(nullptr);
+    open_profiles(opens_now(this));
     DBGrid1->Columns.Items(0).Title.Caption = input::text(199);
     DBGrid1->Columns.Items(1).Title.Caption = input::text(369);
     DBGrid1->Columns.Items(2).Title.Caption = input::text(370);
@@ -194,6 +176,37 @@ void TDatenmodul_TPTXX::FormActivate(TObject*)
     int placed = ansicht->tag();
     input::place_beside_editor(this, placed);
     ansicht->setTag(placed);
+}
+
+// The profiles the construction allows, read anew when the window opens.
+// Activated again while open, the window keeps the profile and the
+// orientation on it: a change opened on a row, or the user's choice, must
+// not fall back to the first profile.
+void TDatenmodul_TPTXX::open_profiles(bool opening)
+{
+    const int c = input::konstruk();
+    const bool anchors = konstruktionsauswahl && konstruktionsauswahl->SP_DE_AN->down();
+    QString sql = QStringLiteral("select * from trastel_TPTXX");
+    if (c == 1 || c == 2)
+        sql = QStringLiteral("select * from trastel_TPTXX where H = 80 and B = 80");
+    else if (anchors)
+        sql = QStringLiteral("select * from trastel_TPTXX where Profil = :p80 or Profil = :p100");
+    TADOQuery* q = DataModule1->ADOQuery_TPT;
+    if (!opening && q->Active() && q->SQLText().trimmed() == sql && q->AfterScroll)
+        return;
+    q->AfterScroll = nullptr;
+    q->Close();
+    DataModule1->ADOConnection_SM->setConnected(false);
+    q->SQL.Clear();
+    q->SQL.Add(sql);
+    if (anchors && c == 0) {
+        q->Parameters.ParamByName(QStringLiteral("p80")).setValue(fp::kProfile80);
+        q->Parameters.ParamByName(QStringLiteral("p100")).setValue(fp::kProfile100);
+    }
+    DataModule1->ADOConnection_SM->setConnected(true);
+    q->Open();
+    q->AfterScroll = [this](TDataSet*) { DBEdit4Change(nullptr); };
+    DBEdit4Change(nullptr);
 }
 
 void TDatenmodul_TPTXX::LageClick(TObject*)
@@ -214,6 +227,13 @@ void TDatenmodul_TPTXX::LageClick(TObject*)
     DBEdit2->setText(FloatToStr(weak ? r.Wz : r.Wy));
     DBEdit3->setText(FloatToStr(r.fy));
     show_section_picture();
+}
+
+void TDatenmodul_TPTXX::show_stored_orientation(double W02, double XL2)
+{
+    const FrameProfileCatalogueRow r = frameprofile_of_current(DataModule1 ? DataModule1->ADOQuery_TPT : nullptr);
+    Lage->setTag(stored_frame_profile_orientation(r, W02, XL2) - 1);
+    LageClick(Lage);
 }
 
 void TDatenmodul_TPTXX::DBEdit4Change(TObject*)

@@ -22,6 +22,9 @@ public:
     // "Übernehmen": takes the element over into the construction.
     void BitBtn1Click(TObject* Sender);
     void LageClick(TObject* Sender);
+    // A change: "Lage" shows the orientation of the stored row on the
+    // current profile (W02 and the carried section height XL2, mm).
+    void show_stored_orientation(double W02, double XL2);
     // The current catalogue row changed: orientation back to the strong
     // axis; the second orientation button only for the unsymmetric profiles.
     void DBEdit4Change(TObject* Sender);
@@ -30,6 +33,7 @@ public:
     // The pointer over the window: the profile that followed it over the
     // drawing goes, and is drawn anew when it comes back.
     void FormMouseMove(TObject* Sender, TShiftState Shift, int X, int Y);
+    void open_profiles(bool opening);
 
     TBitBtn* BitBtn1;   // Übernehmen; Tag 1: change mode
     TBitBtn* BitBtn2;   // hidden; Tag: record to overwrite

@@ -1,4 +1,5 @@
 #include "DatenTrastel.h"
+#include "PlacementClose.h"
 #include "NumberField.h"
 
 #include "ADODB.h"
@@ -191,13 +192,39 @@ void TdatenmodulTrastel::FormActivate(TObject*)
 {
     const bool small = Screen && Screen->pixelsPerInch() * 4 == 96 * 5;
     Font().setSize(small ? 7 : 8);
+    // Activated again while open (the desktop hands the activation back, a
+    // language switch repaints the words), the window keeps its part,
+    // orientation and fields as the user or a change left them; opening it,
+    // a change being prepared or another kind of part armed sets them up.
+    const bool setUp = opens_now(this) || Panel10->tag() > 0 || shownKind != tag();
+    if (setUp) {
+        shownKind = tag();
+        changing_ = Panel10->tag() > 0;
+        set_up_part();
+    }
+    show_words();
+    Panel10->setTag(0);
+    if (setUp) {
+        Lage->setTag(-1);
+        LageClick(Lage);
+    }
+    int placed = ansicht->tag();
+    input::place_beside_editor(this, placed);
+    ansicht->setTag(placed);
+    if (setUp)
+        Edit3Change(Edit3);
+}
+
+// The fields and the catalogue of the armed kind of part.
+void TdatenmodulTrastel::set_up_part()
+{
     Edit3->setText(QStringLiteral("500"));
     Edit4->setText(QStringLiteral("500"));
     Edit1->setReadOnly(false);
     Edit2->setReadOnly(false);
     const int kind = tag();
     const int c = input::konstruk();
-    const bool fresh = Panel10->tag() < 1;
+    const bool fresh = !changing_;
     if ((kind == fpkHolder || kind == fpkEndAdapterA) && c == 0 && fresh)
         Edit1->setReadOnly(true);
     if (kind == fpkBeamBracket && c == 0)
@@ -242,21 +269,18 @@ void TdatenmodulTrastel::FormActivate(TObject*)
     }
     if (c == 0)
         Edit2->setText(input::lage0_text());
+}
+
+void TdatenmodulTrastel::show_words()
+{
+    const int kind = tag();
     const QString designation = framepart_designation(kind);
     if (kind == fpkHolder)
         DBGrid1->Columns.Items(0).Title.Caption = input::text(288);
-    if (fresh) {
-        setCaption(input::text(368) + QLatin1Char(' ') + designation);
-        if (kind != fpkHolder)
-            DBGrid1->Columns.Items(0).Title.Caption = designation;
-        BitBtn1->setCaption(input::text(365));
-    } else {
-        setCaption(input::text(698) + QLatin1Char(' ') + designation);
-        if (kind != fpkHolder)
-            DBGrid1->Columns.Items(0).Title.Caption = designation;
-        BitBtn1->setCaption(input::text(366));
-    }
-    Panel10->setTag(0);
+    setCaption(input::text(changing_ ? 698 : 368) + QLatin1Char(' ') + designation);
+    if (kind != fpkHolder)
+        DBGrid1->Columns.Items(0).Title.Caption = designation;
+    BitBtn1->setCaption(input::text(changing_ ? 366 : 365));
     DBGrid1->Columns.Items(1).Title.Caption = input::text(369);
     DBGrid1->LayoutChanged();
     Label1->setCaption(input::text(362));
@@ -265,12 +289,6 @@ void TdatenmodulTrastel::FormActivate(TObject*)
     Lage->setHint(input::text(503));
     Panel8->setCaption(input::text(185) + QStringLiteral(" L="));
     Panel9->setCaption(QStringLiteral("Trastel ") + input::text(703) + QStringLiteral(" L="));
-    Lage->setTag(-1);
-    LageClick(Lage);
-    int placed = ansicht->tag();
-    input::place_beside_editor(this, placed);
-    ansicht->setTag(placed);
-    Edit3Change(Edit3);
 }
 
 void TdatenmodulTrastel::LageClick(TObject*)

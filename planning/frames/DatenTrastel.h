@@ -31,6 +31,8 @@ public:
     TDBGrid* DBGrid1;      // the catalogue
     TPanel* Panel1;   // Tag: record to overwrite (below 1: append)
     qint64 changeId = 0;  // ID of the row being changed, 0 for none
+    int shownKind = -1;   // the part kind the open window was set up for
+    bool changing_ = false;   // the open window changes a row
     TPanel* Panel2;   // profile length row
     TPanel* Panel4;   // rail length row
     TPanel* Panel8;
@@ -42,6 +44,8 @@ public:
     TStatusBar* StatusBar1;
 
     void FormActivate(TObject* Sender);
+    void set_up_part();
+    void show_words();
     void FormClose(TObject* Sender);
     void LageClick(TObject* Sender);
     void BitBtn1Click(TObject* Sender);

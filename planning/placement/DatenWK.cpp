@@ -25,7 +25,6 @@
 #include "Zfl01.h"
 #include "datenforu.h"
 #include "datenmodul1.h"
-#include "matrix4Cu.h"
 
 #include <cmath>
 
@@ -199,6 +198,20 @@ void TDatenmodul_WK::FormClose(TObject*, TCloseAction&)
         q->Close();
 }
 
+// The walls of the construction as the editor found them; NaN for a wall
+// that is not there (no wall stands at x 0 by default).
+double TDatenmodul_WK::left_wall_x()
+{
+    const bool there = datenformular && datenformular->CheckBox2->checked();
+    return there ? placement::env("Edit1") : std::nan("");
+}
+
+double TDatenmodul_WK::right_wall_x()
+{
+    const double x = placement::env("Edit2");
+    return x > 0 ? x : std::nan("");
+}
+
 void TDatenmodul_WK::LageClick(TObject*)
 {
     const int t = angle_bracket_next_orientation(Lage->tag(), placement::konstruk());
@@ -246,9 +259,11 @@ void TDatenmodul_WK::BitBtn1Click(TObject*)
 
     const qint64 changing = BitBtn1->tag();
     bool conflict = angle_bracket_conflict(placement::element_rows(), k, p.x, p.y, p.stored, changing);
-    WallCheck wall = WallCheck::ok;
-    if (matrix4C && (matrix4C->LW_PontixC->down() || matrix4C->LRW_PontixC->down()))
-        wall = angle_bracket_wall_check(Lage->tag(), p.x, placement::env("Edit1"), placement::env("Edit2"));
+    // Every wall construction holds its brackets at a wall: one for the left
+    // wall placed anywhere else would be drawn into the other wall and carry
+    // the member from outside it.
+    const WallCheck wall = k == 0 ? angle_bracket_wall_check(Lage->tag(), p.x, left_wall_x(), right_wall_x())
+                                  : WallCheck::ok;
     if (wall != WallCheck::ok)
         conflict = false;
 

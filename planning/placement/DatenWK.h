@@ -60,6 +60,10 @@ protected:
     virtual TADOQuery* catalogue() const;
     // Binds the key-up handler to a control of the form.
     void bind_key_up(QWidget* control);
+
+private:
+    static double left_wall_x();
+    static double right_wall_x();
 };
 
 extern FormRef<TDatenmodul_WK> Datenmodul_WK;

@@ -124,7 +124,7 @@ void TDatenmodul_SK::FormActivate(TObject*)
     BitBtn2->setCaption(placement::text(366));
     BitBtn1->setCaption(placement::text(365));
     if (DBGrid1->Columns.Count() > 1) {
-        DBGrid1->Columns[0].Title.Caption = placement::text(249);
+        DBGrid1->Columns[0].Title.Caption = placement::text(2055);
         DBGrid1->Columns[1].Title.Caption = placement::text(523);
         DBGrid1->LayoutChanged();
     }

@@ -7,6 +7,8 @@
 #include "Zelpl01.h"
 #include "Zfl01.h"
 
+#include <QEvent>
+
 void end_placement_mode()
 {
     if (Graph01)
@@ -43,4 +45,38 @@ void close_on_escape(TForm* form)
         if (before)
             before(s, key, shift);
     };
+}
+
+namespace {
+const char* const kOpened = "pontixOpened";
+const char* const kWatched = "pontixOpeningWatched";
+
+// Forgets the opening when the form is hidden (closed, or hidden by code).
+class OpeningWatch : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* watched, QEvent* e) override
+    {
+        if (e->type() == QEvent::Hide && !e->spontaneous())
+            watched->setProperty(kOpened, false);
+        return false;
+    }
+};
+}  // namespace
+
+bool opens_now(TForm* form)
+{
+    if (!form->property(kWatched).toBool()) {
+        form->installEventFilter(new OpeningWatch(form));
+        form->setProperty(kWatched, true);
+    }
+    // A form activated while hidden (its handler run by code) opens each time.
+    if (!form->isVisible()) {
+        form->setProperty(kOpened, false);
+        return true;
+    }
+    if (form->property(kOpened).toBool())
+        return false;
+    form->setProperty(kOpened, true);
+    return true;
 }

@@ -1,4 +1,5 @@
 #include "DE_gew_msu.h"
+#include "PlacementClose.h"
 
 #include "ADODB.h"
 #include "CeilingSuspension.h"
@@ -127,6 +128,30 @@ void TDE_gew_ms::FormActivate(TObject*)
     Font().setSize(scaled ? 7 : 8);
     Panel3->setHeight(scaled ? 250 : 288);
     Edit4->setWidth(0);
+    // Activated again while open (the desktop hands the activation back, a
+    // language switch repaints the words), the window keeps the rod, the
+    // rail and the dimensions the user chose.
+    const bool opening = opens_now(this);
+    if (opening)
+        open_catalogues();
+    DBGrid2->Columns[0].Title.Caption = text_of(185);
+    DBGrid1->Columns[0].Title.Caption = text_of(109);
+    DBGrid1->LayoutChanged();
+    DBGrid2->LayoutChanged();
+    Memo1->Clear();
+    Memo1->lines().Add(text_of(109) + " " + text_of(169) + " L = 3000");
+    Memo1->lines().Add(text_of(185) + " " + text_of(169) + " L = 6000");
+    Button1->setCaption(text_of(365));
+    Button2->setCaption(text_of(1008));
+    // The dimensions shown are the values in force until others are taken.
+    if (opening)
+        for (const DialogNumber& d : dimensions())
+            remember_number(d.edit);
+}
+
+// The rods and rails the generator offers, on their first choices.
+void TDE_gew_ms::open_catalogues()
+{
     TADOQuery* rods = DataModule1->ADOQuery_SK_GW;
     rods->Close();
     rods->setSQL(QStringLiteral("select * from GW05_10 where Auswahl='GWS'"));
@@ -142,18 +167,6 @@ void TDE_gew_ms::FormActivate(TObject*)
     rails->Open();
     rails->setSort(QStringLiteral("Sort"));
     rails->First();
-    DBGrid2->Columns[0].Title.Caption = text_of(185);
-    DBGrid1->Columns[0].Title.Caption = text_of(109);
-    DBGrid1->LayoutChanged();
-    DBGrid2->LayoutChanged();
-    Memo1->Clear();
-    Memo1->lines().Add(text_of(109) + " " + text_of(169) + " L = 3000");
-    Memo1->lines().Add(text_of(185) + " " + text_of(169) + " L = 6000");
-    Button1->setCaption(text_of(365));
-    Button2->setCaption(text_of(1008));
-    // The dimensions shown are the values in force until others are taken.
-    for (const DialogNumber& d : dimensions())
-        remember_number(d.edit);
 }
 
 void TDE_gew_ms::Button1Click(TObject*)

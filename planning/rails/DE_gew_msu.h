@@ -40,6 +40,7 @@ private:
     // The three dimensions as the shared check takes them, each named by
     // what it measures.
     std::vector<DialogNumber> dimensions();
+    void open_catalogues();
     void write_rows(int hr, const struct SuspensionCheck& check);
 };
 

@@ -120,6 +120,13 @@ void TDF_Zelmor_Traeger::LageClick(TObject*)
 
 void TDF_Zelmor_Traeger::FormActivate(TObject*)
 {
+    // Activated again while open (the desktop hands the activation back, a
+    // language switch repaints the words), the window keeps the beam, length
+    // and orientation as the user or a change left them; opening it, or a
+    // change being prepared, sets them up.
+    const bool setUp = opens_now(this) || Panel10->tag() > 0;
+    if (setUp)
+        changing_ = Panel10->tag() > 0;
     speak_field_labels();
     TStringGrid* g = StringGrid1;
     g->setColCount(13);
@@ -133,6 +140,32 @@ void TDF_Zelmor_Traeger::FormActivate(TObject*)
         g->setColWidths(c, -1);
     Edit_x->setReadOnly(false);
     Edit_y->setReadOnly(false);
+    if (setUp)
+        set_up_choice();
+    setCaption(text_of(changing_ ? 698 : 368) + " " + text_of(232));
+    BitBtn1->setCaption(text_of(changing_ ? 366 : 365));
+    Panel10->setTag(0);
+    if (auto* p = input::control<TPanel>(this, "Panel17"))
+        p->setCaption(text_of(362) + " x");
+    Panel12->setCaption(QStringLiteral(" y"));
+    Panel15->setCaption(text_of(180));
+    Panel100->setCaption(text_of(180));
+    Lage->setHint(text_of(503));
+    Lage->setCaption(QString());
+    BitBtn2->setCaption(text_of(513));
+    if (setUp) {
+        Lage->setTag(changing_ && keptOrientation_ >= 0 ? keptOrientation_ - 1 : -1);
+        LageClick(nullptr);
+        keptLength_.clear();
+        keptOrientation_ = -1;
+    }
+}
+
+// The beams of the catalogue into the grid, the length and the chosen row:
+// a change keeps the row's length and selects its profile.
+void TDF_Zelmor_Traeger::set_up_choice()
+{
+    TStringGrid* g = StringGrid1;
     TADOQuery* q = DataModule1->ADOQuery_SK_DM;
     q->Close();
     q->setSQL(QStringLiteral("select * from NOLV_10"));
@@ -145,34 +178,17 @@ void TDF_Zelmor_Traeger::FormActivate(TObject*)
         for (const char* f : {"G", "Wy", "Iy", "Wz", "Iz"})
             g->setCells(c++, r, FormatFloat(QStringLiteral("0.00"), q->FieldByName(QLatin1String(f)).AsFloat()));
     }
-    const bool change = Panel10->tag() > 0;
-    // A change keeps the row's length and orientation and selects its profile.
-    Edit2->setText(change && !keptLength_.isEmpty()
+    Edit2->setText(changing_ && !keptLength_.isEmpty()
                        ? keptLength_
                        : firm_beam_length_proposal(datenformular->Edit1->text(), datenformular->Edit2->text()));
     if (input::konstruk() == 0)
         Edit_y->setText(input::lage0_text());
-    setCaption(text_of(change ? 698 : 368) + " " + text_of(232));
-    BitBtn1->setCaption(text_of(change ? 366 : 365));
     int row = std::max(g->row(), 2);
-    if (change)
+    if (changing_)
         for (int i = 2; i < g->rowCount(); ++i)
             if (g->cells(2, i) == Panel_BT->caption())
                 row = i;
     g->setRow(std::min(row, g->rowCount() - 1));
-    Panel10->setTag(0);
-    if (auto* p = input::control<TPanel>(this, "Panel17"))
-        p->setCaption(text_of(362) + " x");
-    Panel12->setCaption(QStringLiteral(" y"));
-    Panel15->setCaption(text_of(180));
-    Panel100->setCaption(text_of(180));
-    Lage->setHint(text_of(503));
-    Lage->setCaption(QString());
-    BitBtn2->setCaption(text_of(513));
-    Lage->setTag(change && keptOrientation_ >= 0 ? keptOrientation_ - 1 : -1);
-    LageClick(nullptr);
-    keptLength_.clear();
-    keptOrientation_ = -1;
 }
 
 void TDF_Zelmor_Traeger::BitBtn1Click(TObject*)

@@ -29,8 +29,10 @@ public:
 private:
     void show_orientation();
     void end_dialog();
+    void set_up_choice();
     QString keptLength_;
     int keptOrientation_ = -1;
+    bool changing_ = false;   // the open window changes a row
 };
 
 extern FormRef<TDF_Zelmor_Traeger> DF_Zelmor_Traeger;

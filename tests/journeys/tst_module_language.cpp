@@ -29,10 +29,12 @@ struct Words {
     const char* insulation;    // and material
     const char* note;          // below the manufacturer's values
     const char* takeOverHint;  // the project book's "take over" button
+    const char* specialSupport;   // the special support type: its word, then its type
 };
 const Words kEnglish{"St (Ferrite)", "Sheet jacket", "Rubber", "*) Enter the manufacturer's data",
-                     "Transfer the data to the current calculation"};
-const Words kPolish{"St (Ferryt)", "Płaszcz z blachy", "Kauczuk", "*) Wprowadzić dane producenta", "Przejmij dane do bieżącego obliczenia"};
+                     "Transfer the data to the current calculation", "Special support SL 100"};
+const Words kPolish{"St (Ferryt)", "Płaszcz z blachy", "Kauczuk", "*) Wprowadzić dane producenta",
+                    "Przejmij dane do bieżącego obliczenia", "Podparcie specjalne SL 100"};
 
 }  // namespace
 
@@ -96,8 +98,8 @@ private slots:
             expect("Edit5", words.jacket);
             expect("Edit6", words.insulation);
             expect("Label16", words.note);
-            // The special support's caption is the type's designation.
-            expect("CheckBox3", "Sonderlagerung SL 100");
+            // The special support's word in the language shown, its type as designated.
+            expect("CheckBox3", words.specialSupport);
 
 
             j.step(QStringLiteral("open the project data, then the project book"));

@@ -301,6 +301,18 @@ FrameProfileDecision decide_frame_profile(const FrameProfileInput& in, const Fra
     return d;
 }
 
+int stored_frame_profile_orientation(const FrameProfileCatalogueRow& cat, double W02, double XL2)
+{
+    const bool unsymmetric = cat.Profil == fp::kProfile8030 || cat.Profil == fp::kProfile100160;
+    if (unsymmetric && cat.H != cat.B) {
+        if (XL2 == cat.B)
+            return 1;
+        if (XL2 == cat.H)
+            return 0;
+    }
+    return std::trunc(W02) == 1 ? 1 : 0;
+}
+
 LageResult lage_step(const LageInput& in)
 {
     LageResult r;

@@ -132,6 +132,12 @@ struct FrameProfileDecision {
 FrameProfileDecision decide_frame_profile(const FrameProfileInput& in, const FrameProfileCatalogueRow& cat,
                                           const FramePlacementEnv& env, const std::vector<QString>& kinds);
 
+// The orientation (0 strong axis, 1 weak axis) of a stored profile row, for
+// its change window. An unsymmetric profile is told by the section height it
+// carries (XL2, mm): a build before the orientation was stored wrote a flat
+// 80/30 with orientation 0 and XL2 30. Otherwise W02 says.
+int stored_frame_profile_orientation(const FrameProfileCatalogueRow& cat, double W02, double XL2);
+
 // ---- the orientation button "Lage" of the frame part and cantilever forms
 
 struct LageInput {

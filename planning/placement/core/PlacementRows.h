@@ -78,8 +78,8 @@ AngleBracketPlacement angle_bracket_placement(const AngleBracketCatalogueRow& c,
 bool angle_bracket_conflict(const std::vector<PlacedElement>& rows, int konstruk, double x, double y, int stored,
                             qint64 exemptId);
 enum class WallCheck { ok, missingLeft, missingRight };
-// On the element-checking wall kinds the wall at the bracket's side must
-// stand at its x (walls read as whole millimetres).
+// On a wall construction the wall at the bracket's side must stand at its x
+// (walls read as whole millimetres; NaN for a wall that is not there).
 WallCheck angle_bracket_wall_check(int tag, double x, double leftWallX, double rightWallX);
 // The column update of a single force or pipe at the bracket's height.
 std::optional<ElementRow> load_update_at_bracket(const QString& designation, int stored);

@@ -360,6 +360,7 @@ private slots:
         const double G = 5.7305, L = 300, F = 3.0, xF = 200;
         anchor_e2e_add("NC", "41/41/2,5 D", 0,
                        {{"XL1", L / 1000}, {"W10", 10.4095}, {"W11", 42.6788}, {"W12", G}, {"W01", 0}});
+        left_wall_at_0();
         TADOQuery* q = DataModule1->ADOQuery_SK_WK;
         q->Open();
         QVERIFY(q->Locate("WK", "WK 300/200"));
@@ -422,6 +423,7 @@ private slots:
     void standalone_angle_bracket()
     {
         const double F = 2.5, xF = 200;
+        left_wall_at_0();
         TADOQuery* q = DataModule1->ADOQuery_SK_WK;
         q->Open();
         QVERIFY(q->Locate("WK", "WK 300/200"));
@@ -585,6 +587,15 @@ private slots:
     }
 
 private:
+    // The left wall the angle bracket is held at: its row, and the editor's
+    // reading of it.
+    void left_wall_at_0()
+    {
+        pontix_test::append_kind_row(ohne(), pontix_test::kind_left_wall);
+        datenformular->CheckBox2->setChecked(true);
+        datenformular->Edit1->setText("0");
+    }
+
     QTemporaryDir dir_;
     std::unique_ptr<ScriptedDialogHost> host_;
 };

@@ -58,6 +58,7 @@ private slots:
     void angle_bracket_conflict_at_the_same_x();
     void angle_bracket_on_a_ceiling();
     void angle_bracket_loads_follow_only_a_written_bracket();
+    void angle_bracket_missing_wall_data();
     void angle_bracket_missing_wall();
     void angle_bracket_hover_picture();
     void change_takes_the_marked_row_of_the_kind();
@@ -99,6 +100,25 @@ private:
     bool seek(const QString& lk);
     QString status() { return Graph01->StatusBar1->Panels(0)->text(); }
     void mark(const QList<qint64>& ids);
+    // The construction's left wall at x mm: its row, from which the editor
+    // finds it when it paints, and what the editor found.
+    void left_wall_at(const char* x)
+    {
+        const double at = QString::fromLatin1(x).toDouble();
+        bool moved = false;
+        for (ohne().First(); !ohne().Eof() && !moved; ohne().Next())
+            if (ohne().FieldByName("LK").AsString() == QLatin1String("WD")) {
+                ohne().Edit();
+                ohne().FieldByName("X").setAsFloat(at);
+                ohne().FieldByName("X1").setAsFloat(at);
+                ohne().Post();
+                moved = true;
+            }
+        if (!moved)
+            pontix_test::append_element(&ohne(), "WD", "Wand links", at, {{"Kurzzeichen", "WaL"}, {"W06", 0}});
+        datenformular->CheckBox2->setChecked(true);
+        datenformular->Edit1->setText(QString::fromLatin1(x));
+    }
     QTemporaryDir dir_;
 };
 
@@ -226,6 +246,7 @@ void TestPlacementWindows::angle_bracket_conflict_at_the_same_x()
     QVERIFY(q->Locate("WK", "WK 200/200"));
     auto* f = Datenmodul_WK.get();
     Graph01->PaintBox1->setTag(300);
+    left_wall_at("1000");
     f->Edit1->setText("1000");
     f->Edit2->setText("2000");
     f->BitBtn1Click(nullptr);
@@ -248,17 +269,20 @@ void TestPlacementWindows::angle_bracket_conflict_at_the_same_x()
     QCOMPARE(host.messages()[0].caption, QStringLiteral("Aktion abgebrochen"));
     QCOMPARE(rows("WK"), 1);
     QCOMPARE(status(), QString());
-    // One millimetre away it is accepted.
+    // One millimetre away (the wall there too) it is accepted.
+    left_wall_at("1001");
     f->Edit1->setText("1001");
     f->BitBtn1Click(nullptr);
     QCOMPARE(rows("WK"), 2);
     QCOMPARE(int(host.messages().size()), 1);
     // A holder of the rail blocks the same x too.
     pontix_test::append_element(&ohne(), rail_holder_kind, "WBD 41/41", 1500);
+    left_wall_at("1500");
     f->Edit1->setText("1500");
     f->BitBtn1Click(nullptr);
     QCOMPARE(rows("WK"), 2);
     QCOMPARE(int(host.messages().size()), 2);
+    QCOMPARE(host.messages()[1].text, QStringLiteral("Bauteil auf Koordinate bereits vorhanden"));
 }
 
 void TestPlacementWindows::angle_bracket_on_a_ceiling()
@@ -323,24 +347,62 @@ void TestPlacementWindows::angle_bracket_loads_follow_only_a_written_bracket()
     QCOMPARE(ohne().FieldByName("W16").AsFloat(), 1.0);
 }
 
+void TestPlacementWindows::angle_bracket_missing_wall_data()
+{
+    QTest::addColumn<bool>("customerKind");   // the customer edition's left-right wall kind
+    QTest::addColumn<bool>("leftWall");
+    QTest::addColumn<QString>("rightWallX");  // "0": no right wall
+    QTest::addColumn<int>("lage");            // 0, 2, 4 at a left wall; 1, 3, 5 at a right wall
+    QTest::addColumn<QString>("x");
+    QTest::addColumn<QString>("refusal");     // empty: the bracket is written
+    const QString left = QStringLiteral("Keine linke Wand vorhanden");
+    const QString right = QStringLiteral("Keine rechte Wand vorhanden");
+    QTest::newRow("left wall's bracket at the left wall") << false << true << "2400" << 0 << "0" << "";
+    QTest::newRow("left wall's bracket at the right wall") << false << true << "2400" << 0 << "2400" << left;
+    QTest::newRow("left wall's, leg below, in the span") << false << true << "2400" << 2 << "1200" << left;
+    QTest::newRow("left wall's pair at the right wall") << false << true << "2400" << 4 << "2400" << left;
+    QTest::newRow("left wall's bracket without a left wall") << false << false << "2400" << 0 << "0" << left;
+    QTest::newRow("right wall's bracket at the right wall") << false << true << "2400" << 1 << "2400" << "";
+    QTest::newRow("right wall's pair at the right wall") << false << true << "2400" << 5 << "2400" << "";
+    QTest::newRow("right wall's bracket at the left wall") << false << true << "2400" << 1 << "0" << right;
+    QTest::newRow("right wall's, leg below, in the span") << false << true << "2400" << 3 << "1200" << right;
+    QTest::newRow("right wall's bracket without a right wall") << false << true << "0" << 1 << "0" << right;
+    QTest::newRow("customer kind: right wall's bracket at the left wall") << true << true << "3000" << 1 << "0" << right;
+    QTest::newRow("customer kind: left wall's bracket at the left wall") << true << true << "3000" << 0 << "0" << "";
+}
+
+/// A bracket for the left wall placed at the right wall of a construction
+/// between two walls was accepted and drawn into the right wall, its
+/// bearings past the rail's end: only the customer edition's kinds checked
+/// the walls.
 void TestPlacementWindows::angle_bracket_missing_wall()
 {
+    QFETCH(bool, customerKind);
+    QFETCH(bool, leftWall);
+    QFETCH(QString, rightWallX);
+    QFETCH(int, lage);
+    QFETCH(QString, x);
+    QFETCH(QString, refusal);
     ScriptedDialogHost host;
     QVERIFY(matrix4C);
-    matrix4C->LRW_PontixC->setDown(true);
+    matrix4C->LRW_PontixC->setDown(customerKind);
     datenformular->Edit1->setText("0");
+    datenformular->CheckBox2->setChecked(leftWall);
+    datenformular->Edit2->setText(rightWallX);
     DataModule1->ADOQuery_SK_WK->Open();
     auto* f = Datenmodul_WK.get();
-    f->Lage->setTag(0);
-    f->Edit1->setText("0");
+    f->Lage->setTag(lage);
+    f->Edit1->setText(x);
     f->BitBtn1Click(nullptr);
-    QCOMPARE(rows("WK"), 1);
-    f->Lage->setTag(1);
-    datenformular->Edit2->setText("3000");
-    matrix4C->LRW_PontixC->setDown(true);
-    f->BitBtn1Click(nullptr);
-    QCOMPARE(rows("WK"), 1);
-    QCOMPARE(host.messages().back().text, QStringLiteral("Keine rechte Wand vorhanden"));
+    if (refusal.isEmpty()) {
+        QCOMPARE(rows("WK"), 1);
+        QVERIFY(host.messages().empty());
+    } else {
+        QCOMPARE(rows("WK"), 0);
+        QCOMPARE(int(host.messages().size()), 1);
+        QCOMPARE(host.messages().back().text, refusal);
+        QCOMPARE(host.messages().back().caption, QStringLiteral("Aktion abgebrochen"));
+    }
 }
 
 // The editor's preview paint draws the bracket's hover picture once; moving
@@ -382,6 +444,7 @@ void TestPlacementWindows::change_takes_the_marked_row_of_the_kind()
     ScriptedDialogHost host;
     TADOQuery* q = DataModule1->ADOQuery_SK_WK;
     q->Open();
+    left_wall_at("1000");
     const qint64 a = pontix_test::append_element(&ohne(), "KF", "F", 100);
     const qint64 b = pontix_test::append_element(&ohne(), "WK", "WK 100/100", 1000);
     const qint64 c = pontix_test::append_element(&ohne(), "GW", "GW M10", 2000);
@@ -400,7 +463,7 @@ void TestPlacementWindows::change_takes_the_marked_row_of_the_kind()
             QCOMPARE(bauteil, QStringLiteral("WK 550/350"));
         else if (id == c)
             QCOMPARE(bauteil, QStringLiteral("GW M10"));
-        else
+        else if (id == a)
             QCOMPARE(bauteil, QStringLiteral("F"));
     }
     QCOMPARE(f->BitBtn1->tag(), 0);
@@ -1204,6 +1267,10 @@ void TestPlacementWindows::canvas_click_places_each_kind()
         Datenmodul_UG->Edit7->setText("1131");
     // The pointer stands at 1.2 m; two clicks place two components where
     // the position changes, one where the form's edits stay.
+    // An angle bracket goes to a wall: the left wall stands where each click falls.
+    const bool atWall = lk == QLatin1String("WK");
+    if (atWall)
+        left_wall_at("1200");
     Graph01->Edit1->setText("1,20");
     Graph01->PaintBox3Paint(nullptr);  // the preview the pointer's move paints
     Graph01->PaintBox1MouseDown(Graph01->PaintBox1, mbLeft, ssLeft, 1220, 300);
@@ -1213,6 +1280,8 @@ void TestPlacementWindows::canvas_click_places_each_kind()
         QCOMPARE(ohne().FieldByName("X1").AsString(), x1);
     QCOMPARE(status(), QStringLiteral("Verändert"));
     QCOMPARE(Graph01->PaintBox1->tag(), code);  // placement stays armed
+    if (atWall)
+        left_wall_at("1500");
     Graph01->Edit1->setText("1,50");
     Graph01->PaintBox1MouseDown(Graph01->PaintBox1, mbLeft, ssLeft, 1520, 300);
     QCOMPARE(rows(lk), x1.isEmpty() ? 1 : 2);

@@ -1043,6 +1043,36 @@ private slots:
         QVERIFY2(kept.isEmpty(), qPrintable(kept.join(QLatin1Char('\n'))));
     }
 
+    void component_buttons_tell_kinds_apart_data()
+    {
+        QTest::addColumn<int>("language");
+        const char* names[] = {"German", "English", "Polish", "Italian", "Russian", "Czech", "French"};
+        for (int l = 0; l < 7; ++l)
+            QTest::newRow(names[l]) << l;
+    }
+
+    // The workbench's component buttons each name their own kind in every
+    // language: in Polish the cantilever bracket and the support bracket
+    // both read "Konsola wsporcza".
+    void component_buttons_tell_kinds_apart()
+    {
+        QFETCH(int, language);
+        switch_to(language);
+        QMap<QString, QString> seen;   // caption -> button
+        QStringList twice;
+        for (TSpeedButton* b : {Statik1->SpeedButton52, Statik1->SpeedButton10, Statik1->SpeedButton15,
+                                Statik1->SpeedButton14, Statik1->SpeedButton55, Statik1->SpeedButton5,
+                                Statik1->SpeedButton3, Statik1->SpeedButton9, Statik1->SpeedButton56,
+                                Statik1->SpeedButton4, Statik1->SpeedButton16}) {
+            const QString caption = b->caption().trimmed();
+            if (seen.contains(caption))
+                twice << QStringLiteral("%1 and %2: %3").arg(seen.value(caption), b->objectName(), caption);
+            seen.insert(caption, b->objectName());
+        }
+        switch_to(0);
+        QVERIFY2(twice.isEmpty(), qPrintable(twice.join(QLatin1Char('\n'))));
+    }
+
     void windows_for_the_eye_data()
     {
         QTest::addColumn<int>("language");
