@@ -11,6 +11,7 @@
 #include <QCursor>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QWindow>
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
@@ -462,8 +463,12 @@ void TForm::colorChanged()
     setPalette(p);
 }
 
+// Where the program put a window while the desktop was still mapping it.
+static constexpr char kPlacedWhileMapping[] = "pontixPlacedWhileMapping";
+
 void TForm::Show()
 {
+    const bool mapping = !isVisible() && !embedded() && windowState_ != wsMaximized;
     if (windowState_ == wsMaximized && !embedded())
         showMaximized();
     else
@@ -479,6 +484,13 @@ void TForm::Show()
     }
     // Showing an already visible form brings it to the front and activates it.
     Screen->activate(this);
+    // A window manager places a window it maps by its own rules (one
+    // created off the screen lands in a corner, mostly outside) and may do
+    // so after the place the program gave it while showing it (its
+    // activation places a dialog beside the editor): the program's place is
+    // asked for again once the desktop has placed the window.
+    if (mapping && isVisible() && testAttribute(Qt::WA_Moved))
+        setProperty(kPlacedWhileMapping, pos());
 }
 
 void TForm::Hide()
@@ -700,6 +712,24 @@ bool TForm::event(QEvent* e)
 {
     if (e->type() == QEvent::WindowActivate && isVisible())
         Screen->activate(this);
+    if (e->type() == QEvent::Hide)
+        setProperty(kPlacedWhileMapping, QVariant());
+    if (e->type() == QEvent::Move) {
+        if (const QVariant placed = property(kPlacedWhileMapping); placed.isValid()) {
+            if (!e->spontaneous()) {
+                // The program placed it again (its activation may come only
+                // once the desktop has mapped it): that place is asked for.
+                setProperty(kPlacedWhileMapping, pos());
+            } else if (pos() != placed.toPoint()) {
+                // Asked once more: a desktop that keeps its own place has
+                // the last word.
+                setProperty(kPlacedWhileMapping, QVariant());
+                move(placed.toPoint());
+            } else if (windowHandle() && windowHandle()->isExposed()) {
+                setProperty(kPlacedWhileMapping, QVariant());
+            }
+        }
+    }
     return TControl::event(e);
 }
 

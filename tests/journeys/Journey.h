@@ -1331,6 +1331,37 @@ inline void start_program_as_main(Journey& j)
     j.shot(QStringLiteral("started"), j.main_window());
 }
 
+// The main window sized as a user sizes it: the title bar's button takes it
+// out of its maximised state and the frame is dragged until the window has
+// `size` (or the smallest the program allows). Both go to the window
+// manager, whose answer the program gets as from a user's hand.
+inline void size_main_window(Journey& j, const QSize& size)
+{
+    j.step(QStringLiteral("the main window sized to %1 x %2").arg(size.width()).arg(size.height()));
+    QWidget* main = j.main_window();
+    if (main->isMaximized()) {
+        main->setWindowState(main->windowState() & ~Qt::WindowMaximized);
+        j.wait_for([main] { return !main->isMaximized(); }, QStringLiteral("the main window to leave its maximised state"));
+    }
+    main->resize(size);
+    j.wait_for([main, size] { return main->size() == size.expandedTo(QSize(1200, 768)); },
+               QStringLiteral("the main window at %1 x %2").arg(size.width()).arg(size.height()));
+    Journey::settle(500);
+}
+
+// The title bar's button that maximises the main window, and the window
+// manager's answer.
+inline void maximise_main_window(Journey& j)
+{
+    j.step(QStringLiteral("the main window maximised"));
+    QWidget* main = j.main_window();
+    main->setWindowState(main->windowState() | Qt::WindowMaximized);
+    const QRect area = main->screen()->availableGeometry();
+    j.wait_for([main, area] { return main->isMaximized() && main->frameGeometry().width() >= area.width(); },
+               QStringLiteral("the main window to fill the screen"));
+    Journey::settle(500);
+}
+
 // Opens a sample of the samples tab by its button and goes back to the
 // statics tab, as a user starts from a sample.
 inline void open_sample(Journey& j, const QString& button)
