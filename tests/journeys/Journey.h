@@ -300,9 +300,24 @@ inline QString plain(QString s)
     return s.remove(QLatin1Char('&'));
 }
 
+// A caption as drawn where "&" marks a shortcut key: the marker goes, "&&"
+// shows one "&".
+inline QString without_shortcut_marks(QString s)
+{
+    QString out;
+    for (int i = 0; i < s.size(); ++i) {
+        if (s.at(i) == QLatin1Char('&') && ++i >= s.size())
+            break;
+        out += s.at(i);
+    }
+    return out;
+}
+
 // The text a user reads on a control.
 inline QString shown_text(QWidget* w)
 {
+    if (auto* p = dynamic_cast<TPanel*>(w); p && p->showAccelChar())
+        return without_shortcut_marks(p->caption());
     if (auto* e = dynamic_cast<TEdit*>(w))
         return e->text();
     if (auto* m = dynamic_cast<TMemo*>(w))
@@ -617,7 +632,7 @@ public:
                 QStringList shown;
                 for (QAction* a : menu->actions())
                     if (a->isVisible() && a->isEnabled() && !a->isSeparator())
-                        shown << plain(a->text());
+                        shown << without_shortcut_marks(a->text());
                 item = pick(shown);
                 if (item.isEmpty()) {
                     // Escape closes the submenus and the menu one by one.
@@ -632,7 +647,7 @@ public:
                 item = items[i];
             }
             for (QAction* a : menu->actions())
-                if (a->isVisible() && plain(a->text()) == item) {
+                if (a->isVisible() && (chosen ? without_shortcut_marks(a->text()) : plain(a->text())) == item) {
                     if (!a->isEnabled()) {
                         unexpected_ << QStringLiteral("the menu item \"%1\" is disabled").arg(item);
                         *left = 0;
