@@ -119,6 +119,8 @@ TGraph01::TGraph01()
     Panel10 = panel(this, "Panel10", QString(), 0, 0, 1309, 22);
     Panel10->setAlign(alTop);
     Panel34 = panel(Panel10, "Panel34", QStringLiteral("Projekt -unbenannt-"), 2, 1, 500, 20);
+    // The header shows the file's path and the project's typed name.
+    Panel34->setShowAccelChar(false);
     textPos_x = hidden_edit(Panel10, "textPos_x", QStringLiteral("0"));
     textPos_y = edit(Panel10, "textPos_y", QStringLiteral("0"), 510, 1, 50, 20);
     textPos_y->setVisible(false);

@@ -1104,6 +1104,9 @@ bool TZelPlan::new_construction()
         c->setVisible(false);
     Graph01->clear_member_capacity();
     Graph01->restore_canvas_height();
+    // ... and the canvas of the kind a fresh start lays out for the main
+    // window as it stands now.
+    relayout_construction_kind();
     Graph01->nolvat->setCaption(QStringLiteral("nolvat"));
     feuer->setTag(0);
     if (auto* fire = brand.existing())

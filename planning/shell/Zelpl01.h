@@ -446,6 +446,10 @@ public:
     // A fixed-point window made after the docking takes its place below the
     // bar as if it had been docked with the others.
     void dock_late_window(TForm* form);
+    // The construction kind's layout of the editor and the workbench for the
+    // main window's present size: the click handler of the kind that is
+    // down runs again (the docking does it after a resize).
+    void relayout_construction_kind();
 
 private:
     void build_frame();

@@ -41,6 +41,7 @@
 #include "StorePictures.h"
 #include "Vorauswahlu.h"
 #include "ZelplanGlyphs.h"
+#include "konstruktionsauswahlu.h"
 
 #include <QCoreApplication>
 #include <array>
@@ -464,6 +465,10 @@ void TZelPlan::FormActivate(TObject*)
 
 void TZelPlan::dock_module_windows(bool startWindowApart)
 {
+    // Set by a resize: the kind's layout follows the new size once the
+    // windows stand in it (a window manager sizes the main window after it
+    // shows, so a fresh start is laid out for the size the user sees).
+    const bool kindLayoutDue = Lage_Pontix->tag() == -1;
     bool embedding = false;
     for (int i = 0; i < 7; ++i)
         if (TForm* w = module_windows_list(i); w && !w->embedded())
@@ -493,6 +498,25 @@ void TZelPlan::dock_module_windows(bool startWindowApart)
         set(w, d.module);
     Lage_Pontix->setTag(0);
     modulesDocked_ = true;
+    if (kindLayoutDue)
+        relayout_construction_kind();
+}
+
+void TZelPlan::relayout_construction_kind()
+{
+    Tkonstruktionsauswahl* kinds = konstruktionsauswahl.existing();
+    if (!kinds || !Graph01.existing())
+        return;
+    using Click = void (Tkonstruktionsauswahl::*)(TObject*);
+    const std::pair<TSpeedButton*, Click> order[] = {
+        {kinds->SP_LW, &Tkonstruktionsauswahl::SP_LRWClick},     {kinds->SP_LRW, &Tkonstruktionsauswahl::SP_LRWClick},
+        {kinds->SP_DE, &Tkonstruktionsauswahl::SP_DEClick},      {kinds->SP_DEFB, &Tkonstruktionsauswahl::SP_DEClick},
+        {kinds->SP_FB, &Tkonstruktionsauswahl::SP_DEClick},      {kinds->SP_DE_AN, &Tkonstruktionsauswahl::SP_DE_ANClick},
+        {kinds->SP_UP_FB, &Tkonstruktionsauswahl::SP_UP_FBClick}, {kinds->SP_UP_DE, &Tkonstruktionsauswahl::SP_UP_DEClick},
+    };
+    for (const auto& [button, click] : order)
+        if (button->down())
+            (kinds->*click)(button);
 }
 
 void TZelPlan::dock_late_window(TForm* form)
@@ -773,7 +797,8 @@ void TZelPlan::Zurcksetzen2Click(TObject*)
             statics->Panel12->setCaption(QString::number(h));
         }
     }
-    Lage_Pontix->setTag(-1);
+    // The windows go back against the client area; the canvas keeps the
+    // height just given (the kind's layout runs after a resize only).
     dock_module_windows();
 }
 

@@ -77,7 +77,7 @@ void TPanel::paintEvent(QPaintEvent*)
         return;
     p.setFont(Font().qfont());
     p.setPen(to_qcolor(isEnabled() ? Font().color() : clGrayText));
-    int flags = Qt::AlignVCenter | Qt::TextShowMnemonic;
+    int flags = Qt::AlignVCenter | (showAccelChar_ ? Qt::TextShowMnemonic : 0);
     flags |= alignment_ == taLeftJustify ? Qt::AlignLeft : alignment_ == taRightJustify ? Qt::AlignRight
                                                                                        : Qt::AlignHCenter;
     p.drawText(r.adjusted(1, 0, -1, 0), flags, caption());

@@ -22,6 +22,10 @@ public:
     void setCaption(const QString& text) override;
     TAlignment alignment() const { return alignment_; }
     void setAlignment(TAlignment a);
+    // Off: an "&" in the caption is shown as itself, not as the marker of a
+    // keyboard shortcut (a caption that shows a file name or typed text).
+    bool showAccelChar() const { return showAccelChar_; }
+    void setShowAccelChar(bool v) { showAccelChar_ = v; update(); }
     TBevelCut bevelOuter() const { return bevelOuter_; }
     void setBevelOuter(TBevelCut b);
     TBevelCut bevelInner() const { return bevelInner_; }
@@ -39,6 +43,7 @@ protected:
 
 private:
     TAlignment alignment_ = taCenter;
+    bool showAccelChar_ = true;
     TBevelCut bevelOuter_ = bvRaised;
     TBevelCut bevelInner_ = bvNone;
     int bevelWidth_ = 1;

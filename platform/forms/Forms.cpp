@@ -11,6 +11,7 @@
 #include <QCursor>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QWindow>
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
@@ -462,8 +463,12 @@ void TForm::colorChanged()
     setPalette(p);
 }
 
+// Where the program put a window while the desktop was still mapping it.
+static constexpr char kPlacedWhileMapping[] = "pontixPlacedWhileMapping";
+
 void TForm::Show()
 {
+    const bool mapping = !isVisible() && !embedded() && windowState_ != wsMaximized;
     if (windowState_ == wsMaximized && !embedded())
         showMaximized();
     else
@@ -479,6 +484,13 @@ void TForm::Show()
     }
     // Showing an already visible form brings it to the front and activates it.
     Screen->activate(this);
+    // A window manager places a window it maps by its own rules (one
+    // created off the screen lands in a corner, mostly outside) and may do
+    // so after the place the program gave it while showing it (its
+    // activation places a dialog beside the editor): the program's place is
+    // asked for again once the desktop has placed the window.
+    if (mapping && isVisible() && testAttribute(Qt::WA_Moved))
+        setProperty(kPlacedWhileMapping, QVariantList{pos(), 0});
 }
 
 void TForm::Hide()
@@ -696,10 +708,46 @@ void TForm::place_on_show()
     move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
 }
 
+static void keep_place_while_mapping(QWidget* form, bool byDesktop)
+{
+    const QVariantList placed = form->property(kPlacedWhileMapping).toList();
+    if (placed.size() != 2)
+        return;
+    if (!byDesktop) {
+        // The program placed it again (its activation may come only once
+        // the desktop has mapped it): that place is the one asked for.
+        form->setProperty(kPlacedWhileMapping, QVariantList{form->pos(), placed.at(1)});
+        return;
+    }
+    const QPoint want = placed.at(0).toPoint();
+    if (form->pos() == want) {
+        if (form->windowHandle() && form->windowHandle()->isExposed())
+            form->setProperty(kPlacedWhileMapping, QVariant());
+        return;
+    }
+    // Asked again a few times, and only for a place on a screen (a window
+    // the program has not placed yet waits for its place): a desktop that
+    // keeps its own place has the last word.
+    const int asked = placed.at(1).toInt();
+    const bool onScreen = QGuiApplication::screenAt(QRect(want, form->size()).center()) != nullptr;
+    if (!onScreen)
+        return;
+    if (asked >= 3) {
+        form->setProperty(kPlacedWhileMapping, QVariant());
+        return;
+    }
+    form->setProperty(kPlacedWhileMapping, QVariantList{want, asked + 1});
+    form->move(want);
+}
+
 bool TForm::event(QEvent* e)
 {
     if (e->type() == QEvent::WindowActivate && isVisible())
         Screen->activate(this);
+    if (e->type() == QEvent::Hide)
+        setProperty(kPlacedWhileMapping, QVariant());
+    if (e->type() == QEvent::Move)
+        keep_place_while_mapping(this, e->spontaneous());
     return TControl::event(e);
 }
 

@@ -300,9 +300,24 @@ inline QString plain(QString s)
     return s.remove(QLatin1Char('&'));
 }
 
+// A caption as drawn where "&" marks a shortcut key: the marker goes, "&&"
+// shows one "&".
+inline QString without_shortcut_marks(QString s)
+{
+    QString out;
+    for (int i = 0; i < s.size(); ++i) {
+        if (s.at(i) == QLatin1Char('&') && ++i >= s.size())
+            break;
+        out += s.at(i);
+    }
+    return out;
+}
+
 // The text a user reads on a control.
 inline QString shown_text(QWidget* w)
 {
+    if (auto* p = dynamic_cast<TPanel*>(w); p && p->showAccelChar())
+        return without_shortcut_marks(p->caption());
     if (auto* e = dynamic_cast<TEdit*>(w))
         return e->text();
     if (auto* m = dynamic_cast<TMemo*>(w))
@@ -617,7 +632,7 @@ public:
                 QStringList shown;
                 for (QAction* a : menu->actions())
                     if (a->isVisible() && a->isEnabled() && !a->isSeparator())
-                        shown << plain(a->text());
+                        shown << without_shortcut_marks(a->text());
                 item = pick(shown);
                 if (item.isEmpty()) {
                     // Escape closes the submenus and the menu one by one.
@@ -632,7 +647,7 @@ public:
                 item = items[i];
             }
             for (QAction* a : menu->actions())
-                if (a->isVisible() && plain(a->text()) == item) {
+                if (a->isVisible() && (chosen ? without_shortcut_marks(a->text()) : plain(a->text())) == item) {
                     if (!a->isEnabled()) {
                         unexpected_ << QStringLiteral("the menu item \"%1\" is disabled").arg(item);
                         *left = 0;
@@ -1329,6 +1344,37 @@ inline void start_program_as_main(Journey& j)
     }, QStringLiteral("the main window after the start"), 60000);
     Journey::settle(500);
     j.shot(QStringLiteral("started"), j.main_window());
+}
+
+// The main window sized as a user sizes it: the title bar's button takes it
+// out of its maximised state and the frame is dragged until the window has
+// `size` (or the smallest the program allows). Both go to the window
+// manager, whose answer the program gets as from a user's hand.
+inline void size_main_window(Journey& j, const QSize& size)
+{
+    j.step(QStringLiteral("the main window sized to %1 x %2").arg(size.width()).arg(size.height()));
+    QWidget* main = j.main_window();
+    if (main->isMaximized()) {
+        main->setWindowState(main->windowState() & ~Qt::WindowMaximized);
+        j.wait_for([main] { return !main->isMaximized(); }, QStringLiteral("the main window to leave its maximised state"));
+    }
+    main->resize(size);
+    j.wait_for([main, size] { return main->size() == size.expandedTo(QSize(1200, 768)); },
+               QStringLiteral("the main window at %1 x %2").arg(size.width()).arg(size.height()));
+    Journey::settle(500);
+}
+
+// The title bar's button that maximises the main window, and the window
+// manager's answer.
+inline void maximise_main_window(Journey& j)
+{
+    j.step(QStringLiteral("the main window maximised"));
+    QWidget* main = j.main_window();
+    main->setWindowState(main->windowState() | Qt::WindowMaximized);
+    const QRect area = main->screen()->availableGeometry();
+    j.wait_for([main, area] { return main->isMaximized() && main->frameGeometry().width() >= area.width(); },
+               QStringLiteral("the main window to fill the screen"));
+    Journey::settle(500);
 }
 
 // Opens a sample of the samples tab by its button and goes back to the

@@ -263,8 +263,8 @@ private slots:
 
     /// The L-bend window in the smallest main window (1200 × 768): its
     /// drawing and its note were cut off below. Scrolled to, as a user
-    /// scrolls with the wheel, each shows whole; in a main window of
-    /// 1600 × 1000 nothing scrolls and the drawing stands where it did.
+    /// scrolls with the wheel, each shows whole; in the maximised main window
+    /// (1600 × 1000 screen) nothing scrolls and the drawing stands where it did.
     void lbend_reads_in_full()
     {
         QFETCH(QString, language);
@@ -280,6 +280,9 @@ private slots:
         JOURNEY_RUN(j, {
             journey::start_program_as_main(j);
             QWidget* main = j.main_window();
+            // The desktop maximises the main window; the user makes it the
+            // smallest the program allows.
+            journey::size_main_window(j, QSize(1000, 700));
             j.check(main->size() == QSize(1200, 768),
                     QStringLiteral("the main window is %1 x %2, not the smallest").arg(main->width()).arg(main->height()));
 
@@ -319,9 +322,7 @@ private slots:
             j.check(note.trimmed() == lookup_text(420).trimmed(), QStringLiteral("the note reads \"%1\"").arg(note));
             pontix_test::save_screenshot(main, QStringLiteral("lbend_fits_") + language.left(2));
 
-            j.step(QStringLiteral("a main window of 1600 x 1000"));
-            main->resize(1600, 1000);
-            j.settle(300);
+            journey::maximise_main_window(j);
             QWidget* drawing = j.find(QStringLiteral("PaintBox1"), bend);
             const QPoint place = drawing->mapTo(bend, QPoint(0, 0));
             j.check(!area->verticalScrollBar()->isVisible() && !area->horizontalScrollBar()->isVisible(),

@@ -2,7 +2,9 @@
 // with a line break (made outside the program, opened by a double-click)
 // became two entries of the list, "/…/zwei" and "Zeilen.st2", neither of
 // which opened it. It is one entry that opens it, and a list written
-// before, one plain path a line, still reads and opens as it did.
+// before, one plain path a line, still reads and opens as it did. An "&"
+// in the name was read as a shortcut key's marker: the entry and the
+// editor's title showed "ZeilenCo"; they show the name as it is.
 #include "Journey.h"
 
 #include "TextLookup.h"
@@ -16,7 +18,7 @@ const char* const kOldSample = "KH_07_Wandmontage_SMD.st2";
 
 QString broken_name()
 {
-    return QStringLiteral("zwei\nZeilen.st2");
+    return QStringLiteral("zwei\nZeilen&Co.st2");
 }
 
 QStringList file_menu(int item)
@@ -58,8 +60,9 @@ using namespace recent_list;
 class TestRecentList : public QObject {
     Q_OBJECT
 private slots:
-    /// A name with a line break stays one entry of the recent list, which
-    /// opens it; the list written before reads as it did.
+    /// A name with a line break and an "&" stays one entry of the recent
+    /// list, shown as named, which opens it; the list written before reads
+    /// as it did.
     void name_with_a_line_break_is_one_entry()
     {
         if (!journey::in_program_folder()) {
@@ -105,7 +108,7 @@ private slots:
                 return;
             }
             // What the entry must read: the name on one line.
-            const QString broken_shown = QStringLiteral("zwei\u21B5Zeilen.st2");
+            const QString broken_shown = QStringLiteral("zwei\u21B5Zeilen&Co.st2");
             j.step(QStringLiteral("Datei > Zuletzt gespeicherte Projekte: the name with the line break"));
             const QStringList entries = choose_recent(j, [&](const QStringList& shown) {
                 for (const QString& e : shown)

@@ -158,6 +158,45 @@ private slots:
                                         .arg(left.join(QLatin1Char('\n'))));
         });
     }
+
+    /// The main window made smaller and then maximised again kept the
+    /// small window's drawing until "Zurücksetzen": the drawing follows the
+    /// window, and the maximised window shows what a fresh start shows.
+    void resized_window_shows_a_fresh_start()
+    {
+        if (!journey::in_program_folder()) {
+            journey::Installation inst;
+            QVERIFY(inst.run(QStringLiteral("start_state"), QStringLiteral("resize_plain")));
+            QVERIFY(inst.run(QStringLiteral("start_state"), QStringLiteral("resize_back")));
+            return;
+        }
+        const QString part = journey::part();
+        if (part != QLatin1String("resize_plain") && part != QLatin1String("resize_back"))
+            QSKIP("runs in its own program");
+        Journey j(QStringLiteral("start_state_") + part);
+        JOURNEY_RUN(j, {
+            journey::start_program_as_main(j);
+            if (part == QLatin1String("resize_plain")) {
+                journey::keep_for_next_run(j, QStringLiteral("start_faces"), journey::start_faces(j));
+                return;
+            }
+            journey::wait_start_strip_gone(j);
+            QWidget* canvas = j.usable(QStringLiteral("PaintBox1"), j.find(QStringLiteral("Graph01")));
+            const int tall = canvas->height();
+            journey::size_main_window(j, QSize(1200, 768));
+            j.shot(QStringLiteral("smallest"), j.main_window());
+            const int small = canvas->height();
+            j.check(small < tall, QStringLiteral("the drawing is %1 pixels high in the smallest window, %2 in the maximised one")
+                                      .arg(small).arg(tall));
+            journey::maximise_main_window(j);
+            j.check(canvas->height() > small, QStringLiteral("the maximised window keeps the smallest window's drawing (%1 pixels high)")
+                                                  .arg(canvas->height()));
+            const QMap<QString, QString> fresh = journey::face_of_lines(journey::kept_from_last_run(j, QStringLiteral("start_faces")));
+            const QStringList left = journey::face_differences(fresh, journey::face_of_lines(journey::start_faces(j)));
+            j.check(left.isEmpty(), QStringLiteral("maximised again the program shows what a fresh start does not:\n%1")
+                                        .arg(left.join(QLatin1Char('\n'))));
+        });
+    }
 };
 
 PONTIX_TEST_MAIN(TestStartState)

@@ -153,6 +153,8 @@ QString recent_menu_caption(const QString& line)
     caption.replace(QStringLiteral("\r\n"), QStringLiteral("\u21B5"));
     caption.replace(QLatin1Char('\r'), QChar(0x21B5));
     caption.replace(QLatin1Char('\n'), QChar(0x21B5));
+    // A menu item's "&" marks its shortcut key; one in a file name shows.
+    caption.replace(QLatin1Char('&'), QStringLiteral("&&"));
     return caption;
 }
 

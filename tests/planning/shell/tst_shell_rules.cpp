@@ -98,6 +98,8 @@ private slots:
         QCOMPARE(recent_menu_caption("kurz"), QString("kurz"));
         // A line break of the name keeps the entry on one line.
         QCOMPARE(recent_menu_caption("/w/zwei\nZeilen\r\n.stk"), QString::fromUtf8("/w/zwei↵Zeilen↵.stk"));
+        // The menu shows "a&b.st2" as it is named, not "ab.st2".
+        QCOMPARE(recent_menu_caption("/w/a&b.st2"), QString("/w/a&&b.st2"));
         QCOMPARE(short_product_caption("5.5.8"), QString("Pontix 5.5"));
         QCOMPARE(banner_height(1000, 60), 180);   // 188 stepped down
         QCOMPARE(banner_height(655, 60), 119);    // below 120 it stays
