@@ -142,6 +142,18 @@ void Tkonstruktionsauswahl::finish(bool portal_panel)
         p->setVisible(portal_panel);
 }
 
+void Tkonstruktionsauswahl::relayout()
+{
+    // Only the layout: the fields and captions the choice filled in hold
+    // what the user has typed since.
+    if (SP_LW->down() || SP_LRW->down() || SP_DE_AN->down())
+        wall_layout();
+    else if (SP_DE->down() || SP_DEFB->down() || SP_FB->down())
+        upright_layout(270, true);
+    else if (SP_UP_FB->down() || SP_UP_DE->down() || SP_RS_DE->down())
+        upright_layout(25, false);
+}
+
 void Tkonstruktionsauswahl::SP_LRWClick(TObject*)
 {
     wall_layout();

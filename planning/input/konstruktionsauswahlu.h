@@ -27,6 +27,11 @@ public:
     void SP_UP_DEClick(TObject* Sender);
     void SP_RS_DEClick(TObject* Sender);
 
+    // Lays the chosen kind out again for the main window's size as it stands
+    // (after a resize or File > New); what choosing the kind started on the
+    // workbench and in the fields stays as it is.
+    void relayout();
+
 private:
     void show_kind_pictures();
     void wall_layout();

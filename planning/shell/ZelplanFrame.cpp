@@ -504,19 +504,10 @@ void TZelPlan::dock_module_windows(bool startWindowApart)
 
 void TZelPlan::relayout_construction_kind()
 {
-    Tkonstruktionsauswahl* kinds = konstruktionsauswahl.existing();
-    if (!kinds || !Graph01.existing())
-        return;
-    using Click = void (Tkonstruktionsauswahl::*)(TObject*);
-    const std::pair<TSpeedButton*, Click> order[] = {
-        {kinds->SP_LW, &Tkonstruktionsauswahl::SP_LRWClick},     {kinds->SP_LRW, &Tkonstruktionsauswahl::SP_LRWClick},
-        {kinds->SP_DE, &Tkonstruktionsauswahl::SP_DEClick},      {kinds->SP_DEFB, &Tkonstruktionsauswahl::SP_DEClick},
-        {kinds->SP_FB, &Tkonstruktionsauswahl::SP_DEClick},      {kinds->SP_DE_AN, &Tkonstruktionsauswahl::SP_DE_ANClick},
-        {kinds->SP_UP_FB, &Tkonstruktionsauswahl::SP_UP_FBClick}, {kinds->SP_UP_DE, &Tkonstruktionsauswahl::SP_UP_DEClick},
-    };
-    for (const auto& [button, click] : order)
-        if (button->down())
-            (kinds->*click)(button);
+    // The kind chooser holds the chosen kind (a fresh start's default too),
+    // however late it would be made otherwise.
+    if (Graph01.existing())
+        konstruktionsauswahl->relayout();
 }
 
 void TZelPlan::dock_late_window(TForm* form)

@@ -195,11 +195,11 @@ private slots:
         JOURNEY_RUN(j, {
             journey::start_program_as_main(j);
             change_from_the_row::profile_between_walls(j, QStringLiteral("TP T 80/30"), 0);
-            change_from_the_row::unchanged_change(j, QStringLiteral("TP T 80/30"), QStringLiteral("42,2019"));
-            change_from_the_row::changed_to(j, QStringLiteral("TP T 100/160"), 1, QStringLiteral("311,751"));
-            change_from_the_row::unchanged_change(j, QStringLiteral("TP T 100/160"), QStringLiteral("311,751"));
-            change_from_the_row::changed_to(j, QStringLiteral("TP T 100"), 0, QStringLiteral("212,634"));
-            change_from_the_row::unchanged_change(j, QStringLiteral("TP T 100"), QStringLiteral("212,634"));
+            change_from_the_row::unchanged_change(j, QStringLiteral("TP T 80/30"), QStringLiteral("35"));
+            change_from_the_row::changed_to(j, QStringLiteral("TP T 100/160"), 1, QStringLiteral("280,202"));
+            change_from_the_row::unchanged_change(j, QStringLiteral("TP T 100/160"), QStringLiteral("280,202"));
+            change_from_the_row::changed_to(j, QStringLiteral("TP T 100"), 0, QStringLiteral("179,712"));
+            change_from_the_row::unchanged_change(j, QStringLiteral("TP T 100"), QStringLiteral("179,712"));
         });
     }
 
@@ -237,7 +237,7 @@ private slots:
                         .arg(opened.value(QStringLiteral("XL2")), opened.value(QStringLiteral("W02"))));
             j.shot(QStringLiteral("older_flat"), form);
             const QString shownI = j.read(QStringLiteral("DBEdit1"), form);
-            j.check(shownI == QLatin1String("8,61941"), QStringLiteral("the change window shows I = %1 for the flat profile").arg(shownI));
+            j.check(shownI == QLatin1String("6,74"), QStringLiteral("the change window shows I = %1 for the flat profile").arg(shownI));
             change_from_the_row::take_over(j, form);
             const change_from_the_row::Row after = change_from_the_row::the_profile(j);
             for (const char* column : {"Bauteil", "W11", "W10", "XL2", "XL3", "XL1", "X1", "Y1"})

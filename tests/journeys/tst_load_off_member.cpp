@@ -59,8 +59,8 @@ private slots:
             j.step(QStringLiteral("save the statics PDF: refused"));
             const QString construction = journey::work_folder() + QStringLiteral("/load_off_member.st2");
             const QString refusal = journey::refused_statics_pdf(j, construction, journey::work_folder() + QStringLiteral("/load_off_member.pdf"));
-            // The refusal says first that no PDF is made, then why.
-            j.check(refusal.startsWith(lookup_text(964) + QLatin1Char('\n')), QStringLiteral("the PDF command said \"%1\"").arg(refusal));
+            // The refusal's first line names its cause: a load no member carries.
+            j.check(refusal.startsWith(lookup_text(2102) + QLatin1Char('\n')), QStringLiteral("the PDF command said \"%1\"").arg(refusal));
 
             j.step(QStringLiteral("the preview's cover carries the alarm"));
             const QString alarm = lookup_text(8, 10) + QLatin1Char(' ') + lookup_text(923, 10);

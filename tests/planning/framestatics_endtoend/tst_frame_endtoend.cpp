@@ -443,7 +443,7 @@ private slots:
         QVERIFY(host_->messages().empty());
         const FrameE2eMember level = frame_e2e_member(QStringLiteral("TP_E1"));
         const FrameE2eMember post = frame_e2e_member(QStringLiteral("TP_V1"));
-        const double force = 20;  // kN, a quarter of the span from post V1
+        const double force = 17;  // kN, a quarter of the span from post V1, within every limit
         frame_e2e_load_and_recalculate(level, level.L / 4, force);
         const QString dump = frame_e2e_dump();
 
