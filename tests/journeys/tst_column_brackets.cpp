@@ -14,7 +14,8 @@
 // bracket AK 41-450 placed by their windows are taken on the column and at
 // its end, and refused 200 mm beyond it, naming the y field, the column and
 // its end, with nothing stored and the window keeping the typed y; a bracket
-// moved there in its change window is refused the same way.
+// moved there in its change window is refused the same way and, corrected
+// to a height on the column, moves its own row.
 #include "JourneyBuild.h"
 
 #include "TextLookup.h"
@@ -74,6 +75,7 @@ struct Column {
     const char* part;      // the program run
     const char* sample;    // its button on the samples page
     QString inside, atEnd, beyond, endHeight;
+    QString corrected;     // a height on the column, free of the brackets placed
 };
 
 // A bracket kind as its window places it on the column's right.
@@ -142,14 +144,20 @@ void brackets_against(journey::Journey& j, const Column& column)
         take_height(j, w, *kind, column.beyond, QStringLiteral("BitBtn1"), past_end(column.beyond, column.endHeight));
         journey::leave(j, w, nullptr);
 
-        j.step(QStringLiteral("%1 moved beyond the end in its change window").arg(kind->designation));
+        j.step(QStringLiteral("%1 moved beyond the end in its change window, then onto the column").arg(kind->designation));
         journey::mark_last_listed(j, 7, QLatin1String(kind->lk), kind->designation);
+        const QStringList before = journey::listed(j);
         const QString button = QLatin1String(kind->changeButton);
         const QString refusal = past_end(column.beyond, column.endHeight);
+        QWidget* window = nullptr;
+        // The refused change stays the change of its row: corrected, it
+        // moves that row and adds none.
         auto change = [&](QWidget* d) {
+            window = d;
             journey::drag_into_sight(j, d->window());
             take_height(j, d, *kind, column.beyond, button, refusal);
-            journey::leave(j, d, nullptr);
+            j.type(QStringLiteral("Edit2"), column.corrected, Qt::Key_Tab, d);
+            j.click(button, d);
         };
         if (kind->modalChange)
             j.answer_window(QLatin1String(kind->form), change);
@@ -162,14 +170,19 @@ void brackets_against(journey::Journey& j, const Column& column)
             j.check(d && d->isVisible(), QStringLiteral("the change window of %1 did not open").arg(kind->designation));
             change(d);
         }
+        j.settle_after_calculation();
         j.check_modals();
+        const QStringList after = journey::listed(j);
+        j.check(window && !window->isVisible() && after.size() == before.size() && after != before,
+                QStringLiteral("%1 moved to y %2 in its change window: the list reads\n%3\nafter\n%4")
+                    .arg(kind->designation, column.corrected, after.join(QLatin1Char('\n')), before.join(QLatin1Char('\n'))));
     }
 }
 
 const Column floor_column{"floor", "SpeedButton40", QStringLiteral("1000"), QStringLiteral("1800"),
-                          QStringLiteral("2000"), QStringLiteral("1800")};
+                          QStringLiteral("2000"), QStringLiteral("1800"), QStringLiteral("1500")};
 const Column ceiling_column{"ceiling", "SpeedButton39", QStringLiteral("1800"), QStringLiteral("1300"),
-                            QStringLiteral("1100"), QStringLiteral("1300")};
+                            QStringLiteral("1100"), QStringLiteral("1300"), QStringLiteral("1500")};
 
 }
 
