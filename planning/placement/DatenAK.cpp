@@ -194,8 +194,13 @@ void TDatenmodul_AK::BitBtn1Click(TObject*)
     const int r = k == 0 ? 0 : cantilever_direction(in.tag);
     const qint64 changing = element_change::changing_id(this, tag() > 0 ? tag() : 0);
     const bool conflict = !changing && cantilever_conflict(placement::element_rows(), in.x, in.y, r);
+    // Directions 0 and 1 fix the bracket to the column of a ceiling or floor
+    // construction: past the column's end nothing would carry it.
+    const bool onColumn = k > 0 && (r == 0 || r == 1);
+    const bool beyond = onColumn && !conflict && !q->IsEmpty()
+                        && placement::refuse_past_column_end(in.y, along_column(k, in.y, in.ceilingY));
     bool written = false;
-    if (!conflict && !q->IsEmpty()) {
+    if (!conflict && !beyond && !q->IsEmpty()) {
         auto num = [q](const char* f) { return q->FieldByName(QLatin1String(f)).AsFloat(); };
         in.designation = q->FieldByName(QStringLiteral("Akonsole")).AsString();
         in.article = q->FieldByName(QStringLiteral("Artikelnr")).AsString();
@@ -214,7 +219,8 @@ void TDatenmodul_AK::BitBtn1Click(TObject*)
     }
     setTag(-1);
     placement::cross_cursor();
-    if (changing) {
+    // A refused change keeps its window open with what was typed.
+    if (changing && !beyond) {
         Close();
         placement::end_change();
     }

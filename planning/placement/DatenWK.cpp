@@ -266,9 +266,12 @@ void TDatenmodul_WK::BitBtn1Click(TObject*)
                                   : WallCheck::ok;
     if (wall != WallCheck::ok)
         conflict = false;
+    // On a ceiling or floor construction the bracket sits on the column: one
+    // past the column's end would carry its loads from the air.
+    const bool beyond = k > 0 && !conflict && have && placement::refuse_past_column_end(p.y, p.P);
 
     bool written = false;
-    if (!conflict && wall == WallCheck::ok && have) {
+    if (!conflict && wall == WallCheck::ok && !beyond && have) {
         written = placement::write_row(p.row, changing);
         if (written && BitBtn2->tag() != 0)
             Close();

@@ -18,6 +18,7 @@
 #include "RailsData.h"
 #include "Statik01.h"
 #include "StdCtrls.h"
+#include "SysUtils.h"
 #include "TextLookup.h"
 #include "Zelpl01.h"
 #include "Zfl01.h"
@@ -129,6 +130,20 @@ void refuse(const QString& message)
 void refuse_kind(int kindText)
 {
     refuse(text(kindText) + QLatin1Char(' ') + text(372));
+}
+
+bool refuse_past_column_end(double y, double along)
+{
+    const int k = konstruk();
+    if (k <= 0)
+        return false;
+    const std::optional<ColumnEnd> column = column_end(read_editor_rows(ohne()));
+    if (!column || !past_column_end(along, *column))
+        return false;
+    const double endHeight = column_height(k, column->end, env("Edit3"));
+    const QString field = text(362) + QStringLiteral(" y");
+    refuse(text(1976).arg(field, FloatToStr(y), column->designation, FloatToStr(endHeight)));
+    return true;
 }
 
 bool change_marked(const TForm* dialog, const QString& kind, const std::function<void(qint64)>& take_over)

@@ -5,6 +5,7 @@
 // previews read it.
 #include "PlacementPreview.h"
 #include "PlacementRows.h"
+#include "ColumnReach.h"
 
 #include <QString>
 
@@ -32,6 +33,12 @@ bool write_row(const ElementRow& row, qint64 changeId);
 // An OK box: the text under title text 360 "Aktion abgebrochen".
 void refuse(const QString& message);
 void refuse_kind(int kindText);  // kind, a blank and text 372
+// A bracket or holder of a ceiling or floor construction at height y, as
+// the y field shows it, `along` mm along the column from where the column
+// is fixed: refused when that lies past the column's end, naming the field,
+// the column and the height of its end. True when refused; the caller then
+// writes nothing and keeps its window open with what was typed.
+bool refuse_past_column_end(double y, double along);
 
 // The "Ändern" of a dialog: for a dialog opened for a change, take_over
 // runs with its element's ID; otherwise the first marked row of the kind in

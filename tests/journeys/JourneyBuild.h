@@ -646,18 +646,67 @@ inline void leave(Journey& j, QWidget* dialog, const char* cancel)
     Journey::settle();
 }
 
+// Marks in the element list (shown first) the last row whose cell `column`
+// reads `value`, scrolled into view as the user scrolls; fails naming
+// `what` where no row reads so.
+inline void mark_last_listed(Journey& j, int column, const QString& value, const QString& what)
+{
+    const QStringList rows = listed(j);
+    int found = -1;
+    for (int r = 0; r < rows.size(); ++r)
+        if (rows[r].section(QLatin1Char('|'), column, column) == value)
+            found = r + element_grid(j)->fixedRows();
+    j.check(found > 0, QStringLiteral("no %1 in the element list:\n%2").arg(what, rows.join(QLatin1Char('\n'))));
+    element_grid(j)->setRow(found);
+    j.settle();
+    mark_element_row(j, found);
+}
+
+// A window the program put partly past the screen's edge is dragged back
+// into sight, as a user does, until the desktop shows it whole. The window
+// manager may still move a window just shown: it counts as in sight once
+// shown and whole on the screen for several looks in a row.
+inline void drag_into_sight(Journey& j, QWidget* window)
+{
+    int steady = 0;
+    j.wait_for([window, &steady] {
+        const QWindow* handle = window->windowHandle();
+        const QRect screen = window->screen()->availableGeometry();
+        QRect frame = window->frameGeometry();
+        if (handle && handle->isExposed() && screen.contains(frame))
+            return ++steady >= 10;
+        steady = 0;
+        if (screen.contains(frame))
+            return false;
+        frame.moveBottom(std::min(frame.bottom(), screen.bottom()));
+        frame.moveRight(std::min(frame.right(), screen.right()));
+        frame.moveTop(std::max(frame.top(), screen.top()));
+        frame.moveLeft(std::max(frame.left(), screen.left()));
+        window->move(frame.topLeft());
+        return false;
+    }, QStringLiteral("%1 on the screen").arg(window->objectName()));
+}
+
+// Clicks a window's button that is to be refused and returns the words of
+// the refusal, answered Ok; the window is shot as the refusal leaves it.
+inline QString refusal_words(Journey& j, const QString& button, QWidget* window)
+{
+    QString said;
+    j.answer_message(QMessageBox::Ok, &said);
+    j.click(button, window);
+    j.wait_for([&] { return !j.answers_pending(); }, QStringLiteral("the refusal"));
+    j.settle(300);
+    j.check_answered();
+    j.shot(QStringLiteral("refused"), window);
+    return said;
+}
+
 // Marks in the element list (shown) the last row whose cell `column` reads
 // `value` and deletes it with the list's button, as a user does; fails
 // naming `what` where no row reads so.
 inline void delete_listed_row(Journey& j, int column, const QString& value, const QString& what)
 {
-    const QStringList rows = element_rows(j);
-    int found = -1;
-    for (int r = 0; r < rows.size(); ++r)
-        if (rows[r].section(QLatin1Char('|'), column, column) == value)
-            found = r + 1;
-    j.check(found > 0, QStringLiteral("no %1 in the element list:\n%2").arg(what, rows.join(QLatin1Char('\n'))));
-    mark_element_row(j, found);
+    mark_last_listed(j, column, value, what);
     j.click(QStringLiteral("Button1"), j.find(QStringLiteral("DBTeile")));
 }
 

@@ -175,6 +175,7 @@ private slots:
             j.step(QStringLiteral("the cantilever bracket AK 41-450 at y 1400"));
             QWidget* bracket = journey::open_placement_form(j, QStringLiteral("SpeedButton19"), QStringLiteral("SpeedButton10"),
                                                             QStringLiteral("Datenmodul_AK"));
+            journey::drag_into_sight(j, bracket->window());
             journey::pick_grid_row(j, QStringLiteral("DBGrid1"), bracket, QStringLiteral("AK 41-450"));
             j.type(QStringLiteral("Edit2"), QStringLiteral("1400"), Qt::Key_Tab, bracket);
             j.click(QStringLiteral("BitBtn1"), bracket);

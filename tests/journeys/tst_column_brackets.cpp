@@ -6,6 +6,16 @@
 // column takes: every load and bracket weight times its lever from the
 // column's axis, and all of them on the floor. A heavier load on the right
 // bracket then overloads it, and the warnings page names that bracket.
+//
+// A bracket fixed to a column beyond the column's end hangs in the air: on
+// the floor column KV12 (41/62/2,5 of 1 800 mm, its top at y 1 800) and on
+// the column KV11 hung from the ceiling at 2 500 mm (41/62/2,5 of 1 200 mm,
+// its lower end at y 1 300), an angle bracket WK 300/200 and a cantilever
+// bracket AK 41-450 placed by their windows are taken on the column and at
+// its end, and refused 200 mm beyond it, naming the y field, the column and
+// its end, with nothing stored and the window keeping the typed y; a bracket
+// moved there in its change window is refused the same way and, corrected
+// to a height on the column, moves its own row.
 #include "JourneyBuild.h"
 
 #include "TextLookup.h"
@@ -58,6 +68,122 @@ double floor_reaction(const std::vector<ColumnLoad>& loads)
     return r;
 }
 
+// ---------------------------------------------------------------- column reach
+
+// One column, the heights tried on it (y as typed, mm) and where it ends.
+struct Column {
+    const char* part;      // the program run
+    const char* sample;    // its button on the samples page
+    QString inside, atEnd, beyond, endHeight;
+    QString corrected;     // a height on the column, free of the brackets placed
+};
+
+// A bracket kind as its window places it on the column's right.
+struct BracketKind {
+    const char* palette;   // workbench button
+    const char* form;
+    const char* lk;
+    QString designation;
+    const char* changeButton;   // "Ändern" of its change window
+    bool modalChange;           // the change window is modal
+};
+
+const BracketKind angle_bracket{"SpeedButton15", "Datenmodul_WK", "WK", QStringLiteral("WK 300/200"), "BitBtn2", true};
+const BracketKind cantilever{"SpeedButton10", "Datenmodul_AK", "AK", QStringLiteral("AK 41-450"), "BitBtn1", false};
+
+QString past_end(const QString& y, const QString& endHeight)
+{
+    return QStringLiteral("Koordinate y = %1 mm liegt hinter dem Ende von 41/62/2,5 bei y = %2 mm; "
+                          "dort trägt die Stütze nichts.").arg(y, endHeight);
+}
+
+QWidget* open_bracket_window(journey::Journey& j, const BracketKind& kind)
+{
+    journey::click_palette(j, kind.palette);
+    QWidget* w = j.find(QLatin1String(kind.form));
+    j.check(w && w->isVisible(), QStringLiteral("%1 did not open").arg(QLatin1String(kind.form)));
+    journey::drag_into_sight(j, w->window());
+    journey::pick_grid_row(j, QStringLiteral("DBGrid1"), w, kind.designation);
+    return w;
+}
+
+// Types y into the window and takes it over: placed (one row more) or
+// refused with the words of `refusal`, the window open with y kept and the
+// element list as before.
+void take_height(journey::Journey& j, QWidget* window, const BracketKind& kind, const QString& y,
+                 const QString& button, const QString& refusal)
+{
+    const QStringList before = journey::listed(j);
+    j.type(QStringLiteral("Edit2"), y, Qt::Key_Tab, window);
+    const QString what = QStringLiteral("%1 at y %2").arg(kind.designation, y);
+    if (refusal.isEmpty()) {
+        j.click(button, window);
+        j.settle_after_calculation();
+        j.check_modals();
+        j.check(journey::listed(j).size() == before.size() + 1, QStringLiteral("%1 was not placed").arg(what));
+        return;
+    }
+    const QString said = journey::refusal_words(j, button, window);
+    j.check(said == refusal, QStringLiteral("%1: the refusal said \"%2\", not \"%3\"").arg(what, said, refusal));
+    j.check(window->isVisible() && j.read(QStringLiteral("Edit2"), window) == y,
+            QStringLiteral("%1: the window closed or lost the typed y (%2)").arg(what, j.read(QStringLiteral("Edit2"), window)));
+    j.check(journey::listed(j) == before, QStringLiteral("%1 changed the element list").arg(what));
+}
+
+void brackets_against(journey::Journey& j, const Column& column)
+{
+    journey::start_program_as_main(j);
+    j.step(QStringLiteral("open the sample"));
+    journey::open_sample(j, QLatin1String(column.sample));
+    j.settle_after_calculation();
+    for (const BracketKind* kind : {&angle_bracket, &cantilever}) {
+        j.step(QStringLiteral("%1 on the column, at its end and beyond").arg(kind->designation));
+        QWidget* w = open_bracket_window(j, *kind);
+        take_height(j, w, *kind, column.inside, QStringLiteral("BitBtn1"), QString());
+        take_height(j, w, *kind, column.atEnd, QStringLiteral("BitBtn1"), QString());
+        take_height(j, w, *kind, column.beyond, QStringLiteral("BitBtn1"), past_end(column.beyond, column.endHeight));
+        journey::leave(j, w, nullptr);
+
+        j.step(QStringLiteral("%1 moved beyond the end in its change window, then onto the column").arg(kind->designation));
+        journey::mark_last_listed(j, 7, QLatin1String(kind->lk), kind->designation);
+        const QStringList before = journey::listed(j);
+        const QString button = QLatin1String(kind->changeButton);
+        const QString refusal = past_end(column.beyond, column.endHeight);
+        QWidget* window = nullptr;
+        // The refused change stays the change of its row: corrected, it
+        // moves that row and adds none.
+        auto change = [&](QWidget* d) {
+            window = d;
+            journey::drag_into_sight(j, d->window());
+            take_height(j, d, *kind, column.beyond, button, refusal);
+            j.type(QStringLiteral("Edit2"), column.corrected, Qt::Key_Tab, d);
+            j.click(button, d);
+        };
+        if (kind->modalChange)
+            j.answer_window(QLatin1String(kind->form), change);
+        j.click(QStringLiteral("Button3"), j.find(QStringLiteral("DBTeile")));
+        j.settle(300);
+        if (kind->modalChange) {
+            j.wait_for([&] { return !j.answers_pending(); }, QStringLiteral("the change window"));
+        } else {
+            QWidget* d = j.find(QLatin1String(kind->form));
+            j.check(d && d->isVisible(), QStringLiteral("the change window of %1 did not open").arg(kind->designation));
+            change(d);
+        }
+        j.settle_after_calculation();
+        j.check_modals();
+        const QStringList after = journey::listed(j);
+        j.check(window && !window->isVisible() && after.size() == before.size() && after != before,
+                QStringLiteral("%1 moved to y %2 in its change window: the list reads\n%3\nafter\n%4")
+                    .arg(kind->designation, column.corrected, after.join(QLatin1Char('\n')), before.join(QLatin1Char('\n'))));
+    }
+}
+
+const Column floor_column{"floor", "SpeedButton40", QStringLiteral("1000"), QStringLiteral("1800"),
+                          QStringLiteral("2000"), QStringLiteral("1800"), QStringLiteral("1500")};
+const Column ceiling_column{"ceiling", "SpeedButton39", QStringLiteral("1800"), QStringLiteral("1300"),
+                            QStringLiteral("1100"), QStringLiteral("1300"), QStringLiteral("1500")};
+
 }
 
 class TestColumnBrackets : public QObject {
@@ -74,6 +200,8 @@ private slots:
             QVERIFY(inst.run(QStringLiteral("column_brackets"), QStringLiteral("all")));
             return;
         }
+        if (journey::part() != QLatin1String("all"))
+            QSKIP("runs in its own program");
         journey::Journey j(QStringLiteral("column_brackets"));
         JOURNEY_RUN(j, {
             journey::start_program_as_main(j);
@@ -126,6 +254,26 @@ private slots:
             j.check(memo && memo->isVisible() && warnings.contains(named),
                     QStringLiteral("the warnings page reads \"%1\", not \"%2\"").arg(warnings.join(QStringLiteral(" | ")), named));
         });
+    }
+
+    /// A bracket 200 mm above the floor column's top was placed without a
+    /// word (the run later said only "nicht stabil").
+    void bracket_past_a_floor_column_is_refused() { past_the_column(floor_column); }
+    void bracket_past_a_ceiling_column_is_refused() { past_the_column(ceiling_column); }
+
+private:
+    static void past_the_column(const Column& column)
+    {
+        const QString part = QLatin1String(column.part);
+        if (!journey::in_program_folder()) {
+            journey::Installation inst;
+            QVERIFY(inst.run(QStringLiteral("column_brackets"), part));
+            return;
+        }
+        if (journey::part() != part)
+            QSKIP("runs in its own program");
+        journey::Journey j(QStringLiteral("column_reach_") + part);
+        JOURNEY_RUN(j, { brackets_against(j, column); });
     }
 };
 

@@ -259,6 +259,7 @@ private slots:
             journey::click_palette(j, "SpeedButton15");
             QWidget* bracket = j.find(QStringLiteral("Datenmodul_WK"));
             j.check(bracket && bracket->isVisible(), QStringLiteral("the angle bracket window did not open"));
+            journey::drag_into_sight(j, bracket->window());
             journey::pick_grid_row(j, QStringLiteral("DBGrid1"), bracket, QStringLiteral("WK 300/200"));
             j.type(QStringLiteral("Edit2"), QStringLiteral("1600"), Qt::Key_Tab, bracket);
             const int placed = int(journey::element_rows(j).size());

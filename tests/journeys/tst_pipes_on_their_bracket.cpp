@@ -71,29 +71,11 @@ QPoint canvas_point_of(Journey& j, double x, double y)
     return at;
 }
 
-// A window the program put partly past the screen's edge is dragged back
-// into sight, as a user does, until the desktop shows it whole.
-void drag_into_sight(Journey& j, QWidget* window)
-{
-    j.wait_for([window] {
-        const QRect screen = window->screen()->availableGeometry();
-        QRect frame = window->frameGeometry();
-        if (screen.contains(frame))
-            return true;
-        frame.moveBottom(std::min(frame.bottom(), screen.bottom()));
-        frame.moveRight(std::min(frame.right(), screen.right()));
-        frame.moveTop(std::max(frame.top(), screen.top()));
-        frame.moveLeft(std::max(frame.left(), screen.left()));
-        window->move(frame.topLeft());
-        return false;
-    }, QStringLiteral("%1 on the screen").arg(window->objectName()));
-}
-
 void place_bracket(Journey& j, const QString& y, bool left)
 {
     QWidget* bracket = journey::open_placement_form(j, QStringLiteral("SpeedButton19"), QStringLiteral("SpeedButton10"),
                                                     QStringLiteral("Datenmodul_AK"));
-    drag_into_sight(j, bracket->window());
+    journey::drag_into_sight(j, bracket->window());
     journey::pick_grid_row(j, QStringLiteral("DBGrid1"), bracket, QStringLiteral("AK 41-450"));
     if (left)
         j.click(QStringLiteral("Lage"), bracket);

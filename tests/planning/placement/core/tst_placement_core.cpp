@@ -1,5 +1,6 @@
 #include "testmain.h"
 
+#include "ColumnReach.h"
 #include "PlacementPreview.h"
 #include "PlacementRows.h"
 #include "SysUtils.h"
@@ -29,6 +30,7 @@ private slots:
     void support_strut_positions();
     void holder_rules();
     void mounting_angle_catalogue_and_positions();
+    void column_reach();
 };
 
 namespace {
@@ -463,6 +465,49 @@ void TestPlacementCore::mounting_angle_catalogue_and_positions()
     QVERIFY(mounting_angle_conflict(rows, 1234, 2000, 0));
     QVERIFY(!mounting_angle_conflict(rows, 1234, 2040, 0));
     QVERIFY(!mounting_angle_conflict(rows, 1234, 2000, 1));
+}
+
+namespace {
+EditorRow column_row(const char* lk, const char* designation, double X, double XL1, double richtung = 0)
+{
+    EditorRow r;
+    r.LK = QLatin1String(lk);
+    r.Bauteil = QLatin1String(designation);
+    r.set(ElementField::X, X);
+    r.set(ElementField::XL1, XL1);
+    r.set(ElementField::Richtung, richtung);
+    return r;
+}
+}  // namespace
+
+// The column is the rail or profile reaching farthest, its length in metres
+// (a free support's in millimetres); brackets beside it are no column, even
+// those the drawing takes for the member (an angle bracket before the rail,
+// a cantilever standing on the floor with its arm of 450 mm).
+void TestPlacementCore::column_reach()
+{
+    QVERIFY(!column_end({column_row("WK", "WK 300/200", 1600, 0), column_row("KF", "Kraft", 0, 0)}));
+    const std::vector<EditorRow> rows = {column_row("WK", "WK 300/200", 2500, 0),
+                                         column_row("AK", "AK 41-450", 0, 450, 3),
+                                         column_row("NC7", "41/62/2,5", 0, 1.8),
+                                         column_row("SOT", "Stütze", 0, 1200)};
+    const auto c = column_end(rows);
+    QVERIFY(c);
+    QCOMPARE(c->designation, QStringLiteral("41/62/2,5"));
+    QCOMPARE(c->end, 1800.0);
+    const auto free = column_end({column_row("NC7", "41/41/2,5", 0, 1.2), column_row("SOT", "Stütze", 0, 1500)});
+    QVERIFY(free);
+    QCOMPARE(free->end, 1500.0);
+
+    // On the floor a height is its place along the column; hung from a
+    // ceiling at 3 000 mm, a bracket at y 1 000 sits 2 000 mm down it, and
+    // the 1 800 mm column ends at y 1 200.
+    QCOMPARE(along_column(2, 1900, 3000), 1900.0);
+    QCOMPARE(along_column(1, 1000, 3000), 2000.0);
+    QCOMPARE(column_height(1, 1800, 3000), 1200.0);
+    QCOMPARE(column_height(2, 1800, 3000), 1800.0);
+    QVERIFY(!past_column_end(1800, *c));
+    QVERIFY(past_column_end(1801, *c));
 }
 
 PONTIX_TEST_MAIN(TestPlacementCore)
