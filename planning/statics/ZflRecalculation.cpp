@@ -180,6 +180,13 @@ bool portal_branch(TObject* Sender)
     }
     if (!auto_on())
         Statik1->show_no_portal_results();
+    // A refused run shows no verdict: the results' heading passes the
+    // portal only when a run checked it, and the drawing loses the moment
+    // lines the last painting drew from the run before.
+    if (endRun && !auto_on()) {
+        Statik1->Panel171->setColor(clBtnFace);
+        ZelPlan->NeuzeichnenClick(Sender);
+    }
     return endRun;
 }
 
