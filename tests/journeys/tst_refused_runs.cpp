@@ -13,6 +13,9 @@
 //   warnings page in English all the same, without a message. A portal
 //   calculated with a warning and then switched off by the user stays
 //   uncalculated through a switch of language.
+// - A saved portal opened in a fresh program, post V2 deleted and the run
+//   refused: its preview, printout and PDF name the missing member, never
+//   the toolkit's words of an empty figure.
 // - The sample KV12 with 1 kN more on its right bracket, which overloads
 //   it: the calculation stops, and the anchor overview no longer lists the
 //   forces of the stopped run beside an empty table of bearing reactions.
@@ -32,8 +35,10 @@
 #include "Buttons.h"
 #include "ComCtrls.h"
 #include "Graphics.h"
+#include "Grids.h"
 
 #include <QRegularExpression>
+#include <QScrollBar>
 
 #include <algorithm>
 
@@ -121,6 +126,51 @@ QStringList portal_page_verdicts(Journey& j)
         if (QWidget* w = j.find(QLatin1String(name), statics); w && w->isVisible() && shows_verdict_colour(w))
             shown << QLatin1String(name) + QStringLiteral(" (colour)");
     return shown;
+}
+
+// Brings a row of the element list into sight as a user does: the scroll
+// bar's lower arrow, clicked until the row shows whole.
+void scroll_element_list_to(Journey& j, int row)
+{
+    TStringGrid* grid = journey::element_grid(j);
+    QScrollBar* bar = nullptr;
+    for (QScrollBar* b : grid->findChildren<QScrollBar*>())
+        if (b->orientation() == Qt::Vertical && b->isVisible())
+            bar = b;
+    const auto whole = [&] {
+        const TRect cell = grid->CellRect(4, row);
+        return cell.Right > cell.Left && (!bar || cell.Bottom <= bar->height());
+    };
+    for (int click = 0; bar && click < 50 && !whole(); ++click)
+        j.click_point(bar, QPoint(bar->width() / 2, bar->height() - bar->width() / 2));
+    j.check(whole(), QStringLiteral("row %1 of the element list does not come into sight").arg(row));
+}
+
+// Preview, printout and PDF of a portal whose run was refused for a
+// missing member: each is refused before any dialog, naming the member, in
+// the words of what was asked.
+void reports_name_the_missing_member(Journey& j)
+{
+    const QString why = QStringLiteral("\nKonstruktion überprüfen -> nicht stabil!\n"
+                                       "Dem Portal fehlt ein Pfosten oder der Riegel der Ebene 1. \n\t -");
+    const struct {
+        const char* command;
+        QString refusal;
+    } reports[] = {
+        {"Vorschau", QStringLiteral("Ein Bauteil fehlt") + why + QStringLiteral("Vorschau wird abgebrochen-")},
+        {"Drucken", QStringLiteral("Ein Bauteil fehlt") + why + QStringLiteral("Druck wird abgebrochen-")},
+        {"Speichern als PDF", QStringLiteral("Ein Bauteil fehlt - PDF-Erzeugung nicht möglich") + why
+                                  + QStringLiteral("PDF-Erzeugung abgebrochen-")},
+    };
+    for (const auto& report : reports) {
+        j.step(QLatin1String(report.command));
+        QString refusal;
+        j.answer_message(QMessageBox::Ok, &refusal);
+        j.choose_menu({QStringLiteral("Datei"), QLatin1String(report.command)});
+        j.wait_for([&] { return !j.answers_pending(); }, QStringLiteral("the refusal of the report"));
+        j.check_answered();
+        j.check(refusal == report.refusal, QStringLiteral("%1 was refused with \"%2\"").arg(QLatin1String(report.command), refusal));
+    }
 }
 
 // The figures the results page shows ("maxBS \"12,6\""), none when empty.
@@ -331,28 +381,8 @@ private slots:
             j.check(drawing && !shows_any_of(drawing, {clMaroon}), QStringLiteral("the drawing shows the moments of the run before"));
 
             // The windows still hold the figures and both posts of the run
-            // before the deletion: each report is refused before any dialog,
-            // naming the missing member, in its own words.
-            const QString why = QStringLiteral("\nKonstruktion überprüfen -> nicht stabil!\n"
-                                               "Dem Portal fehlt ein Pfosten oder der Riegel der Ebene 1. \n\t -");
-            const struct {
-                const char* command;
-                QString refusal;
-            } reports[] = {
-                {"Vorschau", QStringLiteral("Ein Bauteil fehlt") + why + QStringLiteral("Vorschau wird abgebrochen-")},
-                {"Drucken", QStringLiteral("Ein Bauteil fehlt") + why + QStringLiteral("Druck wird abgebrochen-")},
-                {"Speichern als PDF", QStringLiteral("Ein Bauteil fehlt - PDF-Erzeugung nicht möglich") + why
-                                          + QStringLiteral("PDF-Erzeugung abgebrochen-")},
-            };
-            for (const auto& report : reports) {
-                j.step(QLatin1String(report.command));
-                QString refusal;
-                j.answer_message(QMessageBox::Ok, &refusal);
-                j.choose_menu({QStringLiteral("Datei"), QLatin1String(report.command)});
-                j.wait_for([&] { return !j.answers_pending(); }, QStringLiteral("the refusal of the report"));
-                j.check_answered();
-                j.check(refusal == report.refusal, QStringLiteral("%1 was refused with \"%2\"").arg(QLatin1String(report.command), refusal));
-            }
+            // before the deletion: each report is refused all the same.
+            reports_name_the_missing_member(j);
 
             j.step(QStringLiteral("switch to English"));
             const int said = int(j.messages().size());
@@ -367,6 +397,46 @@ private slots:
             j.check(status_text(j) == QLatin1String("Warnings or errors are present."),
                     QStringLiteral("the status line reads \"%1\"").arg(status_text(j)));
             j.check(int(j.messages().size()) == said, QStringLiteral("the switch said %1").arg(j.messages().mid(said).join(QStringLiteral("; "))));
+        });
+    }
+
+    /// From a fresh start, a saved portal opened, its post V2 deleted and
+    /// its run refused: the preview and the printout gave the toolkit's
+    /// English "'' is not a valid floating point value" instead of the cause.
+    void fresh_refused_portal_report_says_why()
+    {
+        if (!journey::in_program_folder()) {
+            journey::Installation inst;
+            QVERIFY(inst.run(QStringLiteral("refused_runs"), QStringLiteral("fresh_portal")));
+            return;
+        }
+        if (journey::part() != QLatin1String("fresh_portal"))
+            QSKIP("runs in its own program");
+        Journey j(QStringLiteral("fresh_refused_portal"));
+        JOURNEY_RUN(j, {
+            journey::start_program_as_main(j);
+            const QString file = journey::work_folder() + QStringLiteral("/portal_three_levels.stk");
+            QFile::remove(file);
+            j.check(QFile::copy(qEnvironmentVariable("PONTIX_SOURCE_DIR") + QStringLiteral("/tests/data/same_answer/portal_three_levels.stk"), file),
+                    QStringLiteral("cannot copy the portal to %1").arg(file));
+            journey::open_construction(j, file);
+
+            j.step(QStringLiteral("delete post V2, calculate"));
+            const QStringList rows = journey::listed(j);
+            int post = 0;
+            for (int r = 0; r < rows.size(); ++r)
+                if (rows[r].section(QLatin1Char('|'), 7, 7) == QLatin1String("TP_V2"))
+                    post = r + 1;
+            scroll_element_list_to(j, post);
+            journey::delete_listed_row(j, 7, QStringLiteral("TP_V2"), QStringLiteral("post V2"));
+            j.settle_after_calculation();
+            journey::results_and_auto(j);
+            j.shot(QStringLiteral("refused"), j.main_window());
+            const QStringList german = shown_warnings(j);
+            j.check(german == QStringList{QStringLiteral("Konstruktion überprüfen -> nicht stabil!"),
+                                          QStringLiteral("Dem Portal fehlt ein Pfosten oder der Riegel der Ebene 1.")},
+                    QStringLiteral("the warnings page reads \"%1\"").arg(german.join(QStringLiteral(" | "))));
+            reports_name_the_missing_member(j);
         });
     }
 
