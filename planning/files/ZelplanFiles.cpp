@@ -22,6 +22,7 @@
 #include "DatenmodulR.h"
 #include "Druckop.h"
 #include "Eing_01.h"
+#include "ExceptionWording.h"
 #include "ExtCtrls.h"
 #include "FWD_XXX.h"
 #include "FileRules.h"
@@ -681,7 +682,10 @@ bool TZelPlan::open_construction()
             ohne->Open();
             if (progress)
                 progress->Hide();
-            warn(lookup_text(55) + QLatin1Char(' ') + path + QLatin1Char('\n') + QString::fromUtf8(e.what()));
+            // The program's words for the cause where it has them; the
+            // statement's own words name nothing a user can act on.
+            const QString words = exception_wording_of(e);
+            warn(lookup_text(55) + QLatin1Char(' ') + path + QLatin1Char('\n') + (words.isEmpty() ? lookup_text(1803) : words));
             return false;
         }
         // Set once the rows stand: an empty construction has no edge profiles.

@@ -102,6 +102,7 @@ int report_text_number(ReportText t)
     case ReportText::NoTemplate: return 1504;
     case ReportText::NoVisiblePage: return 1505;
     case ReportText::NotPrepared: return 1506;
+    case ReportText::ValueMissing: return 2107;
     case ReportText::NoPdfFileName: return 1507;
     case ReportText::PictureNotRead: return 1508;
     case ReportText::DataSetMissing: return 1509;
@@ -375,9 +376,19 @@ QString storage_failure_cause(const std::exception& e)
 
 QString pdf_not_made_message(const std::exception& e)
 {
-    const QString detail = QString::fromUtf8(e.what());
-    QString text = dynamic_cast<const EDatabaseError*>(&e) ? lookup_text(1803) + QLatin1Char('\n') : QString();
-    const QString cause = storage_failure_cause(e);
-    text += cause.isEmpty() ? detail : cause;
-    return text + QLatin1Char('\n') + lookup_text(1801);
+    // A file's message is the program's own words; any other fault's words
+    // are the toolkit's (a statement, a conversion): those name nothing a
+    // user can act on, and the cause, where known, and the PDF not made say
+    // what happened.
+    QStringList lines;
+    if (dynamic_cast<const EDatabaseError*>(&e))
+        lines << lookup_text(1803);
+    if (const QString cause = storage_failure_cause(e); !cause.isEmpty())
+        lines << cause;
+    else if (const auto* io = dynamic_cast<const EInOutError*>(&e))
+        lines << io->message();
+    else if (dynamic_cast<const EConvertError*>(&e))
+        lines << lookup_text(2107);
+    lines << lookup_text(1801);
+    return lines.join(QLatin1Char('\n'));
 }

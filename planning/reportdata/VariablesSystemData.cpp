@@ -236,17 +236,22 @@ QString sys_warnings_text()
         // Added to every row, they printed the alarm after each warning.
         if (row > 0)
             return line;
+        QString fireDeflection;
         if (sys_fire_case()) {
             const double e = StrToFloat(brand->Edit2->text());
             if (e > 1.0)
-                w = QLatin1Char('\n')
-                    + sys_text(1891).arg(brand->Edit1->text(), FormatFloat(QStringLiteral("0.0 %"), e * 100.0 - 100.0))
-                    + QStringLiteral(" \n");
+                fireDeflection = QLatin1Char('\n')
+                                 + sys_text(1891).arg(brand->Edit1->text(),
+                                                      FormatFloat(QStringLiteral("0.0 %"), e * 100.0 - 100.0))
+                                 + QStringLiteral(" \n");
         }
+        w = fireDeflection;
         if (ZelPlan && ZelPlan->Panel11->caption() == QLatin1String("1"))
             w = lookup_text(7, 0) + QLatin1Char('\n') + (Statik1 ? Statik1->Memo1->text() : QString());
+        // The exceeded fire deflection is a failed check of its own: it
+        // follows the alarm rather than giving way to it.
         if (Statik1 && Statik1->Memo1->lines().Count() >= 3)
-            w = lookup_text(7, 0);
+            w = lookup_text(7, 0) + fireDeflection;
         w = line + w;
     }
     // A pipe module's window is asked only when its report runs: asking

@@ -102,7 +102,7 @@ int tb_title_text(int m)
 QString tb_picture_file(const ReportCall& c, const QString& fileName)
 {
     if (c.dataFolder.isEmpty() || !QDir().mkpath(c.dataFolder))
-        throw Exception(lookup_text(1262).arg(c.dataFolder));
+        throw EInOutError(lookup_text(1262).arg(c.dataFolder));
     return c.data_file(fileName);
 }
 

@@ -15,6 +15,7 @@
 #include "ComCtrls.h"
 #include "DBTeile.h"
 #include "Dialogs.h"
+#include "ExceptionWording.h"
 #include "Druck1.h"
 #include "Druckop.h"
 #include "ExtCtrls.h"
@@ -150,7 +151,11 @@ bool statics_write_drawing(const QString& file)
                                                 io->reason())
                           + QLatin1Char('\n') + lookup_text(1801));
         } else {
-            statics_alert(QString::fromUtf8(e.what()) + (pdf ? QLatin1Char('\n') + lookup_text(1801) : QString()));
+            // The program's words for the cause where it has them, else
+            // the picture that could not be written: never the toolkit's.
+            const QString words = exception_wording_of(e);
+            statics_alert((words.isEmpty() ? lookup_text(1279).arg(QDir::toNativeSeparators(file)) : words)
+                          + (pdf ? QLatin1Char('\n') + lookup_text(1801) : QString()));
         }
         return false;
     }

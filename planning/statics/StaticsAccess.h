@@ -124,3 +124,7 @@ void draw_result_overview(int mode, double L);
 // stress with its colour and warning) from the last run's deflection line,
 // whether or not the result diagram is shown.
 void show_result_readouts();
+// The largest bending stress (N/mm^2) of the last run's deflection line as
+// the results page shows it in the fire case: |M / W| with the member's
+// plastic modulus from the fire-case window, rounded as the read-out is.
+double fire_case_bending_stress();

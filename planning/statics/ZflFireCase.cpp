@@ -275,10 +275,10 @@ void evaluate_fire_case(TObject* Sender)
         // The rail height is known once the rail was painted; before that the
         // deflection limit by height is left out, not the whole check.
         in.sectionDepth = parse_number(DBTeile->Panel2->caption());
-        // Empty while no run has filled it (a nested run without automatic
-        // recalculation empties the read-outs).
-        const QString stress = Statik1->maxBS->caption().trimmed();
-        in.maxBS = stress.isEmpty() ? 0.0 : StrToFloat(stress);
+        // The stress of this run's line as the results page shows it in the
+        // fire case. Its read-out is filled only after this check (the run's
+        // first stage empties it), so reading it here compared nothing.
+        in.maxBS = fire_case_bending_stress();
         // Both passes look at the same supports and deflection lines: the
         // spans' largest values are found once.
         if (pass == 0)

@@ -180,6 +180,13 @@ bool portal_branch(TObject* Sender)
     }
     if (!auto_on())
         Statik1->show_no_portal_results();
+    // A refused run shows no verdict: the results' heading passes the
+    // portal only when a run checked it, and the drawing loses the moment
+    // lines the last painting drew from the run before.
+    if (endRun && !auto_on()) {
+        Statik1->Panel171->setColor(clBtnFace);
+        ZelPlan->NeuzeichnenClick(Sender);
+    }
     return endRun;
 }
 
@@ -481,8 +488,13 @@ void closing_steps(TObject* Sender, int c, bool drawn, bool refused)
         evaluate_fire_case(Sender);
     // The results page shows the run's numbers (those of the fire
     // case once it is evaluated) whether or not the diagram that used to
-    // fill them is shown.
-    if (auto_on() && ZelPlan->statics_stages_complete())
+    // fill them is shown. A fire case that misses its duration releases
+    // automatic recalculation, yet its figures and their warnings (the
+    // stress, the deflection) are this run's: the screen's painting and the
+    // report would otherwise be the first to give them, the report too late
+    // for its warnings page.
+    const bool fireEvaluated = ZelPlan->feuer1->tag() == 1;
+    if ((auto_on() || fireEvaluated) && ZelPlan->statics_stages_complete())
         show_result_readouts();
     // Outside the fire case any warning refuses the statics PDF. Whichever
     // stage gave it (some say nothing on their own, the deflection band's

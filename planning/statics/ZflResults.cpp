@@ -527,6 +527,12 @@ void show_result_readouts()
     }
 }
 
+double fire_case_bending_stress()
+{
+    const double fireW = parse_number(brand->Panel5->caption()) / 1000;
+    return parse_number(moment_readouts({}, deflection_points(), true, fireW, 0).maxBS);
+}
+
 void TGraph01::PaintBox5Paint(TObject*)
 {
     if (!views_ready())

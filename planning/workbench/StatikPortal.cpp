@@ -15,6 +15,7 @@
 #include "TextLookup.h"
 #include "datenmodul1.h"
 
+#include <algorithm>
 #include <utility>
 #include "PortalValues.h"
 #include "Pu_tx_de_fbu.h"
@@ -58,16 +59,19 @@ void TStatik1::PaintBoxDEFBPaint(TObject*)
     const bool floor = konstruktionsauswahl->SP_UP_FB->down();
     if (!ceiling && !floor)
         return;
-    const auto u = [](TPanel* p) { return parse_number(p->caption()); };
     int anchors = 0;
     if (berechnung_DE)
         if (auto* list = berechnung_DE->findChild<TListBox*>(QStringLiteral("LB_Anker")))
             anchors = list->items().Count();
     const TColor colours[] = {clLime, clYellow, clRed};
     TCanvas* c = PaintBoxDEFB->Canvas();
-    const auto shape = [&](double value, bool circle, int l, int t, int r, int b) {
+    // A member without a utilisation figure (nothing calculated, a refused
+    // run, a joint not checked) is drawn unchecked, never as a pass.
+    const auto shape = [&](TPanel* value, bool circle, int l, int t, int r, int b) {
         c->Brush().setStyle(bsSolid);
-        c->Brush().setColor(colours[utilisation_class(value)]);
+        const QString shown = value->caption();
+        const bool checked = std::any_of(shown.begin(), shown.end(), [](QChar ch) { return ch.isDigit(); });
+        c->Brush().setColor(checked ? colours[utilisation_class(parse_number(shown))] : clBtnFace);
         c->Pen().setColor(clBlack);
         if (circle)
             c->Ellipse(l, t, r, b);
@@ -89,7 +93,7 @@ void TStatik1::PaintBoxDEFBPaint(TObject*)
             continue;
         const int top = ceiling ? l.ceiling_top : l.floor_top;
         if (l.beam) {
-            shape(u(l.beam), false, 30, top, 145, top + 15);
+            shape(l.beam, false, 30, top, 145, top + 15);
         } else {
             // No result cell for this level's beam: show it unchecked, never
             // as a pass.
@@ -98,13 +102,13 @@ void TStatik1::PaintBoxDEFBPaint(TObject*)
             c->Pen().setColor(clBlack);
             c->Rectangle(30, top, 145, top + 15);
         }
-        shape(u(l.left), true, 15, top - 5, 40, top + 20);
-        shape(u(l.right), true, 135, top - 5, 160, top + 20);
+        shape(l.left, true, 15, top - 5, 40, top + 20);
+        shape(l.right, true, 135, top - 5, 160, top + 20);
     }
-    shape(u(Panel290), false, 15, 10, 30, 140);
-    shape(u(Panel286), true, 10, ceiling ? -2 : 128, 35, ceiling ? 22 : 152);
-    shape(u(Panel295), false, 145, 10, 160, 140);
-    shape(u(Panel298), true, 140, ceiling ? -2 : 128, 165, ceiling ? 22 : 152);
+    shape(Panel290, false, 15, 10, 30, 140);
+    shape(Panel286, true, 10, ceiling ? -2 : 128, 35, ceiling ? 22 : 152);
+    shape(Panel295, false, 145, 10, 160, 140);
+    shape(Panel298, true, 140, ceiling ? -2 : 128, 165, ceiling ? 22 : 152);
     // The building surface the portal hangs from or stands on.
     c->Pen().setColor(clBlack);
     c->Brush().setColor(clBtnFace);

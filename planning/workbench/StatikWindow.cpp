@@ -115,16 +115,23 @@ void TStatik1::show_no_results()
 void TStatik1::show_no_portal_results()
 {
     Panel171->setColor(clLime);
+    // A value goes with its verdict colour: a utilisation or a deflection
+    // ratio left green (or red) without its figure reads as a verdict on a
+    // construction no run checked.
+    const auto empty = [](TPanel* p) {
+        p->setCaption(QString());
+        p->setColor(clBtnFace);
+    };
     for (TPanel* p : {Panel215, Panel217, Panel210, Panel208, Panel203, Panel202, Panel290,   // post V1
                       Panel185, Panel184, Panel196, Panel194, Panel243, Panel188, Panel295,   // post V2
                       Panel275, Panel277, Panel270, Panel268, Panel278, Panel262, Panel301a,  // level 1
                       Panel286, Panel298, Panel305, Panel309, Panel395, Panel401, Panel406, Panel411})
-        p->setCaption(QString());
+        empty(p);
     // Levels 2 and 3 by name: their panels have no members of their own.
     for (const char* name : {"Panel361", "Panel237", "Panel230", "Panel376", "Panel280", "Panel381", "Panel385",
                              "Panel236", "Panel241", "Panel229", "Panel254", "Panel248", "Panel281", "Panel390"})
         if (auto* p = findChild<TPanel*>(QLatin1String(name)))
-            p->setCaption(QString());
+            empty(p);
 }
 
 void TStatik1::restore_frame_page()

@@ -1,4 +1,5 @@
 #include "Forms.h"
+#include "ExceptionWording.h"
 
 #include "ControlSearch.h"
 
@@ -177,16 +178,18 @@ void set_exception_wording(ExceptionWording wording)
     exception_wording() = std::move(wording);
 }
 
+QString exception_wording_of(const std::exception& e)
+{
+    const ExceptionWording& wording = exception_wording();
+    return wording ? wording(e) : QString();
+}
+
 QString exception_message(const std::exception* e)
 {
     if (!e)
         return QString();
-    if (const ExceptionWording& wording = exception_wording()) {
-        const QString text = wording(*e);
-        if (!text.isEmpty())
-            return text;
-    }
-    return QString::fromUtf8(e->what());
+    const QString text = exception_wording_of(*e);
+    return text.isEmpty() ? QString::fromUtf8(e->what()) : text;
 }
 
 TForm* parent_form(QWidget* w)

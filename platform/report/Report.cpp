@@ -7,6 +7,7 @@
 #include "ReportOutput.h"
 #include "ReportPreview.h"
 #include "ReportTemplate.h"
+#include "ExceptionWording.h"
 #include "SysUtils.h"
 
 #include <QDate>
@@ -134,6 +135,28 @@ std::optional<QString> Report::resolve(const QString& name)
     return answer;
 }
 
+namespace {
+
+// What the reader is told when laying out stopped on an exception: the
+// program's words where it has them, else what did not happen. The
+// toolkit's own English (a conversion's "'' is not a valid floating point
+// value", a statement's error) never reaches the message: a value that is
+// no number is one the calculation did not write.
+QString preparation_failure(const std::exception& e)
+{
+    const QString notPrepared = report_text(ReportText::NotPrepared);
+    if (const QString words = exception_wording_of(e); !words.isEmpty())
+        return notPrepared + QLatin1Char(' ') + words;
+    if (dynamic_cast<const EConvertError*>(&e))
+        return report_text(ReportText::ValueMissing);
+    // A file the report needed: the message names it in the program's words.
+    if (const auto* io = dynamic_cast<const EInOutError*>(&e))
+        return notPrepared + QLatin1Char(' ') + io->message();
+    return notPrepared;
+}
+
+}  // namespace
+
 bool Report::PrepareReport()
 {
     prepared_.reset();
@@ -164,7 +187,7 @@ bool Report::PrepareReport()
             return fail(report_text(ReportText::NoVisiblePage));
         prepared_ = std::move(result);
     } catch (const std::exception& e) {
-        return fail(report_text(ReportText::NotPrepared) + QLatin1Char(' ') + QString::fromUtf8(e.what()));
+        return fail(preparation_failure(e));
     } catch (...) {
         return fail(report_text(ReportText::NotPrepared));
     }

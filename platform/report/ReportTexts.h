@@ -30,6 +30,7 @@ enum class ReportText {
     NoTemplate,           // no values
     NoVisiblePage,        // no values
     NotPrepared,          // no values
+    ValueMissing,         // no values: a value the report reads is empty or no number
     NoPage,               // no values
     PictureNotRead,       // %1 file, %2 reason
     DataSetMissing,       // %1 data set

@@ -5,12 +5,17 @@
 //   there are warnings, and no page shows a figure (results, bearing
 //   reactions, anchor overview); after a switch to English the page and
 //   the status line speak English, and no message is repeated.
-// - A frame portal on the floor with its post V2 deleted: refused, and
-//   automatic recalculation goes off; its preview, printout and PDF are
+// - A frame portal on the floor calculated with its verdicts in green, then
+//   its post V2 deleted: refused, and automatic recalculation goes off; the
+//   results page keeps no figure and no verdict colour (utilisation,
+//   l / f, heading, sketch), the drawing no moment line; its preview, printout and PDF are
 //   refused before any dialog, naming the missing member; a switch to English gives the
 //   warnings page in English all the same, without a message. A portal
 //   calculated with a warning and then switched off by the user stays
 //   uncalculated through a switch of language.
+// - A saved portal opened in a fresh program, post V2 deleted and the run
+//   refused: its preview, printout and PDF name the missing member, never
+//   the toolkit's words of an empty figure.
 // - The sample KV12 with 1 kN more on its right bracket, which overloads
 //   it: the calculation stops, and the anchor overview no longer lists the
 //   forces of the stopped run beside an empty table of bearing reactions.
@@ -29,8 +34,13 @@
 
 #include "Buttons.h"
 #include "ComCtrls.h"
+#include "Graphics.h"
+#include "Grids.h"
 
 #include <QRegularExpression>
+#include <QScrollBar>
+
+#include <algorithm>
 
 namespace refused_runs {
 
@@ -65,6 +75,104 @@ QString portal_result(Journey& j)
     return j.read(QStringLiteral("Panel217"), statics).trimmed();
 }
 
+// Whether a widget shows a colour the results give as a verdict (green
+// passed, yellow nearly, red failed) anywhere, as the screen draws it.
+bool shows_any_of(QWidget* w, std::initializer_list<TColor> colours)
+{
+    const QImage shown = w->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    std::vector<QRgb> wanted;
+    for (TColor c : colours)
+        wanted.push_back(to_qcolor(c).rgb());
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x)
+            if (std::find(wanted.begin(), wanted.end(), shown.pixel(x, y)) != wanted.end())
+                return true;
+    return false;
+}
+
+bool shows_verdict_colour(QWidget* w)
+{
+    return shows_any_of(w, {clLime, clYellow, clRed});
+}
+
+// The value panels of a portal's results page: both posts, the three
+// levels and the joints.
+const char* const kPortalValues[] = {
+    "Panel215", "Panel217", "Panel210", "Panel208", "Panel203", "Panel202", "Panel290",   // post V1
+    "Panel185", "Panel184", "Panel196", "Panel194", "Panel243", "Panel188", "Panel295",   // post V2
+    "Panel275", "Panel277", "Panel270", "Panel268", "Panel278", "Panel262", "Panel301a",  // level 1
+    "Panel361", "Panel237", "Panel230", "Panel376", "Panel280", "Panel381", "Panel385",   // level 2
+    "Panel236", "Panel241", "Panel229", "Panel254", "Panel248", "Panel281", "Panel390",   // level 3
+    "Panel286", "Panel298", "Panel305", "Panel309", "Panel395", "Panel401", "Panel406", "Panel411"};
+
+// What the portal's results page shows that the user sees: each value
+// panel in sight with its text, and "(colour)" behind the panels, the
+// heading and the utilisation sketch that show a verdict colour.
+QStringList portal_page_verdicts(Journey& j)
+{
+    portal_result(j);
+    QWidget* statics = j.find(QStringLiteral("Statik1"));
+    QStringList shown;
+    for (const char* name : kPortalValues) {
+        QWidget* w = j.find(QLatin1String(name), statics);
+        if (!w || !w->isVisible())
+            continue;
+        const QString text = j.read(QLatin1String(name), statics).trimmed();
+        if (!text.isEmpty() || shows_verdict_colour(w))
+            shown << QLatin1String(name) + QStringLiteral(" \"") + text + QLatin1Char('"')
+                         + (shows_verdict_colour(w) ? QStringLiteral(" (colour)") : QString());
+    }
+    for (const char* name : {"Panel171", "PaintBoxDEFB"})
+        if (QWidget* w = j.find(QLatin1String(name), statics); w && w->isVisible() && shows_verdict_colour(w))
+            shown << QLatin1String(name) + QStringLiteral(" (colour)");
+    return shown;
+}
+
+// Brings a row of the element list into sight as a user does: the scroll
+// bar's lower arrow, clicked until the row shows whole.
+void scroll_element_list_to(Journey& j, int row)
+{
+    TStringGrid* grid = journey::element_grid(j);
+    QScrollBar* bar = nullptr;
+    for (QScrollBar* b : grid->findChildren<QScrollBar*>())
+        if (b->orientation() == Qt::Vertical && b->isVisible())
+            bar = b;
+    const auto whole = [&] {
+        const TRect cell = grid->CellRect(4, row);
+        return cell.Right > cell.Left && (!bar || cell.Bottom <= bar->height());
+    };
+    for (int click = 0; bar && click < 50 && !whole(); ++click)
+        j.click_point(bar, QPoint(bar->width() / 2, bar->height() - bar->width() / 2));
+    j.check(whole(), QStringLiteral("row %1 of the element list does not come into sight").arg(row));
+}
+
+// Preview, printout and PDF of a portal whose run was refused for a
+// missing member: each is refused before any dialog, naming the member, in
+// the words of what was asked.
+void reports_name_the_missing_member(Journey& j)
+{
+    const QString why = QStringLiteral("\nKonstruktion überprüfen -> nicht stabil!\n"
+                                       "Dem Portal fehlt ein Pfosten oder der Riegel der Ebene 1. \n\t -");
+    const struct {
+        const char* command;
+        QString refusal;
+    } reports[] = {
+        {"Vorschau", QStringLiteral("Ein Bauteil fehlt") + why + QStringLiteral("Vorschau wird abgebrochen-")},
+        {"Drucken", QStringLiteral("Ein Bauteil fehlt") + why + QStringLiteral("Druck wird abgebrochen-")},
+        {"Speichern als PDF", QStringLiteral("Ein Bauteil fehlt - PDF-Erzeugung nicht möglich") + why
+                                  + QStringLiteral("PDF-Erzeugung abgebrochen-")},
+    };
+    for (const auto& report : reports) {
+        j.step(QLatin1String(report.command));
+        QString refusal;
+        j.answer_message(QMessageBox::Ok, &refusal);
+        j.choose_menu({QStringLiteral("Datei"), QLatin1String(report.command)});
+        j.wait_for([&] { return !j.answers_pending(); }, QStringLiteral("the refusal of the report"));
+        j.check_answered();
+        j.check(refusal == report.refusal, QStringLiteral("%1 was refused with \"%2\"").arg(QLatin1String(report.command), refusal));
+    }
+}
+
 // The figures the results page shows ("maxBS \"12,6\""), none when empty.
 QStringList results_figures(Journey& j)
 {
@@ -76,6 +184,10 @@ QStringList results_figures(Journey& j)
     for (const char* name : {"maxBS", "maxM", "minM", "maxD", "minD", "Panel16nn", "BL1", "BL2", "DL1", "DL2"})
         if (!j.read(QLatin1String(name), statics).trimmed().isEmpty())
             figures << QLatin1String(name) + QStringLiteral(" \"") + j.read(QLatin1String(name), statics) + QLatin1Char('"');
+    // The stress and the deflection rating say their verdict in colour too.
+    for (const char* name : {"maxBS", "Panel16nn"})
+        if (QWidget* w = j.find(QLatin1String(name), statics); w && shows_any_of(w, {clLime, clYellow, clRed, clFuchsia}))
+            figures << QLatin1String(name) + QStringLiteral(" (colour)");
     return figures;
 }
 
@@ -240,6 +352,16 @@ private slots:
             journey::take_portal_over(j, portal);
             journey::place_point_force(j, QStringLiteral("1500"), QStringLiteral("1500"), QStringLiteral("1"));
             journey::results_and_auto(j);
+            journey::wait_for_portal_results(j, j.find(QStringLiteral("Statik1")));
+            // The passing run paints its verdicts: "Auslastung" of post V1
+            // and "Verhältnis l / f" of level 1 in green.
+            const QStringList passed = portal_page_verdicts(j);
+            j.shot(QStringLiteral("passed"), j.main_window());
+            for (const char* name : {"Panel290", "Panel262"})
+                j.check(std::any_of(passed.begin(), passed.end(), [name](const QString& p) {
+                            return p.startsWith(QLatin1String(name) + QLatin1Char(' ')) && p.endsWith(QStringLiteral("(colour)"));
+                        }),
+                        QStringLiteral("%1 shows no verdict after the passing run: %2").arg(QLatin1String(name), passed.join(QStringLiteral(", "))));
 
             j.step(QStringLiteral("delete post V2"));
             journey::listed(j);
@@ -250,30 +372,17 @@ private slots:
             j.check(german == QStringList{QStringLiteral("Konstruktion überprüfen -> nicht stabil!"),
                                           QStringLiteral("Dem Portal fehlt ein Pfosten oder der Riegel der Ebene 1.")},
                     QStringLiteral("the warnings page reads \"%1\"").arg(german.join(QStringLiteral(" | "))));
+            // The refused run leaves neither a figure nor a verdict colour.
+            const QStringList refused = portal_page_verdicts(j);
+            j.shot(QStringLiteral("refused_results"), j.main_window());
+            j.check(refused.isEmpty(), QStringLiteral("the refused portal's results page shows %1").arg(refused.join(QStringLiteral(", "))));
+            // Nor does the drawing keep the moment lines of the run before.
+            QWidget* drawing = j.find(QStringLiteral("PaintBox1"), j.find(QStringLiteral("Graph01")));
+            j.check(drawing && !shows_any_of(drawing, {clMaroon}), QStringLiteral("the drawing shows the moments of the run before"));
 
             // The windows still hold the figures and both posts of the run
-            // before the deletion: each report is refused before any dialog,
-            // naming the missing member, in its own words.
-            const QString why = QStringLiteral("\nKonstruktion überprüfen -> nicht stabil!\n"
-                                               "Dem Portal fehlt ein Pfosten oder der Riegel der Ebene 1. \n\t -");
-            const struct {
-                const char* command;
-                QString refusal;
-            } reports[] = {
-                {"Vorschau", QStringLiteral("Ein Bauteil fehlt") + why + QStringLiteral("Vorschau wird abgebrochen-")},
-                {"Drucken", QStringLiteral("Ein Bauteil fehlt") + why + QStringLiteral("Druck wird abgebrochen-")},
-                {"Speichern als PDF", QStringLiteral("Ein Bauteil fehlt - PDF-Erzeugung nicht möglich") + why
-                                          + QStringLiteral("PDF-Erzeugung abgebrochen-")},
-            };
-            for (const auto& report : reports) {
-                j.step(QLatin1String(report.command));
-                QString refusal;
-                j.answer_message(QMessageBox::Ok, &refusal);
-                j.choose_menu({QStringLiteral("Datei"), QLatin1String(report.command)});
-                j.wait_for([&] { return !j.answers_pending(); }, QStringLiteral("the refusal of the report"));
-                j.check_answered();
-                j.check(refusal == report.refusal, QStringLiteral("%1 was refused with \"%2\"").arg(QLatin1String(report.command), refusal));
-            }
+            // before the deletion: each report is refused all the same.
+            reports_name_the_missing_member(j);
 
             j.step(QStringLiteral("switch to English"));
             const int said = int(j.messages().size());
@@ -288,6 +397,46 @@ private slots:
             j.check(status_text(j) == QLatin1String("Warnings or errors are present."),
                     QStringLiteral("the status line reads \"%1\"").arg(status_text(j)));
             j.check(int(j.messages().size()) == said, QStringLiteral("the switch said %1").arg(j.messages().mid(said).join(QStringLiteral("; "))));
+        });
+    }
+
+    /// From a fresh start, a saved portal opened, its post V2 deleted and
+    /// its run refused: the preview and the printout gave the toolkit's
+    /// English "'' is not a valid floating point value" instead of the cause.
+    void fresh_refused_portal_report_says_why()
+    {
+        if (!journey::in_program_folder()) {
+            journey::Installation inst;
+            QVERIFY(inst.run(QStringLiteral("refused_runs"), QStringLiteral("fresh_portal")));
+            return;
+        }
+        if (journey::part() != QLatin1String("fresh_portal"))
+            QSKIP("runs in its own program");
+        Journey j(QStringLiteral("fresh_refused_portal"));
+        JOURNEY_RUN(j, {
+            journey::start_program_as_main(j);
+            const QString file = journey::work_folder() + QStringLiteral("/portal_three_levels.stk");
+            QFile::remove(file);
+            j.check(QFile::copy(qEnvironmentVariable("PONTIX_SOURCE_DIR") + QStringLiteral("/tests/data/same_answer/portal_three_levels.stk"), file),
+                    QStringLiteral("cannot copy the portal to %1").arg(file));
+            journey::open_construction(j, file);
+
+            j.step(QStringLiteral("delete post V2, calculate"));
+            const QStringList rows = journey::listed(j);
+            int post = 0;
+            for (int r = 0; r < rows.size(); ++r)
+                if (rows[r].section(QLatin1Char('|'), 7, 7) == QLatin1String("TP_V2"))
+                    post = r + 1;
+            scroll_element_list_to(j, post);
+            journey::delete_listed_row(j, 7, QStringLiteral("TP_V2"), QStringLiteral("post V2"));
+            j.settle_after_calculation();
+            journey::results_and_auto(j);
+            j.shot(QStringLiteral("refused"), j.main_window());
+            const QStringList german = shown_warnings(j);
+            j.check(german == QStringList{QStringLiteral("Konstruktion überprüfen -> nicht stabil!"),
+                                          QStringLiteral("Dem Portal fehlt ein Pfosten oder der Riegel der Ebene 1.")},
+                    QStringLiteral("the warnings page reads \"%1\"").arg(german.join(QStringLiteral(" | "))));
+            reports_name_the_missing_member(j);
         });
     }
 

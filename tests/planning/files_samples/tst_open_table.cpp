@@ -277,9 +277,10 @@ void TestOpenTable::opens_to_the_recorded_table()
 }
 
 // A row the table refuses half way through a file of several hundred rows:
-// the message names the file, none of its rows stays (neither in the table
-// nor in the element query, which agree), no transaction is left open, and
-// the next file opens as usual.
+// the message names the file and that the working data were not stored,
+// none of its rows stays (neither in the table nor in the element query,
+// which agree), no transaction is left open, and the next file opens as
+// usual.
 void TestOpenTable::row_refused_by_the_table_leaves_no_half_construction()
 {
     TADOConnection* db = DataModule1->ADOConnection_BE;
@@ -300,8 +301,10 @@ void TestOpenTable::row_refused_by_the_table_leaves_no_half_construction()
         ZelPlan->SpeedButton14->setTag(0);
         ZelPlan->SpeedButton14Click(ZelPlan);
         QCOMPARE(host.messages().size(), std::size_t(1));
-        QVERIFY2(host.messages().front().text.contains(path), qPrintable(host.messages().front().text));
-        QVERIFY(host.messages().front().text.contains(QLatin1String("row refused")));
+        // The file and what failed, in the program's words: the database's
+        // own words of the refusal name nothing the user can act on.
+        QCOMPARE(host.messages().front().text,
+                 QStringLiteral("Datei ") + path + QStringLiteral("\nDie Arbeitsdaten des Programms konnten nicht gespeichert werden."));
     }
     db->Execute(QStringLiteral("DROP TRIGGER refuse_row"));
     QVERIFY(!db->InTransaction());

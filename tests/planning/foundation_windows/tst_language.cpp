@@ -26,8 +26,12 @@
 #include "PaintControls.h"
 #include "StdCtrls.h"
 #include "SysUtils.h"
+#include "DB.h"
+#include "FailureMessages.h"
+#include "Report.h"
 
 #include <QDir>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -367,6 +371,59 @@ private slots:
         QCOMPARE(d.name, name);
         QCOMPARE(d.data, data);
         Drucken->Land1->setTag(0);
+    }
+
+    // A fault on the way to a report or its PDF is told in the program's
+    // words: what did not happen, and the cause where the program knows
+    // it; the toolkit's English of a conversion or a statement never.
+    void faults_in_the_programs_words_data()
+    {
+        QTest::addColumn<int>("fault");
+        QTest::addColumn<QString>("pdf");
+        const QString noValue = QStringLiteral("Es wurde kein Bericht erstellt: ein Wert der Berechnung fehlt. "
+                                               "Bitte die Konstruktion neu berechnen.");
+        const QString noPdf = QStringLiteral("Es wurde kein PDF erstellt; eine vorhandene Datei bleibt unverändert.");
+        const QString workingData = QStringLiteral("Die Arbeitsdaten des Programms konnten nicht gespeichert werden.");
+        QTest::newRow("an empty figure") << 0 << noValue + '\n' + noPdf;
+        QTest::newRow("a failed statement") << 1 << workingData + '\n' + noPdf;
+        QTest::newRow("a full disk") << 2 << workingData + QStringLiteral("\nDer Datenträger ist voll.\n") + noPdf;
+        QTest::newRow("a fault of the library") << 3 << noPdf;
+    }
+    void faults_in_the_programs_words()
+    {
+        QFETCH(int, fault);
+        QFETCH(QString, pdf);
+        const auto raise = [fault]() -> QVariant {
+            switch (fault) {
+            case 0: return StrToFloat(QString());
+            case 1: throw EDatabaseError(QStringLiteral("SQL error in \"INSERT\": constraint failed"));
+            case 2: throw EDatabaseError(QStringLiteral("SQL error in \"INSERT\": disk full"), DatabaseFailure::DiskFull);
+            default: throw std::runtime_error("std::bad_alloc");
+            }
+        };
+        try {
+            raise();
+            QFAIL("nothing was raised");
+        } catch (const std::exception& e) {
+            QCOMPARE(pdf_not_made_message(e), pdf);
+        }
+        // The report's run stops on the same fault with the same words:
+        // the first line without the PDF's.
+        QTemporaryDir dir;
+        QFile f(dir.filePath(QStringLiteral("t.xml")));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<report><page><band height='10'>"
+                "<text width='150' height='8'>[Wert]</text></band></page></report>\n");
+        f.close();
+        Report report;
+        QVERIFY(report.LoadFromFile(f.fileName()));
+        report.setVariableProvider([&raise](const QString&) { return raise(); });
+        QVERIFY(!report.PrepareReport());
+        const QString notPrepared = QStringLiteral("Der Bericht kann nicht aufbereitet werden.");
+        const QString expected = fault == 0   ? pdf.section(QLatin1Char('\n'), 0, 0)
+                                 : fault == 2 ? notPrepared + QLatin1Char(' ') + pdf.section(QLatin1Char('\n'), 0, 1)
+                                              : notPrepared;
+        QCOMPARE(report.lastError(), expected);
     }
 
     void guide_glyph_is_polish_only_for_polish()

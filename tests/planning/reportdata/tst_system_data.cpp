@@ -340,10 +340,15 @@ void TestSystemData::warnings_text_of_the_statics_module()
     ZelPlan->Panel11->setCaption(QStringLiteral("1"));
     Statik1->Memo1->lines().Add(QStringLiteral("W1"));
     QCOMPARE(value("fehler_warnungen_text"), QStringLiteral("Zeile 1Achtung Konstruktion fehlerhaft\nW1\r\n"));
-    // Three warnings or more: the headline alone, in the user-interface language.
+    // Three warnings or more: the headline in the user-interface language,
+    // the exceeded fire deflection still under it (in the report's).
     Statik1->Memo1->lines().Add(QStringLiteral("W2"));
     Statik1->Memo1->lines().Add(QStringLiteral("W3"));
     Drucken->Land1->setTag(1);
+    const QString alarmed = value("fehler_warnungen_text");
+    QVERIFY2(alarmed.startsWith(QStringLiteral("Zeile 1") + lookup_text(7, 0) + QLatin1Char('\n')), qPrintable(alarmed));
+    QVERIFY2(alarmed.endsWith(QStringLiteral("is exceeded by 25,0 %: \n")), qPrintable(alarmed));
+    brand->Edit2->setText(QStringLiteral("1,00"));
     QCOMPARE(value("fehler_warnungen_text"), QStringLiteral("Zeile 1") + lookup_text(7, 0));
     // The alarm stands once, on the list's first row: the warnings below
     // it read as they are, without the alarm glued to each.

@@ -651,14 +651,23 @@ void TestReportPages::crowded_load_labels_stand_apart()
 
 /// The fire sample KF21 at FWD_90: the workbench names the stress above
 /// the allowed one and the deflection; the PDF made in the fire case names
-/// both on its warnings page, each in a whole sentence.
+/// every warning the workbench shows on its warnings page, each in a whole
+/// sentence, from the report's own run.
 void TestReportPages::fire_report_names_every_failed_check()
 {
     build(Kind::FireSample);
     Statik1->RG_brand->setItemIndex(5);
     QCOMPARE(Graph01->SpeedButtonbrand->caption(), QStringLiteral("FWD_90"));
     ZelPlan->SpeedButton28->setDown(true);
+    host_->answerMessage(IDOK);   // the 90 minutes not reached
     ZelPlan->SpeedButton28Click(nullptr);
+    // What the user reads once the run's diagram is painted.
+    Graph01->PaintBox4->Repaint();
+    QCOMPARE(Statik1->maxBS->caption(), QStringLiteral("17,8"));
+    QCOMPARE(Statik1->maxBS->color(), clRed);
+    const QStringList screen = Statik1->Memo1->lines().list();
+    QVERIFY2(screen.contains(QStringLiteral("Konstruktion überschreitet den zulässigen Wert von 9,1 N/mm^2!")),
+             qPrintable(screen.join(QLatin1Char('|'))));
     host_->clear();
     host_->answerMessage(IDOK);
     host_->answerMessage(IDNO);
@@ -669,17 +678,13 @@ void TestReportPages::fire_report_names_every_failed_check()
         if (page.contains(QStringLiteral("Fehler und Warnungen")))
             warnings = page.simplified();
     QVERIFY2(!warnings.isEmpty(), qPrintable(pdf.all()));
-    // The deflection's sentence is followed by the checks it introduces,
-    // not left ending in its colon.
+    // The fire deflection's sentence is followed by the checks it
+    // introduces, not left ending in its colon.
     const QRegularExpression deflection(QStringLiteral("um \\d+,\\d % überschritten: (\\S+.*)$"));
     const QRegularExpressionMatch m = deflection.match(warnings);
     QVERIFY2(m.hasMatch() && m.captured(1).contains(QStringLiteral("90 min wird nicht erreicht")), qPrintable(warnings));
-    // The stress the workbench names: the run the report starts stops at
-    // the fire-case duration check before the stress is read out, so the
-    // warnings the page prints hold no stress yet.
-    QEXPECT_FAIL("", "the report's own run leaves the fire-case stress unchecked", Continue);
-    QVERIFY2(warnings.contains(QStringLiteral("Konstruktion überschreitet den zulässigen Wert von 9,1 N/mm^2!")),
-             qPrintable(warnings));
+    for (const QString& line : screen)
+        QVERIFY2(warnings.contains(line.simplified()), qPrintable(line + QStringLiteral(" / ") + warnings));
 }
 
 PONTIX_TEST_MAIN(TestReportPages)

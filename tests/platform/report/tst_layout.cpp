@@ -1,5 +1,8 @@
 #include "report_fixture.h"
 #include "testmain.h"
+#include "Forms.h"
+#include "ReportTexts.h"
+#include "SysUtils.h"
 
 #include <QImage>
 #include <QPainter>
@@ -302,17 +305,45 @@ private slots:
         QVERIFY(r.warnings().at(1).contains("KeinBild"));
     }
 
+    // A failing variable stops the run, and its message says what did not
+    // happen in the program's words, never the toolkit's words of the fault.
+    void providerErrorStopsTheRun_data()
+    {
+        QTest::addColumn<int>("thrown");
+        QTest::addColumn<QString>("expected");
+        const QString notPrepared = report_text(ReportText::NotPrepared);
+        QTest::newRow("a figure no calculation wrote") << 0 << report_text(ReportText::ValueMissing);
+        QTest::newRow("a fault of the library") << 1 << notPrepared;
+        QTest::newRow("a file the report needs") << 2 << notPrepared + " Der Ordner D:/x kann nicht angelegt werden.";
+        QTest::newRow("a cause the program words") << 3 << notPrepared + " Der Datenträger ist voll.";
+    }
+
     void providerErrorStopsTheRun()
     {
+        QFETCH(int, thrown);
+        QFETCH(QString, expected);
+        struct Worded : std::runtime_error {
+            using std::runtime_error::runtime_error;
+        };
+        set_exception_wording([](const std::exception& e) {
+            return dynamic_cast<const Worded*>(&e) ? QStringLiteral("Der Datenträger ist voll.") : QString();
+        });
         QTemporaryDir dir;
         Report r;
         QVERIFY(r.LoadFromFile(write_template(dir, "throws.xml",
             "<page><band height='10'><text width='150' height='8'>[konstruk]</text></band></page>")));
-        r.setVariableProvider([](const QString&) -> QVariant {
-            throw std::runtime_error("\"12a\" ist kein gültiger Integerwert");
+        r.setVariableProvider([thrown](const QString&) -> QVariant {
+            switch (thrown) {
+            case 0: return StrToFloat(QString());
+            case 1: throw std::runtime_error("\"12a\" ist kein gültiger Integerwert");
+            case 2: throw EInOutError(QStringLiteral("Der Ordner D:/x kann nicht angelegt werden."));
+            default: throw Worded("disk I/O error");
+            }
         });
-        QVERIFY(!r.PrepareReport());
-        QVERIFY2(r.lastError().contains("12a"), qPrintable(r.lastError()));
+        const bool prepared = r.PrepareReport();
+        set_exception_wording({});
+        QVERIFY(!prepared);
+        QCOMPARE(r.lastError(), expected);
         QCOMPARE(r.preparedPageCount(), 0);
         QVERIFY(!r.ExportPdf(dir.filePath("x.pdf")));
         QVERIFY(!QFile::exists(dir.filePath("x.pdf")));
