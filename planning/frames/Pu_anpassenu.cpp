@@ -311,8 +311,16 @@ void Tpu_anpassen::judge_on_exit(TEdit* edit)
     if (!edit->isVisible() || QApplication::activeWindow() != this || !typed_since_entry(edit))
         return;
     for (const DialogNumber& f : frame_numbers())
-        if (f.edit == edit)
+        if (f.edit == edit) {
             accept_number(f);
+            return;
+        }
+    // A level switched off is not built, yet what its field holds must be a
+    // number: switching the level on takes it as it stands.
+    if (edit == Edit3)
+        accept_number({Edit3, [] { return input::text(680) + QStringLiteral(" 2, y"); }, drawing_millimetres(true)});
+    else if (edit == Edit4)
+        accept_number({Edit4, [] { return input::text(680) + QStringLiteral(" 3, y"); }, drawing_millimetres(true)});
 }
 
 QString Tpu_anpassen::member_rows_stamp() const
