@@ -58,6 +58,9 @@ QString trestle_format(const char* pattern, double v)
 // The clamp panel keeps its right edge and its least width.
 constexpr int kClampRight = 332;
 constexpr int kClampLeastWidth = 110;
+// The anchor load's label: its text is fitted into this room in every
+// language, not into what the last language's text left of it.
+constexpr int kAnchorLoadLabelWidth = 210;
 
 }  // namespace
 
@@ -191,7 +194,7 @@ TFestp_01::TFestp_01()
     r += 24;
     result(&Panel42, "Panel42", QStringLiteral("Rohrgewicht G"), &Panel16, "Panel16", "kg/m");
     result(&Panel54, "Panel54", QStringLiteral("Gesamtfestpunktkraft"), &Panel17, "Panel17", "kN");
-    Label19 = make_control<TLabel>(Panel14, "Label19", 8, r + 3, 210, 17, QStringLiteral("tats. Ankerlast = Kraft je Stütze"));
+    Label19 = make_control<TLabel>(Panel14, "Label19", 8, r + 3, kAnchorLoadLabelWidth, 17, QStringLiteral("tats. Ankerlast = Kraft je Stütze"));
     result(nullptr, "", {}, &Panel28, "Panel28", "kN");
     result(&Panel41, "Panel41", QStringLiteral("Lochbild LB"), &Panel21, "Panel21", "mm");
     result(&Panel47, "Panel47", QStringLiteral("Lochbild LL"), &Panel22, "Panel22", "mm");
@@ -698,7 +701,7 @@ void TFestp_01::FormActivate(TObject*)
     Label16->setCaption(lookup_text(586));
     Label17->setCaption(lookup_text(587));
     Label18->setCaption(lookup_text(588));
-    show_caption_in_width(Label19, lookup_text(589), Label19->width());
+    show_caption_in_width(Label19, lookup_text(589), kAnchorLoadLabelWidth);
     Label20->setCaption(lookup_text(590) + QStringLiteral(": ") + lookup_text(169) + QStringLiteral(" 160 N/mm^2;")
                         + lookup_text(591) + QStringLiteral(" ") + special_support_type() + QStringLiteral(" ") + lookup_text(169)
                         + QStringLiteral(" 40 N/mm^2"));
