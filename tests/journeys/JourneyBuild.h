@@ -409,6 +409,34 @@ inline void place_rail_2000(Journey& j)
     j.check_modals();
 }
 
+// A new floor construction: the column, rail 41/41/2,0 of `length` mm at
+// `x`, clamped in the floor.
+inline void floor_column_clamped(Journey& j, const QString& x, const QString& length)
+{
+    QWidget* main = j.main_window();
+    j.step(QStringLiteral("a new construction standing on the floor"));
+    choose_kind(j, QStringLiteral("SpeedButton38"));
+
+    j.step(QStringLiteral("the column: rail 41/41/2,0 of %1 mm at x %2").arg(length, x));
+    QWidget* rail = open_placement_form(j, QStringLiteral("SpeedButton19"), QStringLiteral("SpeedButton52"),
+                                        QStringLiteral("Datenmodul_NC"));
+    pick_list_row(j, QStringLiteral("DBGrid1"), rail, 3, QStringLiteral("210007"));
+    j.type(QStringLiteral("Edit1"), x, Qt::Key_Tab, rail);
+    j.type(QStringLiteral("Edit6"), length, Qt::Key_Tab, rail);
+    j.click(QStringLiteral("BitBtn1"), rail);
+    j.settle(500);
+    j.check_modals();
+
+    j.step(QStringLiteral("clamped in the floor"));
+    QWidget* statics = j.find(QStringLiteral("Statik1"));
+    j.click(QStringLiteral("SpeedButton21"), main);
+    wait_offered(j, QStringLiteral("SpeedButton54"), statics);
+    j.click(QStringLiteral("SpeedButton54"), statics);
+    QWidget* canvas = j.usable(QStringLiteral("PaintBox1"), j.find(QStringLiteral("Graph01")));
+    click_canvas(j, QPoint(canvas->width() / 2, canvas->height() / 2));
+    j.check_modals();
+}
+
 // The statics PDF asked for from the menu and refused: the refusal is the
 // first thing the command says (no print dialog, no save question).
 // Returns the refusal's text; fails when a PDF was written. `menu` names

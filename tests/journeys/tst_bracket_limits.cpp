@@ -150,27 +150,7 @@ private slots:
         JOURNEY_RUN(j, {
             journey::start_program_as_main(j);
             QWidget* main = j.main_window();
-            j.step(QStringLiteral("a new construction standing on the floor"));
-            journey::choose_kind(j, QStringLiteral("SpeedButton38"));
-
-            j.step(QStringLiteral("the column: rail 41/41/2,0 of 1500 mm"));
-            QWidget* rail = journey::open_placement_form(j, QStringLiteral("SpeedButton19"), QStringLiteral("SpeedButton52"),
-                                                         QStringLiteral("Datenmodul_NC"));
-            journey::pick_list_row(j, QStringLiteral("DBGrid1"), rail, 3, QStringLiteral("210007"));
-            j.type(QStringLiteral("Edit1"), QStringLiteral("500"), Qt::Key_Tab, rail);
-            j.type(QStringLiteral("Edit6"), QStringLiteral("1500"), Qt::Key_Tab, rail);
-            j.click(QStringLiteral("BitBtn1"), rail);
-            j.settle(500);
-            j.check_modals();
-
-            j.step(QStringLiteral("clamped in the floor"));
-            QWidget* statics = j.find(QStringLiteral("Statik1"));
-            j.click(QStringLiteral("SpeedButton21"), main);
-            journey::wait_offered(j, QStringLiteral("SpeedButton54"), statics);
-            j.click(QStringLiteral("SpeedButton54"), statics);
-            QWidget* canvas = j.usable(QStringLiteral("PaintBox1"), j.find(QStringLiteral("Graph01")));
-            journey::click_canvas(j, QPoint(canvas->width() / 2, canvas->height() / 2));
-            j.check_modals();
+            journey::floor_column_clamped(j, QStringLiteral("500"), QStringLiteral("1500"));
 
             j.step(QStringLiteral("the cantilever bracket AK 41-450 at y 1400"));
             QWidget* bracket = journey::open_placement_form(j, QStringLiteral("SpeedButton19"), QStringLiteral("SpeedButton10"),

@@ -50,18 +50,10 @@ double shown_place(const QString& at)
     return journey::shown_number(at.section(QLatin1Char('='), 1).remove(QStringLiteral("mm")).trimmed());
 }
 
-// Clicks the window's button and reads the refusal it gives, answered Ok;
-// the window is shot as the refusal leaves it.
+// Clicks the window's button and reads the refusal it gives, answered Ok.
 QString refusal_on(Journey& j, const char* button, QWidget* window)
 {
-    QString said;
-    j.answer_message(QMessageBox::Ok, &said);
-    j.click(QLatin1String(button), window);
-    j.wait_for([&] { return !j.answers_pending(); }, QStringLiteral("the refusal"));
-    j.settle(300);
-    j.check_answered();
-    j.shot(QStringLiteral("refused"), window);
-    return said;
+    return journey::refusal_words(j, QLatin1String(button), window);
 }
 
 }  // namespace loads_past_end

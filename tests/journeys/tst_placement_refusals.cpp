@@ -19,13 +19,7 @@ using journey::Journey;
 // Clicks the window's button and reads the refusal it gives, answered Ok.
 QString refusal_on(Journey& j, const char* button, QWidget* window)
 {
-    QString said;
-    j.answer_message(QMessageBox::Ok, &said);
-    j.click(QLatin1String(button), window);
-    j.wait_for([&] { return !j.answers_pending(); }, QStringLiteral("the refusal"));
-    j.settle(300);
-    j.shot(QStringLiteral("refused"), window);
-    return said;
+    return journey::refusal_words(j, QLatin1String(button), window);
 }
 
 // The change window of the list's last row of kind `lk` opened from the
