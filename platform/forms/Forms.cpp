@@ -16,6 +16,7 @@
 #include <QScreen>
 #include <QTimer>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cxxabi.h>
 
@@ -685,8 +686,30 @@ void TForm::setEmbeddedIn(QWidget* mainClient)
         mainClient->window()->activateWindow();
 }
 
+// Many windows wait off every screen until their activation places them
+// (beside the editor, say). A window manager maps such a window in a
+// corner, mostly outside, and may hand it no activation from there: the
+// window is mapped over the main window instead, whence its activation
+// moves it on.
+static void map_on_a_screen(TForm* form)
+{
+    if (form->embedded() || form->windowState() != Qt::WindowNoState)
+        return;
+    if (QGuiApplication::screenAt(QRect(form->pos(), form->size()).center()))
+        return;
+    TForm* main = Application ? Application->mainForm() : nullptr;
+    const QRect area = main && main != form && main->isVisible() ? main->frameGeometry() : Screen->workAreaRect();
+    form->move(area.x() + std::max(0, (area.width() - form->width()) / 2),
+               area.y() + std::max(0, (area.height() - form->height()) / 2));
+}
+
 void TForm::place_on_show()
 {
+    if (position_ != poScreenCenter && position_ != poDesktopCenter && position_ != poMainFormCenter
+        && position_ != poOwnerFormCenter) {
+        map_on_a_screen(this);
+        return;
+    }
     QRect area;
     switch (position_) {
     case poScreenCenter:
