@@ -686,17 +686,38 @@ void TForm::setEmbeddedIn(QWidget* mainClient)
         mainClient->window()->activateWindow();
 }
 
+static std::function<QPoint(const TForm*)>& unplaced_window_place()
+{
+    static std::function<QPoint(const TForm*)> place;
+    return place;
+}
+
+void set_unplaced_window_place(std::function<QPoint(const TForm*)> place)
+{
+    unplaced_window_place() = std::move(place);
+}
+
 // Many windows wait off every screen until their activation places them
 // (beside the editor, say). A window manager maps such a window in a
 // corner, mostly outside, and may hand it no activation from there: the
-// window is mapped over the main window instead, whence its activation
-// moves it on.
+// window is mapped where the program puts such windows (over the main
+// window when it has no such place), whence its activation moves it on.
 static void map_on_a_screen(TForm* form)
 {
-    if (form->embedded() || form->windowState() != Qt::WindowNoState)
+    // A picture without a frame that follows the pointer, or a window that
+    // takes no activation, is placed by the program itself after showing.
+    if (form->embedded() || form->windowState() != Qt::WindowNoState || form->borderStyle() == bsNone
+        || form->testAttribute(Qt::WA_ShowWithoutActivating))
         return;
     if (QGuiApplication::screenAt(QRect(form->pos(), form->size()).center()))
         return;
+    if (unplaced_window_place()) {
+        const QPoint at = unplaced_window_place()(form);
+        if (QGuiApplication::screenAt(QRect(at, form->size()).center())) {
+            form->move(at);
+            return;
+        }
+    }
     TForm* main = Application ? Application->mainForm() : nullptr;
     const QRect area = main && main != form && main->isVisible() ? main->frameGeometry() : Screen->workAreaRect();
     form->move(area.x() + std::max(0, (area.width() - form->width()) / 2),
