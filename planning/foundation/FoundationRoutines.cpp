@@ -29,6 +29,7 @@
 #include "Statik01.h"
 #include "Zelpl01.h"
 #include "Zfl01.h"
+#include "InputCommon.h"
 #include "konstruktionsauswahlu.h"
 
 #include "ADODB.h"
@@ -68,6 +69,11 @@ void install_language_sources()
         return MessageButtonTexts{lookup_text(1330), lookup_text(1331), lookup_text(1332), lookup_text(1333)};
     });
     set_report_texts([](ReportText t) { return lookup_text(report_text_number(t)); });
+    // A selection window waiting for its activation to place it beside the
+    // editor is mapped there already.
+    set_unplaced_window_place([](const TForm* form) {
+        return Graph01 ? input::beside_editor(form) : form->pos();
+    });
     // Every failed save (constructions, projects, settings, lists, pictures)
     // says so in the interface language.
     set_not_saved_message(

@@ -1,4 +1,5 @@
 #include "Pu_tx_de_fbu.h"
+#include "PlacementClose.h"
 
 #include "ADODB.h"
 #include "Berechnung_deu.h"
@@ -325,7 +326,11 @@ void TPU_TX_DE_FB::FormActivate(TObject*)
         Image5->Picture()->Assign((hung ? speicher_Trastel->Image_DE : speicher_Trastel->Image_FB)->Picture());
     for (TCategoryPanel* p : {CategoryPanel1, CategoryPanel2, CategoryPanel3, CategoryPanel4})
         p->setPanelHeight(120);
-    Edit4->setColor(clWindow);
+    // The short post's mark stays while the window is activated again (the
+    // desktop hands the activation back when a refusal's message closes);
+    // opening the window starts without it.
+    if (opens_now(this))
+        Edit4->setColor(clWindow);
     Button3->setCaption(portal_text(365));
     Button4->setCaption(portal_text(337));
     Timer1->setEnabled(true);

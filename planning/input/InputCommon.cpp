@@ -76,12 +76,18 @@ void message(const QString& t, int caption)
     Application->MessageBox(t, text(caption), MB_OK);
 }
 
+QPoint beside_editor(const TForm* dialog)
+{
+    return {Graph01->left() + Graph01->width() - dialog->width() - 25, 125};
+}
+
 void place_beside_editor(TForm* dialog, int& placed)
 {
     if (placed != 0 || !Graph01)
         return;
-    dialog->setTop(125);
-    dialog->setLeft(Graph01->left() + Graph01->width() - dialog->width() - 25);
+    const QPoint at = beside_editor(dialog);
+    dialog->setTop(at.y());
+    dialog->setLeft(at.x());
     placed = 1;
 }
 

@@ -31,6 +31,7 @@ TADOQuery& ohne();
 void message(const QString& text, int caption);
 
 // Top 125 and right edge 25 pixels inside the editor's right edge, once.
+QPoint beside_editor(const TForm* dialog);
 void place_beside_editor(TForm* dialog, int& placed_flag);
 // Placement mode of the canvas back to idle with the cross cursor.
 void end_placement();

@@ -1,4 +1,5 @@
 #include "DatenmodulR.h"
+#include "FoundationRoutines.h"
 #include "NumberField.h"
 
 #include <QFontMetrics>
@@ -386,7 +387,10 @@ void TDatenmodulR::set_texts()
     Panel27->setCaption(lookup_text(6) + QStringLiteral(" "));
     Button2->setCaption(lookup_text(366));
     Button1->setCaption(lookup_text(365));
-    RadioGroup1->setCaption(lookup_text(125));
+    // The insulation unit's group is narrow: a longer title ("Insulation
+    // thickness") is shortened with its whole text as the hint, as in the
+    // clamp and special pipe windows, instead of being clipped.
+    show_caption_in_width(RadioGroup1, lookup_text(125), RadioGroup1->width() - 20);
     StatusBar1->setSimpleText(QStringLiteral("GEG ") + lookup_text(1109) + QStringLiteral(" 2020"));
 }
 

@@ -9,6 +9,8 @@
 #include "Werbungu.h"
 #include "projektstatik.h"
 
+#include <algorithm>
+
 FormRef<Tpfadang> pfadang;
 
 namespace {
@@ -63,6 +65,15 @@ Tpfadang::Tpfadang()
     SelectFolderButton->setCaption(QStringLiteral("..."));
     SelectFolderButton->setBounds(312, 84, 32, 22);
     Label7 = plain_label(this, "Label7", QStringLiteral("Dateien"), 8, 120);
+    FileListBox1 = new TListBox(this);
+    FileListBox1->setObjectName(QStringLiteral("FileListBox1"));
+    FileListBox1->setMultiSelect(true);
+    FileListBox1->setBounds(8, 140, 336, 190);
+    Label4 = plain_label(this, "Label4", QStringLiteral("Dateianzeige"), 8, 340);
+    FilterComboBox1 = new TComboBox(this);
+    FilterComboBox1->setObjectName(QStringLiteral("FilterComboBox1"));
+    FilterComboBox1->setStyle(csDropDownList);
+    FilterComboBox1->setBounds(8, 360, 336, 22);
 
     Memo1 = new TMemo(this);
     Memo1->setObjectName(QStringLiteral("Memo1"));
@@ -71,6 +82,7 @@ Tpfadang::Tpfadang()
     Button1->OnClick = [this](TObject* s) { Button1Click(s); };
     DirectoryListBox1->OnChange = [this](TObject* s) { DirectoryListBox1Change(s); };
     SelectFolderButton->OnClick = [this](TObject* s) { SelectFolderButtonClick(s); };
+    FilterComboBox1->OnChange = [this](TObject* s) { FilterComboBox1Change(s); };
     OnActivate = [this](TObject* s) { FormActivate(s); };
     OnResize = [this](TObject* s) { FormResize(s); };
 }
@@ -92,8 +104,35 @@ void Tpfadang::FormActivate(TObject*)
     Label7->setCaption(lookup_text(636));
     Label8->setCaption(lookup_text(641));
     Label10->setCaption(lookup_text(637));
+    Label4->setCaption(lookup_text(639));
     Button1->setCaption(lookup_text(328));
+    // The filter's captions follow the language; the entry chosen stays.
+    const int chosen = std::max(0, FilterComboBox1->itemIndex());
+    FilterComboBox1->Clear();
+    filterMasks_.clear();
+    const QString filter = lookup_text(525) + QStringLiteral(" (*.*)|*.*|") + lookup_text(239) + QStringLiteral(" (*.st1)|*.st1");
+    for (const project_files::FileFilterEntry& e : project_files::file_filter_entries(filter)) {
+        FilterComboBox1->items().Add(e.caption);
+        filterMasks_ << e.masks.join(QLatin1Char(';'));
+    }
+    FilterComboBox1->setItemIndex(std::min(chosen, FilterComboBox1->items().Count() - 1));
     DirectoryListBox1->setText(Label3->caption());
+    list_files();
+}
+
+void Tpfadang::list_files()
+{
+    const int i = FilterComboBox1->itemIndex();
+    const QStringList masks = i >= 0 && i < filterMasks_.size() ? filterMasks_.at(i).split(QLatin1Char(';'))
+                                                                 : QStringList{QStringLiteral("*.*")};
+    FileListBox1->Clear();
+    for (const QString& name : project_files::files_matching(DirectoryListBox1->text(), masks))
+        FileListBox1->items().Add(name);
+}
+
+void Tpfadang::FilterComboBox1Change(TObject*)
+{
+    list_files();
 }
 
 void Tpfadang::SelectFolderButtonClick(TObject*)
@@ -109,6 +148,7 @@ void Tpfadang::SelectFolderButtonClick(TObject*)
 void Tpfadang::DirectoryListBox1Change(TObject*)
 {
     Label8->setVisible(false);
+    list_files();
 }
 
 void Tpfadang::Button1Click(TObject*)
@@ -135,4 +175,10 @@ void Tpfadang::FormResize(TObject*)
         setHeight(project_files::path_dialog_min_height);
     DirectoryListBox1->setWidth(project_files::folder_tree_width(width(), Panel2->width()));
     SelectFolderButton->setLeft(DirectoryListBox1->left() + DirectoryListBox1->width() + 4);
+    // The file list and the filter take the room beside the options panel.
+    const int room = width() - Panel2->width() - 24;
+    FileListBox1->setWidth(room);
+    FileListBox1->setHeight(std::max(60, height() - FileListBox1->top() - 110));
+    Label4->setTop(FileListBox1->top() + FileListBox1->height() + 10);
+    FilterComboBox1->setBounds(FileListBox1->left(), Label4->top() + 20, room, FilterComboBox1->height());
 }

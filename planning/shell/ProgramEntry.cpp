@@ -41,11 +41,8 @@ QString given_file()
 QString start_refusal_text(int language_id, int n)
 {
     const std::optional<LocaleLanguage> l = locale_language(language_id);
-    const int list = !l ? TextStore::GB
-                     : l->ui_language == 0 ? TextStore::DE
-                     : l->ui_language == 2 ? TextStore::PL
-                     : l->ui_language == 6 ? TextStore::FR
-                                           : TextStore::GB;
+    const int own = l ? ui_language_list(l->ui_language) : -1;
+    const int list = own >= 0 ? own : TextStore::GB;
     try {
         return program_text_store().text(list, n);
     } catch (const std::exception&) {
@@ -74,6 +71,17 @@ QString folder_refusal_text(int language_id, const SingleInstance& instance)
     return text;
 }
 
+// That the program runs already: the fixed words where the refusal has its
+// own for the language, else the words of the language in use from the
+// text store (a Russian desktop reads Russian, not English).
+QString second_start_text(int language_id)
+{
+    const std::optional<LocaleLanguage> l = locale_language(language_id);
+    const bool fixed_words = !l || l->ui_language == 0 || l->ui_language == 1 || l->ui_language == 2 || l->ui_language == 6;
+    const QString stored = fixed_words ? QString() : start_refusal_text(language_id, 2150);
+    return stored.isEmpty() ? single_instance_message(language_id) : stored;
+}
+
 }  // namespace
 
 bool claim_single_instance(SingleInstance& instance, int language_id)
@@ -82,7 +90,7 @@ bool claim_single_instance(SingleInstance& instance, int language_id)
         return true;
     // "Already running" only when another copy does; else the folder the
     // lock cannot be written in.
-    QString text = instance.refusal() == SingleInstance::Refusal::AnotherCopy ? single_instance_message(language_id)
+    QString text = instance.refusal() == SingleInstance::Refusal::AnotherCopy ? second_start_text(language_id)
                                                                                : folder_refusal_text(language_id, instance);
     // A file given to this start is not opened anywhere: the running copy
     // does not take it over.

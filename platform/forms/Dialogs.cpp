@@ -12,6 +12,8 @@
 #include <QEventLoop>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPrintDialog>
@@ -143,6 +145,26 @@ static void name_buttons(QMessageBox& box)
             b->setText(*text);
 }
 
+// A window manager writes the title into a bar as wide as the box, beside
+// its own buttons, and cuts a longer one ("Uwaga, ko…cja błędna" over a
+// short refusal): the box is made wide enough for its title. The box sizes
+// itself from its layout, so the room is a spacer there.
+int message_title_room(const QString& title)
+{
+    QFont bold = QApplication::font();
+    bold.setBold(true);
+    return QFontMetrics(bold).horizontalAdvance(title) + kWindowTitleBarButtons;
+}
+
+static void keep_title_whole(QMessageBox& box)
+{
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    if (!grid)
+        return;
+    grid->addItem(new QSpacerItem(message_title_room(box.windowTitle()), 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
+                  grid->rowCount(), 0, 1, grid->columnCount());
+}
+
 int QtDialogHost::messageBox(const QString& text, const QString& caption, int flags)
 {
     refuse_without_display("message box", caption + QStringLiteral(": ") + text);
@@ -156,6 +178,7 @@ int QtDialogHost::messageBox(const QString& text, const QString& caption, int fl
     default: box.setStandardButtons(QMessageBox::Ok); break;
     }
     name_buttons(box);
+    keep_title_whole(box);
     switch (box.exec()) {
     case QMessageBox::Ok: return IDOK;
     case QMessageBox::Yes: return IDYES;

@@ -105,6 +105,11 @@ private:
 // Turns "Description|*.a;*.b|All|*.*" into Qt's "Description (*.a *.b);;All (*.*)".
 QString qt_file_filter(const QString& oldFilter);
 
+// The width a message box needs for its title in a window manager's title
+// bar: the title in a bold face and the room of the bar's icon and buttons.
+constexpr int kWindowTitleBarButtons = 100;
+int message_title_room(const QString& title);
+
 // --------------------------------------------------------- common dialogs
 
 enum TOpenOption {

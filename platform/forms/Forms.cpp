@@ -17,6 +17,7 @@
 #include <QScreen>
 #include <QTimer>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cxxabi.h>
 
@@ -688,8 +689,51 @@ void TForm::setEmbeddedIn(QWidget* mainClient)
         mainClient->window()->activateWindow();
 }
 
+static std::function<QPoint(const TForm*)>& unplaced_window_place()
+{
+    static std::function<QPoint(const TForm*)> place;
+    return place;
+}
+
+void set_unplaced_window_place(std::function<QPoint(const TForm*)> place)
+{
+    unplaced_window_place() = std::move(place);
+}
+
+// Many windows wait off every screen until their activation places them
+// (beside the editor, say). A window manager maps such a window in a
+// corner, mostly outside, and may hand it no activation from there: the
+// window is mapped where the program puts such windows (over the main
+// window when it has no such place), whence its activation moves it on.
+static void map_on_a_screen(TForm* form)
+{
+    // A picture without a frame that follows the pointer, or a window that
+    // takes no activation, is placed by the program itself after showing.
+    if (form->embedded() || form->windowState() != Qt::WindowNoState || form->borderStyle() == bsNone
+        || form->testAttribute(Qt::WA_ShowWithoutActivating))
+        return;
+    if (QGuiApplication::screenAt(QRect(form->pos(), form->size()).center()))
+        return;
+    if (unplaced_window_place()) {
+        const QPoint at = unplaced_window_place()(form);
+        if (QGuiApplication::screenAt(QRect(at, form->size()).center())) {
+            form->move(at);
+            return;
+        }
+    }
+    TForm* main = Application ? Application->mainForm() : nullptr;
+    const QRect area = main && main != form && main->isVisible() ? main->frameGeometry() : Screen->workAreaRect();
+    form->move(area.x() + std::max(0, (area.width() - form->width()) / 2),
+               area.y() + std::max(0, (area.height() - form->height()) / 2));
+}
+
 void TForm::place_on_show()
 {
+    if (position_ != poScreenCenter && position_ != poDesktopCenter && position_ != poMainFormCenter
+        && position_ != poOwnerFormCenter) {
+        map_on_a_screen(this);
+        return;
+    }
     QRect area;
     switch (position_) {
     case poScreenCenter:

@@ -10,6 +10,8 @@
 #include "DialogHost.h"
 
 #include <QPointer>
+
+#include <functional>
 #include <QRect>
 
 #include <exception>
@@ -246,3 +248,7 @@ void set_exception_wording(ExceptionWording wording);
 
 // The program-wide window references.
 #include "FormRef.h"
+
+// Where a window shown while it waits off every screen for its activation
+// to place it is mapped instead: the place the program gives such windows.
+void set_unplaced_window_place(std::function<QPoint(const TForm*)> place);

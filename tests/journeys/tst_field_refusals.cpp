@@ -64,7 +64,11 @@ QString field(Journey& j, QWidget* dialog, const char* name)
 QStringList rows_of_kind(Journey& j, const QString& kind)
 {
     journey::listed(j);
-    j.click(QStringLiteral("Button2"), j.find(QStringLiteral("DBTeile")));
+    // "Markierungen aufheben" shows only while a row is marked: a user
+    // clicks it when it is there.
+    QWidget* list = j.find(QStringLiteral("DBTeile"));
+    if (QWidget* clear = j.find(QStringLiteral("Button2"), list); clear && clear->isVisible())
+        j.click(clear, QStringLiteral("Button2"));
     Journey::settle(300);
     QStringList out;
     for (const QString& r : journey::listed(j))

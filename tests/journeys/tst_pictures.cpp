@@ -384,7 +384,10 @@ void sweep_change_windows(Journey& j, Sweep& sweep, const QString& what)
             continue;
         kinds << kind;
         j.step(QStringLiteral("%1: change the element %2").arg(what, kind));
-        j.click(QStringLiteral("Button2"), list);   // no other mark
+        // No other mark: "Markierungen aufheben" shows only while a row is
+        // marked, and a user clicks it when it is there.
+        if (QWidget* clear = j.find(QStringLiteral("Button2"), list); clear && clear->isVisible())
+            j.click(clear, QStringLiteral("Button2"));
         j.settle();
         const int row = i + journey::element_grid(j)->fixedRows();
         journey::element_grid(j)->setRow(row);

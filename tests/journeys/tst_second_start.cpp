@@ -1,6 +1,6 @@
 // A second start while the program runs, as a double-click on a
 // construction file starts it: the start is refused, and the refusal says
-// that the file was not opened, in the language of the refusal.
+// that the file was not opened, in the language of the user's desktop.
 #include "Journey.h"
 
 #include "Locale.h"
@@ -28,6 +28,14 @@ private slots:
         QTest::newRow("Polish") << QStringLiteral("pl_PL.UTF-8")
                                 << QStringLiteral("Program mozna otworzyc tylko jednokrotnie\n"
                                                   "Plik %1 nie został otwarty.");
+        // Languages whose refusal had no words of their own read those of the
+        // language in use, not English.
+        QTest::newRow("Russian") << QStringLiteral("ru_RU.UTF-8")
+                                 << QStringLiteral("Приложение нельзя запустить несколько раз\n"
+                                                   "Файл %1 не открыт.");
+        QTest::newRow("Czech") << QStringLiteral("cs_CZ.UTF-8")
+                               << QStringLiteral("Aplikaci nelze spustit vícekrát\n"
+                                                 "Soubor %1 nebyl otevřen.");
     }
     /// A second start with a file said only that the program cannot be
     /// started twice: the user took the file for opened in the running copy.

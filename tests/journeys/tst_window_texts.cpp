@@ -13,6 +13,7 @@
 // is painted in (see cut_texts.h).
 #include "Journey.h"
 #include "JourneyBuild.h"
+#include "Dialogs.h"
 #include "Menus.h"
 #include "TextLookup.h"
 #include "cut_texts.h"
@@ -53,6 +54,11 @@ struct CutList {
             if (!box)
                 return false;
             collect(box, QStringLiteral("message_box_%1").arg(++boxes));
+            // The window manager writes the title into a bar as wide as
+            // the box and cuts what does not fit.
+            if (box->width() < message_title_room(box->windowTitle()))
+                cut << QStringLiteral("message_box_%1: title \"%2\" wider than its box (%3 px)")
+                           .arg(boxes).arg(box->windowTitle()).arg(box->width());
             if (no_to_questions && box->button(QMessageBox::No)) {
                 QTest::mouseClick(box->button(QMessageBox::No), Qt::LeftButton);
                 return true;
@@ -153,6 +159,12 @@ private slots:
             QWidget* pipes = j.find(QStringLiteral("DatenmodulR"));
             j.check(pipes && pipes->isVisible(), QStringLiteral("the pipe dialog did not open"));
             collect(pipes, QStringLiteral("pipe_dialog"));
+            // An insulated pipe shows the insulation's fields and the unit
+            // of its thickness.
+            j.click(QStringLiteral("SpeedButton2"), pipes);
+            j.check(j.find(QStringLiteral("RadioGroup1"), pipes)->isVisible(), QStringLiteral("the insulation's unit is not shown"));
+            collect(pipes, QStringLiteral("pipe_dialog_insulated"));
+            j.click(QStringLiteral("SpeedButton2"), pipes);
             j.press_key(pipes, Qt::Key_Escape, QStringLiteral("the pipe dialog"));
 
             j.step(QStringLiteral("the element list"));
@@ -165,6 +177,8 @@ private slots:
             j.click(QStringLiteral("SpeedButton14"), j.find(QStringLiteral("Statik1")));
             QWidget* holders = j.find(QStringLiteral("Datenmodul_WBD"));
             j.check(holders && holders->isVisible(), QStringLiteral("the holder dialog did not open"));
+            j.check(Journey::bring_to_front(holders), QStringLiteral("the holder dialog did not come to the front"));
+            j.settle();
             collect(holders, QStringLiteral("holder_dialog"));
             j.press_key(holders, Qt::Key_Escape, QStringLiteral("the holder dialog"));
 
@@ -362,6 +376,13 @@ private slots:
                         for (QWidget* f : shown_forms()) {
                             if (before.contains(f))
                                 continue;
+                            // Read as the user sees it: once the desktop has
+                            // shown it in front (the program places some
+                            // windows on their activation), not after a pause.
+                            if (f->isVisible()) {
+                                j.check(Journey::bring_to_front(f), QStringLiteral("%1 did not come to the front").arg(f->objectName()));
+                                j.settle();
+                            }
                             if (!read.contains(f->objectName())) {
                                 read << f->objectName();
                                 cuts.collect(f, QStringLiteral("holder_") + f->objectName());

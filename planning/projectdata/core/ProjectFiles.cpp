@@ -34,4 +34,23 @@ int folder_tree_width(int clientWidth, int rightPanelWidth)
     return (clientWidth - rightPanelWidth) / 2 - 16;
 }
 
+std::vector<FileFilterEntry> file_filter_entries(const QString& filter)
+{
+    const QStringList parts = filter.split(QLatin1Char('|'));
+    std::vector<FileFilterEntry> entries;
+    for (int i = 0; i + 1 < parts.size(); i += 2)
+        entries.push_back({parts[i], parts[i + 1].split(QLatin1Char(';'), Qt::SkipEmptyParts)});
+    return entries;
+}
+
+QStringList files_matching(const QString& folder, const QStringList& masks)
+{
+    QStringList patterns;
+    for (const QString& m : masks)
+        patterns << (m.trimmed() == QLatin1String("*.*") ? QStringLiteral("*") : m.trimmed());
+    if (folder.isEmpty() || patterns.isEmpty())
+        return {};
+    return QDir(folder).entryList(patterns, QDir::Files, QDir::Name | QDir::IgnoreCase);
+}
+
 }

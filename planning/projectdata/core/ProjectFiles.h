@@ -2,6 +2,9 @@
 // Small rules of the project files: the working path, the editor entry and
 // the project picture's fit.
 #include <QString>
+#include <QStringList>
+
+#include <vector>
 
 namespace project_files {
 
@@ -24,5 +27,18 @@ int fit_height(int originalHeight, int originalWidth, int shownWidth, int curren
 constexpr int path_dialog_min_width = 600;
 constexpr int path_dialog_min_height = 400;
 int folder_tree_width(int clientWidth, int rightPanelWidth);
+
+// One entry of a file filter "caption|mask;mask|caption|mask...": what the
+// filter box shows and the masks it lets through.
+struct FileFilterEntry {
+    QString caption;
+    QStringList masks;
+};
+std::vector<FileFilterEntry> file_filter_entries(const QString& filter);
+
+// The names of the files (not folders) in a folder that match one of the
+// masks, sorted by name regardless of case; "*.*" takes every file, also
+// one without an extension. An unreadable or missing folder lists nothing.
+QStringList files_matching(const QString& folder, const QStringList& masks);
 
 }

@@ -1,6 +1,8 @@
 #include "testmain.h"
 
+#include <QComboBox>
 #include <QLineEdit>
+#include <QTemporaryDir>
 
 
 #include "ADODB.h"
@@ -14,6 +16,7 @@
 #include "ExtCtrls.h"
 #include "Menus.h"
 #include "SenderAddresses.h"
+#include "StdCtrls.h"
 #include "Zfl01.h"
 #include "adresse.h"
 #include "archiv.h"
@@ -58,6 +61,7 @@ private slots:
     void working_path_repoints_the_project_data();
     void working_path_repoints_the_project();
     void working_path_confirmation_and_size();
+    void working_path_lists_the_files_of_the_folder();
     void import_makes_the_user_copy_and_reports_unreadable_files();
 
 private:
@@ -541,6 +545,58 @@ void TestProjectHeaders::working_path_confirmation_and_size()
     pfadang->setWidth(701);
     pfadang->FormResize(nullptr);
     QCOMPARE(pfadang->DirectoryListBox1->width(), (701 - 200) / 2 - 16);
+}
+
+// The dialog showed "Dateien" over an empty area: the files of the folder
+// in the tree are listed, as the filter lets them through, and follow
+// another folder.
+void TestProjectHeaders::working_path_lists_the_files_of_the_folder()
+{
+    QTemporaryDir folder;
+    QTemporaryDir other;
+    for (const char* name : {"b.st1", "A.ST1", "c.st2", "liesmich"}) {
+        QFile f(folder.filePath(QString::fromLatin1(name)));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+    }
+    QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("ordner.st1")));   // a folder is no file
+    QFile(other.filePath(QStringLiteral("d.st1"))).open(QIODevice::WriteOnly);
+    auto listed = [] {
+        QStringList names;
+        for (int i = 0; i < pfadang->FileListBox1->Count(); ++i)
+            names << pfadang->FileListBox1->items()[i];
+        return names;
+    };
+
+    pfadang->Label3->setCaption(folder.path());
+    pfadang->Show();
+    pfadang->FormActivate(nullptr);
+    QCOMPARE(pfadang->Label7->caption(), QStringLiteral("Dateien"));
+    QCOMPARE(pfadang->Label4->caption(), QStringLiteral("Dateianzeige"));
+    QComboBox* filter = pfadang->FilterComboBox1->comboBox();
+    QCOMPARE(filter->count(), 2);
+    QCOMPARE(filter->itemText(0), QStringLiteral("Alle Dateien (*.*)"));
+    QCOMPARE(filter->itemText(1), QStringLiteral("Statik (*.st1)"));
+    QCOMPARE(filter->currentIndex(), 0);
+    QCOMPARE(listed(), (QStringList{"A.ST1", "b.st1", "c.st2", "liesmich"}));
+    QVERIFY(pfadang->FileListBox1->multiSelect());
+
+    // The user picks the second filter entry with the keyboard.
+    filter->setFocus();
+    QTest::keyClick(filter, Qt::Key_Down);
+    QCOMPARE(filter->currentIndex(), 1);
+    QCOMPARE(listed(), (QStringList{"A.ST1", "b.st1"}));
+
+    // Another folder in the tree: its files, through the same filter; the
+    // filter stays chosen when the dialog is activated again.
+    {
+        ScriptedDialogHost host;
+        host.answerFile(other.path());
+        pfadang->SelectFolderButtonClick(nullptr);
+    }
+    QCOMPARE(listed(), QStringList{"d.st1"});
+    pfadang->FormActivate(nullptr);
+    QCOMPARE(filter->currentIndex(), 1);
+    pfadang->Hide();
 }
 
 void TestProjectHeaders::import_makes_the_user_copy_and_reports_unreadable_files()
