@@ -1221,6 +1221,13 @@ private:
             settle(150);
             if (!guard || !guard->isVisible())
                 return;
+            if (QApplication::activeModalWidget() != guard) {
+                // Another modal window came in front meanwhile and takes every
+                // click: this one is answered when it is in front again, as a
+                // user answers the window he sees.
+                handled_.removeIf([&guard](const Handled& h) { return h.window == guard; });
+                return;
+            }
             auto* box = qobject_cast<QMessageBox*>(guard.data());
             if (box && everyMessage_ != QMessageBox::NoButton && box->button(everyMessage_)) {
                 messages_ << box->text();

@@ -322,6 +322,7 @@ private slots:
                 j.click(QStringLiteral("Button3"), w);
                 j.click(QStringLiteral("Button4"), w);
             });
+            QWidget* canvas = j.usable(QStringLiteral("PaintBox1"), j.find(QStringLiteral("Graph01")));
             choose_canvas_menu(j, QPoint(canvas->width() - 20, 20), {QStringLiteral("Auto-Korrektur"), QStringLiteral("Belastungen")});
             j.wait_for([&] { return !j.answers_pending(); }, QStringLiteral("the load correction"));
             j.settle(500);

@@ -687,16 +687,21 @@ private slots:
                 const QImage before = grab(drawing);
                 QWidget* form = journey::open_placement_form(j, QStringLiteral("SpeedButton19"), QStringLiteral("SpeedButton52"),
                                                              QStringLiteral("Datenmodul_NC"));
-                // A place of the drawing the selection window leaves free.
-                QPoint free(-1, -1);
-                for (int y = canvas->height() / 3; y < canvas->height() - 20 && free.x() < 0; y += 20)
-                    for (int x = canvas->width() - 80; x > 40 && free.x() < 0; x -= 20)
-                        if (QApplication::widgetAt(canvas->mapToGlobal(QPoint(x, y))) == canvas &&
-                            QApplication::widgetAt(canvas->mapToGlobal(QPoint(x - 60, y))) == canvas)
-                            free = QPoint(x, y);
-                j.check(free.x() >= 0, QStringLiteral("the rail selection covers the whole drawing"));
+                // A place of the drawing the selection window leaves free,
+                // looked for anew at each move: the window manager may still
+                // be placing the window.
+                const auto free_place = [canvas] {
+                    for (int y = canvas->height() / 3; y < canvas->height() - 20; y += 20)
+                        for (int x = canvas->width() - 80; x > 40; x -= 20)
+                            if (QApplication::widgetAt(canvas->mapToGlobal(QPoint(x, y))) == canvas &&
+                                QApplication::widgetAt(canvas->mapToGlobal(QPoint(x - 60, y))) == canvas)
+                                return QPoint(x, y);
+                    return QPoint(-1, -1);
+                };
+                j.check(free_place().x() >= 0, QStringLiteral("the rail selection covers the whole drawing"));
                 QWidget* picture = nullptr;
                 for (int i = 0; i < 10 && !(picture && picture->isVisible()); ++i) {
+                    const QPoint free = free_place();
                     QTest::mouseMove(canvas, free - QPoint(6 * i, 0));
                     Journey::settle(40);
                     picture = j.find(QStringLiteral("Image_BT"));
