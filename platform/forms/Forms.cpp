@@ -708,12 +708,17 @@ void set_unplaced_window_place(std::function<QPoint(const TForm*)> place)
 static void map_on_a_screen(TForm* form)
 {
     // A picture without a frame that follows the pointer, or a window that
-    // takes no activation, is placed by the program itself after showing.
+    // takes no activation, is placed by the program itself after showing; a
+    // modal window was placed before it was shown.
     if (form->embedded() || form->windowState() != Qt::WindowNoState || form->borderStyle() == bsNone
-        || form->testAttribute(Qt::WA_ShowWithoutActivating))
+        || form->testAttribute(Qt::WA_ShowWithoutActivating) || form->modal())
         return;
-    if (QGuiApplication::screenAt(QRect(form->pos(), form->size()).center()))
-        return;
+    // Only a window wholly off every screen waits to be placed: one the
+    // program put partly past an edge stays where it was put.
+    const QRect put(form->pos(), form->size());
+    for (const QScreen* screen : QGuiApplication::screens())
+        if (screen->geometry().intersects(put))
+            return;
     if (unplaced_window_place()) {
         const QPoint at = unplaced_window_place()(form);
         if (QGuiApplication::screenAt(QRect(at, form->size()).center())) {

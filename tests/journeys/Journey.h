@@ -1228,6 +1228,12 @@ private:
                 handled_.removeIf([&guard](const Handled& h) { return h.window == guard; });
                 return;
             }
+            // A click is taken by the active window: a window manager that
+            // hands the activation elsewhere between a button's press and its
+            // release leaves the button unpressed and the window open.
+            bring_to_front(guard);
+            if (!guard || !guard->isVisible())
+                return;
             auto* box = qobject_cast<QMessageBox*>(guard.data());
             if (box && everyMessage_ != QMessageBox::NoButton && box->button(everyMessage_)) {
                 messages_ << box->text();
