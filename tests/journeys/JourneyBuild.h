@@ -692,18 +692,16 @@ inline void mark_last_listed(Journey& j, int column, const QString& value, const
 
 // A window the program put partly past the screen's edge is dragged back
 // into sight, as a user does, until the desktop shows it whole. The window
-// manager may still move a window just shown: it counts as in sight once
-// shown and whole on the screen for several looks in a row.
+// manager may still move a window just shown: it counts as in sight once it
+// is in front with the desktop's answers in, and whole on the screen.
 inline void drag_into_sight(Journey& j, QWidget* window)
 {
-    int steady = 0;
-    j.wait_for([window, &steady] {
+    j.wait_for([window] {
         const QWindow* handle = window->windowHandle();
         const QRect screen = window->screen()->availableGeometry();
         QRect frame = window->frameGeometry();
         if (handle && handle->isExposed() && screen.contains(frame))
-            return ++steady >= 10;
-        steady = 0;
+            return Journey::bring_to_front(window) && screen.contains(window->frameGeometry());
         if (screen.contains(frame))
             return false;
         frame.moveBottom(std::min(frame.bottom(), screen.bottom()));

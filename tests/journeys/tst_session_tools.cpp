@@ -742,12 +742,10 @@ private slots:
                 // The screen shows the drawing as it was before the selection
                 // opened: where the picture stood and everywhere else, no grey
                 // block left over.
-                const QImage after = grab(drawing);
-                const QString pictures = qEnvironmentVariable("PONTIX_SCREENSHOTS");
-                if (!pictures.isEmpty()) {
-                    before.save(pictures + QStringLiteral("/tools_rail_picture_screen_before_%1.png").arg(how));
-                    after.save(pictures + QStringLiteral("/tools_rail_picture_screen_after_%1.png").arg(how));
-                }
+                // The desktop repaints what the closed window covered when the
+                // program has drawn it anew: the screen is read until it shows
+                // the drawing again, or the desktop's time is up.
+                QImage after;
                 const auto same_share = [&](const QRect& area) {
                     qsizetype same = 0;
                     for (int y = area.top(); y <= area.bottom(); ++y)
@@ -755,8 +753,18 @@ private slots:
                             same += after.pixel(x, y) == before.pixel(x, y);
                     return double(same) / double(std::max<qsizetype>(1, qsizetype(area.width()) * area.height()));
                 };
-                const double atPicture = same_share(spot.translated(-drawing.topLeft()));
-                const double whole = same_share(QRect(QPoint(0, 0), drawing.size()));
+                double atPicture = 0, whole = 0;
+                Journey::comes_within(Journey::kDesktopDeadlineMs, [&] {
+                    after = grab(drawing);
+                    atPicture = same_share(spot.translated(-drawing.topLeft()));
+                    whole = same_share(QRect(QPoint(0, 0), drawing.size()));
+                    return atPicture > 0.99 && whole > 0.99;
+                });
+                const QString pictures = qEnvironmentVariable("PONTIX_SCREENSHOTS");
+                if (!pictures.isEmpty()) {
+                    before.save(pictures + QStringLiteral("/tools_rail_picture_screen_before_%1.png").arg(how));
+                    after.save(pictures + QStringLiteral("/tools_rail_picture_screen_after_%1.png").arg(how));
+                }
                 // The largest block of changed pixels, by rows and columns.
                 QRect changed;
                 for (int y = 0; y < after.height(); ++y)
