@@ -961,8 +961,8 @@ LanguageStep info_box_step()
     return s;
 }
 
-// The element list stays open beside the drawing: its title, buttons and
-// guide follow a switch at once.
+// The element list stays open beside the drawing: its title, buttons,
+// guide and the names in its rows follow a switch at once.
 LanguageStep element_list_step()
 {
     LanguageStep s;
@@ -971,8 +971,15 @@ LanguageStep element_list_step()
     s.entries = {caption("", [] { return lookup_text(56) + QLatin1Char(' ') + lookup_text(576); }), caption("Button3", t(580)), caption("Button2", t(579)),
                  caption("Button1", t(578))};
     s.after = [](QWidget* form) {
-        if (auto* list = dynamic_cast<TDBTeile*>(form); list && list->StatusBar1->Panels(1))
+        auto* list = dynamic_cast<TDBTeile*>(form);
+        if (!list)
+            return;
+        if (list->StatusBar1->Panels(1))
             list->StatusBar1->Panels(1)->setText(lookup_text(577));
+        // Its rows are built in the language in use when it becomes active;
+        // one that stands open is built anew now.
+        if (list->isVisible())
+            list->FormActivate(nullptr);
     };
     return s;
 }

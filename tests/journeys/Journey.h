@@ -473,10 +473,29 @@ public:
     {
         check(w->isVisible() && w->isEnabled(), QStringLiteral("%1 cannot be clicked").arg(name));
         check_on_screen(w, name);
-        w->window()->raise();
-        w->window()->activateWindow();
+        front_for_input(w->window());
         QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, w->rect().center());
         settle();
+    }
+    // A user clicks into the window in front. A window manager that hands
+    // the activation on between a press and its release leaves a button
+    // unpressed and a row unmarked: the window is brought to the front and
+    // the desktop's answers taken in first. A window that takes no
+    // activation, or one a modal window blocks, is only raised.
+    static void front_for_input(QWidget* window)
+    {
+        if (QApplication::activeWindow() == window)
+            return;
+        const QWidget* modal = QApplication::activeModalWidget();
+        const Qt::WindowType type = window->windowType();
+        if ((modal && modal != window) || window->testAttribute(Qt::WA_ShowWithoutActivating)
+            || window->windowFlags().testFlag(Qt::WindowDoesNotAcceptFocus) || type == Qt::Popup || type == Qt::ToolTip
+            || type == Qt::SplashScreen || !window->isVisible()) {
+            window->raise();
+            window->activateWindow();
+            return;
+        }
+        bring_to_front(window);
     }
     // A click at a place of a control (the canvas, a picture).
     void click_at(const QString& name, QPoint at, Qt::MouseButton button = Qt::LeftButton)
@@ -1445,6 +1464,9 @@ inline QStringList element_rows(Journey& j)
 inline void mark_element_row(Journey& j, int row)
 {
     TStringGrid* grid = element_grid(j);
+    // In front first: the list builds itself anew when it becomes active,
+    // and the row is looked for where it then stands.
+    Journey::front_for_input(grid->window());
     const TRect cell = grid->CellRect(4, row);
     j.check(cell.Right > cell.Left, QStringLiteral("row %1 of the element list is not shown").arg(row));
     j.click_point(grid, QPoint((cell.Left + cell.Right) / 2, (cell.Top + cell.Bottom) / 2));

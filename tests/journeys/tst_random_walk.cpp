@@ -534,9 +534,7 @@ private:
         if (!list || !list->isVisible())
             return {};
         if (QApplication::activeWindow() != list->window()) {
-            list->window()->raise();
-            list->window()->activateWindow();
-            j_.check(QTest::qWaitForWindowActive(list->window(), Journey::kDesktopDeadlineMs),
+            j_.check(Journey::bring_to_front(list->window()),
                      QStringLiteral("the element list did not come to the front within %1 s").arg(Journey::kDesktopDeadlineMs / 1000));
             Journey::settle(50);
         }
