@@ -780,12 +780,14 @@ void Tvorauswahl::portal_preset(bool ceiling, TSpeedButton* pressed)
         PU_TX_DE_FB->Edit_EB3->setText(QStringLiteral("500"));
         PU_TX_DE_FB->Edit_EB2->setText(QStringLiteral("1000"));
         PU_TX_DE_FB->Edit_EB1->setText(QStringLiteral("1500"));
-        PU_TX_DE_FB->Show();
+        // Placed before it shows: a window manager maps a window where it
+        // stood when shown and may pass over a move that follows at once.
         if (s) {
             PU_TX_DE_FB->setLeft(s->left() + s->width());
             // Rebuilt from a file, the portal window is only prepared, out of sight.
             PU_TX_DE_FB->setTop(pressed && pressed->tag() != 0 ? 10000 : s->top());
         }
+        PU_TX_DE_FB->Show();
     }
     if (s) {
         s->RadioGroup6Click(this);
