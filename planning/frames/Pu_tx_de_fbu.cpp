@@ -301,9 +301,11 @@ void TPU_TX_DE_FB::FormActivate(TObject*)
         for (TRadioGroup* g : {RadioGroup1, RadioGroup2, RadioGroup3, RadioGroup4})
             g->Font().setSize(7);
     Panel13->setCaption(QString());
-    Edit_EB3->setBounds(5, 50, Edit_EB3->width(), Edit_EB3->height());
-    Edit_EB2->setBounds(5, 190, Edit_EB2->width(), Edit_EB2->height());
-    Edit_EB1->setBounds(5, 330, Edit_EB1->width(), Edit_EB1->height());
+    // The levels' fields stand at their level in the sketch, which places
+    // them when it is drawn: an activation that comes after the drawing
+    // must not move them back.
+    for (TEdit* e : {Edit_EB3, Edit_EB2, Edit_EB1})
+        e->setLeft(5);
     Edit4->setBounds(540, 240, Edit4->width(), Edit4->height());
     Edit5->setLeft(250);
     // The panels follow the portal from top to bottom.
