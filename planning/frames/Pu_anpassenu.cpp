@@ -255,6 +255,12 @@ std::vector<PortalTableRow> editor_table_rows()
     return rows;
 }
 
+// A level's y field, named by its group and the letter beside it.
+std::function<QString()> level_y_name(int level)
+{
+    return [level] { return input::text(680) + QStringLiteral(" %1, y").arg(level); };
+}
+
 }  // namespace
 
 std::vector<DialogNumber> Tpu_anpassen::frame_numbers()
@@ -276,13 +282,13 @@ std::vector<DialogNumber> Tpu_anpassen::frame_numbers()
     auto level = [&](PortalField f) { return editor_level_limits(range(f), hung, c); };
     // Named by their group and the letter beside them.
     std::vector<DialogNumber> fields{
-        {Edit2, [] { return input::text(680) + QStringLiteral(" 1, y"); }, level(PortalField::Level1)},
+        {Edit2, level_y_name(1), level(PortalField::Level1)},
         {Edit1, [] { return input::text(680) + QStringLiteral(" 1-3, L"); }, range(PortalField::Span)}};
     // A level switched off is not built: what its field holds is not taken.
     if (level2)
-        fields.push_back({Edit3, [] { return input::text(680) + QStringLiteral(" 2, y"); }, level(PortalField::Level2)});
+        fields.push_back({Edit3, level_y_name(2), level(PortalField::Level2)});
     if (level3)
-        fields.push_back({Edit4, [] { return input::text(680) + QStringLiteral(" 3, y"); }, level(PortalField::Level3)});
+        fields.push_back({Edit4, level_y_name(3), level(PortalField::Level3)});
     fields.push_back({Edit5, [] { return input::text(715) + QStringLiteral(" 1-2, h"); }, range(PortalField::PostHeight)});
     return fields;
 }
@@ -318,9 +324,9 @@ void Tpu_anpassen::judge_on_exit(TEdit* edit)
     // A level switched off is not built, yet what its field holds must be a
     // number: switching the level on takes it as it stands.
     if (edit == Edit3)
-        accept_number({Edit3, [] { return input::text(680) + QStringLiteral(" 2, y"); }, drawing_millimetres(true)});
+        accept_number({Edit3, level_y_name(2), drawing_millimetres(true)});
     else if (edit == Edit4)
-        accept_number({Edit4, [] { return input::text(680) + QStringLiteral(" 3, y"); }, drawing_millimetres(true)});
+        accept_number({Edit4, level_y_name(3), drawing_millimetres(true)});
 }
 
 QString Tpu_anpassen::member_rows_stamp() const
