@@ -295,6 +295,20 @@ TPU_TX_DE_FB::TPU_TX_DE_FB()
 
 void TPU_TX_DE_FB::FormActivate(TObject*)
 {
+    lay_out();
+    // The short post's mark stays while the window is activated again (the
+    // desktop hands the activation back when a refusal's message closes);
+    // opening the window starts without it.
+    if (opens_now(this))
+        Edit4->setColor(clWindow);
+    Timer1->setEnabled(true);
+}
+
+// Run before the window shows and again on activation: a window manager
+// activates a window when it chooses, and what the window shows before
+// that must already be the portal in hand.
+void TPU_TX_DE_FB::lay_out()
+{
     const bool small = Screen && Screen->pixelsPerInch() * 4 == 96 * 5;
     Font().setSize(small ? 7 : 8);
     if (small)
@@ -328,14 +342,8 @@ void TPU_TX_DE_FB::FormActivate(TObject*)
         Image5->Picture()->Assign((hung ? speicher_Trastel->Image_DE : speicher_Trastel->Image_FB)->Picture());
     for (TCategoryPanel* p : {CategoryPanel1, CategoryPanel2, CategoryPanel3, CategoryPanel4})
         p->setPanelHeight(120);
-    // The short post's mark stays while the window is activated again (the
-    // desktop hands the activation back when a refusal's message closes);
-    // opening the window starts without it.
-    if (opens_now(this))
-        Edit4->setColor(clWindow);
     Button3->setCaption(portal_text(365));
     Button4->setCaption(portal_text(337));
-    Timer1->setEnabled(true);
 }
 
 void TPU_TX_DE_FB::Timer1Timer(TObject*)
@@ -623,19 +631,13 @@ bool TPU_TX_DE_FB::write_portal(const PortalGeneration& g)
     return true;
 }
 
-void TPU_TX_DE_FB::PaintBox1Paint(TObject*)
+// Set where the levels change, not only when the sketch is drawn: a window
+// read before its first paint shows the levels of the construction in hand,
+// not those of the portal before it.
+std::array<bool, 3> TPU_TX_DE_FB::show_levels()
 {
-    TCanvas* c = PaintBox1->Canvas();
-    PartContext& pc = part_context();
-    const int keep = pc.env.draw_target;
-    c->Brush().setColor(clBlue);
-    c->Brush().setStyle(bsBDiagonal);
-    pc.set_draw_target(dtPortalForm);
-    const int h = PaintBox1->height();
-    const int w = PaintBox1->width();
-
     // Level 3 only with level 2: the workbench follows the picture.
-    bool level[3] = {true, portal_workbench_checked("CheckBoxEB2"), portal_workbench_checked("CheckBoxEB3")};
+    std::array<bool, 3> level = {true, portal_workbench_checked("CheckBoxEB2"), portal_workbench_checked("CheckBoxEB3")};
     if (Statik1) {
         auto* group21 = input::control<TCategoryPanel>(Statik1, "CategoryPanel21");
         if (!level[1]) {
@@ -655,11 +657,29 @@ void TPU_TX_DE_FB::PaintBox1Paint(TObject*)
     }
     TEdit* edits[3] = {Edit_EB1, Edit_EB2, Edit_EB3};
     TCategoryPanel* panels[3] = {CategoryPanel2, CategoryPanel3, CategoryPanel1};
-    for (int i = 0; i < 3; ++i)
-        if (!level[i]) {
-            edits[i]->setVisible(false);
+    for (int i = 0; i < 3; ++i) {
+        edits[i]->setVisible(level[size_t(i)]);
+        if (level[size_t(i)])
+            panels[i]->Expand();
+        else
             panels[i]->Collapse();
-        }
+    }
+    return level;
+}
+
+void TPU_TX_DE_FB::PaintBox1Paint(TObject*)
+{
+    TCanvas* c = PaintBox1->Canvas();
+    PartContext& pc = part_context();
+    const int keep = pc.env.draw_target;
+    c->Brush().setColor(clBlue);
+    c->Brush().setStyle(bsBDiagonal);
+    pc.set_draw_target(dtPortalForm);
+    const int h = PaintBox1->height();
+    const int w = PaintBox1->width();
+
+    const std::array<bool, 3> level = show_levels();
+    TEdit* edits[3] = {Edit_EB1, Edit_EB2, Edit_EB3};
 
     const bool hung = portal_variant(this) == PortalVariant::Ceiling;
     const PortalSketch s = portal_sketch(hung ? PortalVariant::Ceiling : PortalVariant::Floor, h);
@@ -692,8 +712,6 @@ void TPU_TX_DE_FB::PaintBox1Paint(TObject*)
             continue;
         c->MoveTo(50, s.markY[size_t(i)]);
         c->LineTo(80, s.markY[size_t(i)]);
-        edits[i]->setVisible(true);
-        panels[i]->Expand();
     }
     if (hung) {
         c->Brush().setColor(clBlack);

@@ -1,10 +1,12 @@
 #pragma once
+
 // The frame portal form: post height, span, level heights and connection
 // parts of the current portal, its preview, the dimension checks and the
 // generation of the portal's members; its second timer refreshes the frame
 // results page after a recalculation.
 #include "Forms.h"
 
+#include <array>
 #include <vector>
 
 class TButton;
@@ -58,6 +60,9 @@ public:
     TTimer* Timer2;   // results page sequence after a recalculation; Tag counts ticks
 
     void FormActivate(TObject* Sender);
+    // Fonts, captions and the connection panels in the order of the portal
+    // variant, from top to bottom.
+    void lay_out();
     void Timer1Timer(TObject* Sender);
     void Timer2Timer(TObject* Sender);
     void Button1Click(TObject* Sender);
@@ -68,6 +73,10 @@ public:
     void Edit5Exit(TObject* Sender);
     void Edit_EB3Exit(TObject* Sender);
     void PaintBox1Paint(TObject* Sender);
+    // Shows the level fields and connection panels of the levels the
+    // workbench has ticked (level 3 only with level 2) and offers level 3 on
+    // the workbench only with level 2. Returns which levels stand.
+    std::array<bool, 3> show_levels();
     // The window's values and the workbench's level boxes as the program
     // starts, set without showing the window: the next portal begins as in
     // a fresh program, with level 1 only and the start span and post height.

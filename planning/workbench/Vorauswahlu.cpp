@@ -787,6 +787,7 @@ void Tvorauswahl::portal_preset(bool ceiling, TSpeedButton* pressed)
             // Rebuilt from a file, the portal window is only prepared, out of sight.
             PU_TX_DE_FB->setTop(pressed && pressed->tag() != 0 ? 10000 : s->top());
         }
+        PU_TX_DE_FB->lay_out();
         PU_TX_DE_FB->Show();
     }
     if (s) {
@@ -812,6 +813,8 @@ void Tvorauswahl::portal_preset(bool ceiling, TSpeedButton* pressed)
             s->CheckBoxEB2->setEnabled(true);
             PU_TX_DE_FB->Button4->setTag(1);
         }
+        if (PU_TX_DE_FB)
+            PU_TX_DE_FB->show_levels();
     }
     if (Graph01 && speicher_Trastel) {
         TImage* picture = ceiling ? speicher_Trastel->Image_DE : speicher_Trastel->Image_FB;
