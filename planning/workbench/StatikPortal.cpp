@@ -232,6 +232,5 @@ void TStatik1::CheckBoxEB2Click(TObject*)
     if (!PU_TX_DE_FB)
         return;
     PU_TX_DE_FB->Show();
-    PU_TX_DE_FB->show_levels();
     PU_TX_DE_FB->PaintBox1->Invalidate();
 }
