@@ -657,7 +657,10 @@ std::array<bool, 3> TPU_TX_DE_FB::show_levels()
     }
     TEdit* edits[3] = {Edit_EB1, Edit_EB2, Edit_EB3};
     TCategoryPanel* panels[3] = {CategoryPanel2, CategoryPanel3, CategoryPanel1};
+    // Each level's field stands at its level in the sketch.
+    const PortalSketch sketch = portal_sketch(portal_variant(this), PaintBox1->height());
     for (int i = 0; i < 3; ++i) {
+        edits[i]->setTop(sketch.editTop[size_t(i)]);
         edits[i]->setVisible(level[size_t(i)]);
         if (level[size_t(i)])
             panels[i]->Expand();
@@ -679,13 +682,10 @@ void TPU_TX_DE_FB::PaintBox1Paint(TObject*)
     const int w = PaintBox1->width();
 
     const std::array<bool, 3> level = show_levels();
-    TEdit* edits[3] = {Edit_EB1, Edit_EB2, Edit_EB3};
 
     const bool hung = portal_variant(this) == PortalVariant::Ceiling;
     const PortalSketch s = portal_sketch(hung ? PortalVariant::Ceiling : PortalVariant::Floor, h);
     const QString profile = fp::kProfile100, plate = fp::kWallPlate100, connector = fp::kConnector100;
-    for (int i = 0; i < 3; ++i)
-        edits[i]->setTop(s.editTop[size_t(i)]);
     if (hung) {
         c->Rectangle(-2, -2, w + 2, 20);
         draw_frame_profile(pc, profile, 120, 20, 0, 1.0, 940, 10);
