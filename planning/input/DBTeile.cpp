@@ -164,7 +164,10 @@ TDBTeile::TDBTeile()
     SpeedButton4->OnClick = [this](TObject* s) { SpeedButton4Click(s); };
     Timer1->OnTimer = [this](TObject* s) { Timer1Timer(s); };
     Timer2->OnTimer = [this](TObject* s) { Timer2Timer(s); };
-    OnActivate = [this](TObject* s) { FormActivate(s); };
+    OnActivate = [this](TObject* s) {
+        const QScopedValueRollback<bool> activating(activating_, true);
+        FormActivate(s);
+    };
     OnClose = [this](TObject* s, TCloseAction& a) { FormClose(s, a); };
 }
 
@@ -244,6 +247,14 @@ void TDBTeile::FormActivate(TObject*)
         for (int r : marked_rows)
             StringGrid1->setCells(0, r, QStringLiteral("*"));
     }
+    // On a desktop with a window manager the activation may come after the
+    // press that activated the list, which has already marked its row; a
+    // selection now would move that mark to the first row. An activation
+    // therefore selects only a row kept for it.
+    if (activating_ && Panel6->tag() <= 0) {
+        set_texts();
+        return;
+    }
     int r = Panel6->tag();
     if (r >= StringGrid1->rowCount())
         r = StringGrid1->rowCount() - 1;
@@ -252,6 +263,11 @@ void TDBTeile::FormActivate(TObject*)
     StringGrid1->setRow(r);
     StringGrid1->setCol(8);
     Panel6->setTag(0);
+    set_texts();
+}
+
+void TDBTeile::set_texts()
+{
     setCaption(input::text(56) + QLatin1Char(' ') + input::text(576));
     Button3->setCaption(input::text(580));
     Button2->setCaption(input::text(579));

@@ -90,7 +90,10 @@ private:
     int lastCount_ = 0;
     // The text panel is showing the marked element's label direction: the
     // radio group follows the element, and nothing is written back.
+    void set_texts();
     bool showingDirection_ = false;
+    // Set while the window's own activation rebuilds the list.
+    bool activating_ = false;
 };
 
 extern FormRef<TDBTeile> DBTeile;
