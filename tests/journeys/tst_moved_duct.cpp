@@ -4,13 +4,19 @@
 // past the end of its rail or bracket. The new-duct window refused that
 // place, naming the field and the member's end; the change window took it
 // and stored the duct off its member. Now it refuses it in the same words,
-// writes nothing (the element list and the stored row as before) and keeps
-// what was typed; a place on the member is then taken and moves the same
-// row. "Änderung" with nothing touched stores the row as it was.
+// writes nothing (every stored row as before) and keeps what was typed; a
+// place on the member, up to its very end, is then taken and moves the same
+// row, and nothing else. "Änderung" with nothing touched stores the row as
+// it was.
+// - a rail 41/41/2,0 of 2 000 mm on ceiling anchors, built as a user draws
+//   it, and the rail on threaded rods KF23 (41/41/2,5 of 2 000 mm): a duct
+//   of 200 mm from x 500, moved to 1 900, then to 1 700;
 // - the rail between walls KH06 (41/41/2,5 from 0 to 2 000 mm): a duct of
-//   300 mm from x 1 000, moved to 1 800, then to 1 500;
+//   300 mm from x 1 000, moved to 1 800, then to 1 700 (ending at the
+//   rail's end);
 // - the wall bracket KH03 (AK 41-450, its arm ends at x 450): a duct of
 //   200 mm from x 50, moved to 300, then to 200.
+// Column constructions offer no duct.
 #include "JourneyBuild.h"
 
 namespace moved_duct {
@@ -80,7 +86,7 @@ void in_change_window(Journey& j, std::function<void(QWidget*)> act)
 
 struct Carrier {
     const char* what;
-    const char* sample;     // the sample's button on the main window's page "Beispiele"
+    std::function<void()> build;   // the construction, the one before not kept
     QString placedX, width;
     QString pastX;          // past the member's end with the duct's width
     QString said;           // the refusal, as the new-duct window words it
@@ -106,22 +112,41 @@ private slots:
         JOURNEY_RUN(j, {
             journey::start_program_as_main(j);
             const QString nobody = QStringLiteral("; dort trägt kein Bauteil die Last.");
+            // A sample opened afresh, the one changed before not kept.
+            auto sample = [&j](const char* button) {
+                return [&j, button] {
+                    j.answer_every_message(QMessageBox::No);
+                    journey::open_sample(j, QLatin1String(button));
+                    j.settle_after_calculation();
+                    j.answer_every_message(QMessageBox::NoButton);
+                };
+            };
             const Carrier carriers[] = {
-                {"the rail between walls KH06", "SpeedButton35", QStringLiteral("1000"), QStringLiteral("300"),
+                {"the rail of 2 000 mm on ceiling anchors",
+                 [&j] {
+                     journey::choose_kind(j, QStringLiteral("SpeedButton4"));
+                     journey::hang_rail_on_anchors(j, QStringLiteral("2000"), {QStringLiteral("100"), QStringLiteral("1900")});
+                     journey::leave(j, j.find(QStringLiteral("bolzenanker")), nullptr);
+                 },
+                 QStringLiteral("500"), QStringLiteral("200"), QStringLiteral("1900"),
+                 QStringLiteral("Kx + KB = 2100 mm liegt hinter dem Ende von 41/41/2,0 bei x = 2000 mm") + nobody,
+                 QStringLiteral("1700")},
+                {"the rail on threaded rods KF23", sample("SpeedButton44"), QStringLiteral("500"), QStringLiteral("200"),
+                 QStringLiteral("1900"),
+                 QStringLiteral("Kx + KB = 2100 mm liegt hinter dem Ende von 41/41/2,5 bei x = 2000 mm") + nobody,
+                 QStringLiteral("1700")},
+                {"the rail between walls KH06", sample("SpeedButton35"), QStringLiteral("1000"), QStringLiteral("300"),
                  QStringLiteral("1800"),
                  QStringLiteral("Kx + KB = 2100 mm liegt hinter dem Ende von 41/41/2,5 bei x = 2000 mm") + nobody,
-                 QStringLiteral("1500")},
-                {"the wall bracket KH03", "SpeedButton29", QStringLiteral("50"), QStringLiteral("200"),
+                 QStringLiteral("1700")},
+                {"the wall bracket KH03", sample("SpeedButton29"), QStringLiteral("50"), QStringLiteral("200"),
                  QStringLiteral("300"),
                  QStringLiteral("Kx + KB = 500 mm liegt hinter dem Ende von AK 41-450 bei x = 450 mm") + nobody,
                  QStringLiteral("200")},
             };
             for (const Carrier& c : carriers) {
                 j.step(QStringLiteral("%1: a duct placed at x %2").arg(QLatin1String(c.what), c.placedX));
-                j.answer_every_message(QMessageBox::No);   // the sample changed before is not kept
-                journey::open_sample(j, QLatin1String(c.sample));
-                j.settle_after_calculation();
-                j.answer_every_message(QMessageBox::NoButton);
+                c.build();
                 place_duct(j, c.placedX, c.width);
                 // The rows as they stand once the list has shown them (the
                 // list numbers its rows).
