@@ -681,22 +681,29 @@ void Trechteckkanal::Button2Click(TObject*)
     }
     setTag(0);
     input::end_placement();
-    if (input::konstruk() == 0) {
-        const int x = EditKx->text().trimmed().isEmpty() ? 0 : int(std::trunc(number(EditKx)));
-        const int x_end = EditKB->text().trimmed().isEmpty() ? 0 : int(std::trunc(number(EditKx) + number(EditKB)));
-        const double rail_end = DBTeile ? parse_number(DBTeile->MS_Lang->caption()) : 0;
-        if (x < 0 || x_end > rail_end) {
-            // Said with the field and the rail's or bracket's end where the
-            // drawing names the member that would carry the duct.
-            const QString kx = caption_of(this, "PanelKx");
-            const LoadSpan duct{kx, double(x), kx + QStringLiteral(" + ") + caption_of(this, "PanelKB"), double(x_end)};
-            if (!refuse_load_off_member(duct, ZelPlan ? ZelPlan->Montageschiene->caption() : QString(), 0, rail_end))
-                input::message(input::text(353), 354);
-            setTag(5);
-            return;
-        }
+    if (refused_off_member()) {
+        setTag(5);
+        return;
     }
     Close();
+}
+
+bool Trechteckkanal::refused_off_member()
+{
+    if (input::konstruk() != 0)
+        return false;
+    const int x = EditKx->text().trimmed().isEmpty() ? 0 : int(std::trunc(number(EditKx)));
+    const int x_end = EditKB->text().trimmed().isEmpty() ? 0 : int(std::trunc(number(EditKx) + number(EditKB)));
+    const double rail_end = DBTeile ? parse_number(DBTeile->MS_Lang->caption()) : 0;
+    if (x >= 0 && x_end <= rail_end)
+        return false;
+    // Said with the field and the rail's or bracket's end where the drawing
+    // names the member that would carry the duct.
+    const QString kx = caption_of(this, "PanelKx");
+    const LoadSpan duct{kx, double(x), kx + QStringLiteral(" + ") + caption_of(this, "PanelKB"), double(x_end)};
+    if (!refuse_load_off_member(duct, ZelPlan ? ZelPlan->Montageschiene->caption() : QString(), 0, rail_end))
+        input::message(input::text(353), 354);
+    return true;
 }
 
 void Trechteckkanal::Button1Click(TObject*)
@@ -851,6 +858,10 @@ void Trechteckkanal::Button5Click(TObject*)
         input::message(input::text(399) + QLatin1Char('!'), 354);
         return;
     }
+    // A duct moved off its member is refused as a new one there is: the
+    // window stays open with what was typed and the row stays as it was.
+    if (refused_off_member())
+        return;
     TADOQuery& q = input::ohne();
     const DuctRowValues v = read_values(*this);
     const int target = element_change::seek(this, tag());

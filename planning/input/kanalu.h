@@ -109,6 +109,10 @@ private:
     void show_loads();
     void write_common_columns(TADOQuery& q);
     bool duct_at_same_place(int x) const;
+    // A duct before the start or past the end of the rail or bracket that
+    // carries it on a wall construction: said with the field and the
+    // member's end (or that nothing carries it); true when refused.
+    bool refused_off_member();
     void append_row();
 };
 

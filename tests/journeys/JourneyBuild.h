@@ -8,10 +8,13 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include "ADODB.h"
 #include "DBGrids.h"
 #include "TextLookup.h"
+#include "datenmodul1.h"
 
 #include <QHeaderView>
+#include <QMap>
 #include <QRadioButton>
 #include <QTableView>
 
@@ -323,6 +326,42 @@ inline QStringList listed(Journey& j)
         j.settle(300);
     }
     return element_rows(j);
+}
+
+// A stored element row, column name to value as stored.
+using Row = QMap<QString, QString>;
+
+// Every column of the stored element rows of a kind (of every kind when
+// `lk` is empty), read apart from the program's own cursor, in the order
+// they were made.
+inline QList<Row> stored_rows(const QString& lk = QString())
+{
+    TADOQuery q(DataModule1->ADOConnection_BE);
+    if (lk.isEmpty()) {
+        q.setSQL(QStringLiteral("select * from ohne order by ID"));
+    } else {
+        q.setSQL(QStringLiteral("select * from ohne where LK = :lk order by ID"));
+        q.Parameters.ParamByName(QStringLiteral("lk")).setValue(lk);
+    }
+    q.Open();
+    QList<Row> rows;
+    for (q.First(); !q.Eof(); q.Next()) {
+        Row r;
+        for (int i = 0; i < q.FieldCount(); ++i)
+            r.insert(q.Fields(i).FieldName(), q.Fields(i).AsString());
+        rows << r;
+    }
+    return rows;
+}
+
+// The columns two stored rows differ in, "column: before -> after".
+inline QString row_differences(const Row& before, const Row& after)
+{
+    QStringList out;
+    for (auto it = before.begin(); it != before.end(); ++it)
+        if (after.value(it.key()) != it.value())
+            out << QStringLiteral("%1: %2 -> %3").arg(it.key(), it.value(), after.value(it.key()));
+    return out.join(QStringLiteral("; "));
 }
 
 // The number after "label =" in a PDF's text ("Mb,max = 408,2 Nm").

@@ -20,34 +20,9 @@
 namespace change_from_the_row {
 
 using journey::Journey;
-using Row = QMap<QString, QString>;
-
-// Every column of the stored element rows of a kind, read apart from the
-// program's own cursor.
-QList<Row> stored_rows(const QString& lk)
-{
-    TADOQuery q(DataModule1->ADOConnection_BE);
-    q.setSQL(QStringLiteral("select * from ohne where LK = :lk order by ID"));
-    q.Parameters.ParamByName(QStringLiteral("lk")).setValue(lk);
-    q.Open();
-    QList<Row> rows;
-    for (q.First(); !q.Eof(); q.Next()) {
-        Row r;
-        for (int i = 0; i < q.FieldCount(); ++i)
-            r.insert(q.Fields(i).FieldName(), q.Fields(i).AsString());
-        rows << r;
-    }
-    return rows;
-}
-
-QString differences(const Row& before, const Row& after)
-{
-    QStringList out;
-    for (auto it = before.begin(); it != before.end(); ++it)
-        if (after.value(it.key()) != it.value())
-            out << QStringLiteral("%1: %2 -> %3").arg(it.key(), it.value(), after.value(it.key()));
-    return out.join(QStringLiteral("; "));
-}
+using journey::Row;
+using journey::stored_rows;
+using journey::row_differences;
 
 // The one frame profile of the construction, as stored.
 Row the_profile(Journey& j)
@@ -118,7 +93,7 @@ void unchanged_change(Journey& j, const QString& profile, const QString& I)
     j.check(shownI == I, QStringLiteral("the change window shows I = %1, not %2").arg(shownI, I));
     take_over(j, form);
     const Row after = the_profile(j);
-    j.check(after == before, QStringLiteral("\"Übernehmen\" unchanged changed the row: %1").arg(differences(before, after)));
+    j.check(after == before, QStringLiteral("\"Übernehmen\" unchanged changed the row: %1").arg(row_differences(before, after)));
 }
 
 // Another profile chosen in the change window, turned `turns` times.
@@ -242,7 +217,7 @@ private slots:
             const change_from_the_row::Row after = change_from_the_row::the_profile(j);
             for (const char* column : {"Bauteil", "W11", "W10", "XL2", "XL3", "XL1", "X1", "Y1"})
                 j.check(after.value(QLatin1String(column)) == opened.value(QLatin1String(column)),
-                        QStringLiteral("\"Übernehmen\" unchanged changed %1: %2").arg(QLatin1String(column), change_from_the_row::differences(opened, after)));
+                        QStringLiteral("\"Übernehmen\" unchanged changed %1: %2").arg(QLatin1String(column), journey::row_differences(opened, after)));
         });
     }
 };

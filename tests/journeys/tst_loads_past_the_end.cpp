@@ -7,9 +7,9 @@
 //   its force R1 moved there opens, and the warnings page names the force
 //   as acting on nothing, and no bracket is called overloaded for a lever
 //   the bracket does not have;
-// - the rail between walls KH06 (0 to 2 000 mm): its duct "Zuluft" moved
-//   in its change window to x 1 800, 600 mm wide: named as acting in part,
-//   and the results page shows no extreme past the rail's end;
+// - the rail between walls KH06 (0 to 2 000 mm) saved with its duct
+//   "Zuluft", 600 mm wide, at x 1 800: named as acting in part, and the
+//   results page shows no extreme past the rail's end;
 // - the wall bracket KH03 (its AK 41-450 ends at x 450): its first pipe
 //   moved in its change window to x 700 is refused, naming the field and
 //   the bracket's end, with the window and the typed x kept;
@@ -56,6 +56,28 @@ QString refusal_on(Journey& j, const char* button, QWidget* window)
     return journey::refusal_words(j, QLatin1String(button), window);
 }
 
+// A sample written to the work folder as `name` with lines of one record
+// set anew: the record found by its designation line (Text01, the record's
+// line 22), each line given by its place in the record (X at 1, X1 at 3).
+QString sample_with(Journey& j, const QString& sample, const QByteArray& designation,
+                    const std::vector<std::pair<int, QByteArray>>& set, const QString& name)
+{
+    const QString file = journey::work_folder() + QLatin1Char('/') + name;
+    QFile in(qEnvironmentVariable("PONTIX_JOURNEY_FOLDER") + QStringLiteral("/Samples/") + sample);
+    j.check(in.open(QIODevice::ReadOnly), QStringLiteral("the sample %1 is not installed").arg(sample));
+    QList<QByteArray> lines = in.readAll().split('\n');
+    int at = -1;
+    for (int i = 0; i < lines.size(); ++i)
+        if (lines[i].trimmed() == designation)
+            at = i - 22;
+    j.check(at >= 0, QStringLiteral("the sample %1 has no record %2").arg(sample, QString::fromUtf8(designation)));
+    for (const auto& [line, value] : set)
+        lines[at + line] = value + '\r';
+    QFile out(file);
+    j.check(out.open(QIODevice::WriteOnly) && out.write(lines.join('\n')) > 0, QStringLiteral("cannot write %1").arg(file));
+    return file;
+}
+
 }  // namespace loads_past_end
 
 using namespace loads_past_end;
@@ -95,22 +117,9 @@ private slots:
             j.settle(300);
 
             j.step(QStringLiteral("open the sample saved with its force R1 moved to x 1 700"));
-            const QString moved = journey::work_folder() + QStringLiteral("/kv12_force_past.st2");
-            {
-                QFile in(qEnvironmentVariable("PONTIX_JOURNEY_FOLDER") + QStringLiteral("/Samples/KV_12_Bodenstuetze_mit_Auslegern.st2"));
-                j.check(in.open(QIODevice::ReadOnly), QStringLiteral("the sample KV12 is not installed"));
-                QList<QByteArray> lines = in.readAll().split('\n');
-                int at = -1;
-                for (int i = 0; i < lines.size(); ++i)
-                    if (lines[i].trimmed() == "R1;;")
-                        at = i - 22;   // the record's designation: X at +1, X1 +3, W17 +31
-                j.check(at >= 0, QStringLiteral("the sample has no force R1"));
-                lines[at + 1] = "1700\r";
-                lines[at + 3] = "1700\r";
-                lines[at + 31] = "700\r";
-                QFile out(moved);
-                j.check(out.open(QIODevice::WriteOnly) && out.write(lines.join('\n')) > 0, QStringLiteral("cannot write %1").arg(moved));
-            }
+            // The record's X at 1, X1 at 3 and W17 at 31.
+            const QString moved = sample_with(j, QStringLiteral("KV_12_Bodenstuetze_mit_Auslegern.st2"), "R1;;",
+                                              {{1, "1700"}, {3, "1700"}, {31, "700"}}, QStringLiteral("kv12_force_past.st2"));
             j.click_tab(QStringLiteral("PageControl1"), QStringLiteral("Statik"), main);
             j.answer_file(moved);
             j.choose_menu({QStringLiteral("Datei"), QStringLiteral("\u00d6ffnen")});
@@ -144,27 +153,13 @@ private slots:
         JOURNEY_RUN(j, {
             journey::start_program_as_main(j);
             QWidget* main = j.main_window();
-            j.step(QStringLiteral("open the sample KH06"));
-            journey::open_sample(j, QStringLiteral("SpeedButton35"));
-            j.settle_after_calculation();
-            j.step(QStringLiteral("move the duct \"Zuluft\" to x 1 800 in its change window"));
-            const QStringList rows = journey::element_rows(j);
-            int row = -1;
-            for (int i = 0; i < rows.size(); ++i)
-                if (rows[i].contains(QStringLiteral("Zuluft")))
-                    row = i + journey::element_grid(j)->fixedRows();
-            j.check(row > 0, QStringLiteral("the list shows no duct \"Zuluft\":\n  %1").arg(rows.join(QStringLiteral("\n  "))));
-            journey::element_grid(j)->setRow(row);   // scrolled into view as the user scrolls
-            j.settle();
-            journey::mark_element_row(j, row);
-            j.answer_window(QStringLiteral("rechteckkanal"), [&j](QWidget* d) {
-                j.type(QStringLiteral("EditKx"), QStringLiteral("1800"), Qt::Key_Tab, d);
-                j.shot(QStringLiteral("duct_change"), d);
-                j.click(QStringLiteral("Button5"), d);
-            });
-            j.click(QStringLiteral("Button3"), j.find(QStringLiteral("DBTeile")));
-            j.wait_for([&] { return !j.answers_pending(); }, QStringLiteral("the duct's change window"));
-            j.settle(500);
+            // The change window refuses the duct there: the construction
+            // comes from a file, as one saved by an older build does.
+            const QString moved = sample_with(j, QStringLiteral("KH_06_Lueftungskanal_oben_unten.st2"), "Zuluft;;",
+                                              {{1, "1800"}, {3, "1800"}}, QStringLiteral("kh06_duct_past.st2"));
+            journey::open_construction(j, moved);
+            j.check(j.read(QStringLiteral("Panel34"), j.find(QStringLiteral("Graph01"))).endsWith(QLatin1String("kh06_duct_past.st2")),
+                    QStringLiteral("the file did not open"));
             j.check_answered();
             j.step(QStringLiteral("Ergebnisse + AUTO"));
             journey::results_and_auto(j);

@@ -7,7 +7,11 @@
 // - the rail between walls KH06 (41/41/2,5 from 0 to 2 000 mm): a new line load from
 //   x 1 800, 400 mm long; a force and a line load placed on it, then moved
 //   past its end in their change windows; a new duct from x 1 800, 400 mm
-//   wide.
+//   wide;
+// - on KH03 also a force and a line load placed on the bracket, then moved
+//   past its end in their change windows;
+// - the rail KH08 (41/41/2,5 ending at x 1 800): its last pipe moved to
+//   x 1 900 in its change window.
 #include "JourneyBuild.h"
 
 #include "TextLookup.h"
@@ -64,9 +68,10 @@ Met new_force(Journey& j, const QString& x)
     return force_refused(j, journey::fill_point_force(j, x, QStringLiteral("2000"), QStringLiteral("0,3")), x, before);
 }
 
-Met moved_force(Journey& j, const QString& x)
+// A force placed at x `placed`, then moved to x in its change window.
+Met moved_force(Journey& j, const QString& placed, const QString& x)
 {
-    journey::place_point_force(j, QStringLiteral("1000"), QStringLiteral("2000"), QStringLiteral("0,3"));
+    journey::place_point_force(j, placed, QStringLiteral("2000"), QStringLiteral("0,3"));
     const QStringList before = journey::listed(j);
     mark_last_of_kind(j, QStringLiteral("KF"));
     j.click(QStringLiteral("Button3"), j.find(QStringLiteral("DBTeile")));
@@ -101,11 +106,13 @@ Met new_line_load(Journey& j, const QString& x, const QString& b)
     return m;
 }
 
-Met moved_line_load(Journey& j, const QString& x, const QString& b)
+// A line load placed from x `placed`, 200 mm long, then moved to x with the
+// length b in its change window.
+Met moved_line_load(Journey& j, const QString& placed, const QString& x, const QString& b)
 {
     journey::in_armed_dialog(j, "Belastung_q", QStringLiteral("qbelastung"), [&](QWidget* d) {
-        j.type(QStringLiteral("Edit1"), QStringLiteral("500"), Qt::Key_Tab, d);
-        j.type(QStringLiteral("Edit2"), QStringLiteral("400"), Qt::Key_Tab, d);
+        j.type(QStringLiteral("Edit1"), placed, Qt::Key_Tab, d);
+        j.type(QStringLiteral("Edit2"), QStringLiteral("200"), Qt::Key_Tab, d);
         j.type(QStringLiteral("Edit3"), QStringLiteral("0,5"), Qt::Key_Tab, d);
         j.click(QStringLiteral("beenden"), d);
     });
@@ -117,6 +124,24 @@ Met moved_line_load(Journey& j, const QString& x, const QString& b)
     j.wait_for([&] { return !j.answers_pending(); }, QStringLiteral("the line load's change window"));
     j.settle(300);
     m.before = before;
+    return m;
+}
+
+// The sample's last pipe moved to x in its change window (a window that
+// stays beside the drawing) and taken over; the window is then closed.
+Met moved_pipe(Journey& j, const QString& x)
+{
+    Met m;
+    m.before = journey::listed(j);
+    mark_last_of_kind(j, QStringLiteral("RR"));
+    j.click(QStringLiteral("Button3"), j.find(QStringLiteral("DBTeile")));
+    QWidget* pipe = j.find(QStringLiteral("DatenmodulR"));
+    j.wait_for([&] { return pipe && pipe->isVisible(); }, QStringLiteral("the pipe's change window"));
+    j.type(QStringLiteral("Edit1"), x, Qt::Key_Tab, pipe);
+    m.said = refusal_on(j, "Button2", pipe);
+    m.kept = pipe->isVisible() && j.read(QStringLiteral("Edit1"), pipe) == x;
+    pipe->close();
+    j.settle(300);
     return m;
 }
 
@@ -169,11 +194,19 @@ private slots:
                 {"KH06: a new line load from x 1800, 400 mm", "SpeedButton35",
                  [&] { return new_line_load(j, QStringLiteral("1800"), QStringLiteral("400")); },
                  QStringLiteral("x + b = 2200 mm liegt hinter dem Ende von 41/41/2,5 bei x = 2000 mm") + nobody},
-                {"KH06: a force moved to x 2300", "SpeedButton35", [&] { return moved_force(j, QStringLiteral("2300")); },
+                {"KH06: a force moved to x 2300", "SpeedButton35", [&] { return moved_force(j, QStringLiteral("1000"), QStringLiteral("2300")); },
                  QStringLiteral("Koordinaten x = 2300 mm liegt hinter dem Ende von 41/41/2,5 bei x = 2000 mm") + nobody},
                 {"KH06: a line load moved to x 1800, 400 mm", "SpeedButton35",
-                 [&] { return moved_line_load(j, QStringLiteral("1800"), QStringLiteral("400")); },
+                 [&] { return moved_line_load(j, QStringLiteral("500"), QStringLiteral("1800"), QStringLiteral("400")); },
                  QStringLiteral("x + b = 2200 mm liegt hinter dem Ende von 41/41/2,5 bei x = 2000 mm") + nobody},
+                {"KH03: a force moved to x 700", "SpeedButton29",
+                 [&] { return moved_force(j, QStringLiteral("300"), QStringLiteral("700")); },
+                 QStringLiteral("Koordinaten x = 700 mm liegt hinter dem Ende von AK 41-450 bei x = 450 mm") + nobody},
+                {"KH03: a line load moved to x 300, 400 mm", "SpeedButton29",
+                 [&] { return moved_line_load(j, QStringLiteral("100"), QStringLiteral("300"), QStringLiteral("400")); },
+                 QStringLiteral("x + b = 700 mm liegt hinter dem Ende von AK 41-450 bei x = 450 mm") + nobody},
+                {"KH08: a pipe moved to x 1900", "SpeedButton37", [&] { return moved_pipe(j, QStringLiteral("1900")); },
+                 QStringLiteral("Koordinate x = 1900 mm liegt hinter dem Ende von 41/41/2,5 bei x = 1800 mm") + nobody},
                 {"KH06: a new duct from x 1800, 400 mm wide", "SpeedButton35",
                  [&] { return new_duct(j, QStringLiteral("1800"), QStringLiteral("400")); },
                  QStringLiteral("Kx + KB = 2200 mm liegt hinter dem Ende von 41/41/2,5 bei x = 2000 mm") + nobody},
