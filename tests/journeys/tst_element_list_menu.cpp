@@ -1,5 +1,7 @@
 // The element list's context menu: a right click on a marked row offers
 // "Markiertes Element ändern", which opens the element's change window.
+// A click into the list while another window is in front marks the row
+// clicked.
 #include "Journey.h"
 
 #include <QApplication>
@@ -35,6 +37,8 @@ private slots:
             QVERIFY(inst.run(QStringLiteral("element_list_menu"), QStringLiteral("all")));
             return;
         }
+        if (journey::part() != QLatin1String("all"))
+            QSKIP("runs in its own program");
         journey::Journey j(QStringLiteral("element_list_menu"));
         JOURNEY_RUN(j, {
             journey::start_program_as_main(j);
@@ -85,6 +89,51 @@ private slots:
             j.wait_for([&] { return (changing = shown_window_titled(QStringLiteral("Änderung"))) != nullptr; },
                        QStringLiteral("the pipe's change window"));
             j.shot(QStringLiteral("change_window"), changing->window());
+        });
+    }
+
+    /// With the editor in front, a click on a row of the element list
+    /// marked the first row instead: the desktop hands the activation to the
+    /// list after the press has marked the row clicked, and the list's
+    /// rebuild on activation selected its first row, which moves the mark.
+    void click_into_the_list_behind_marks_the_row_clicked()
+    {
+        if (!journey::in_program_folder()) {
+            journey::Installation inst;
+            QVERIFY(inst.run(QStringLiteral("element_list_menu"), QStringLiteral("behind")));
+            return;
+        }
+        if (journey::part() != QLatin1String("behind"))
+            QSKIP("runs in its own program");
+        journey::Journey j(QStringLiteral("element_list_behind"));
+        JOURNEY_RUN(j, {
+            journey::start_program_as_main(j);
+            j.step(QStringLiteral("open the rail between two walls"));
+            journey::open_sample(j, QStringLiteral("SpeedButton15"));
+            TStringGrid* grid = journey::element_grid(j);
+            const int rows = journey::element_rows(j).size();
+            j.check(rows >= 3, QStringLiteral("the sample lists %1 rows").arg(rows));
+            for (const int row : {3, 2}) {
+                j.step(QStringLiteral("the main window in front, click row %1 of the element list").arg(row));
+                j.check(journey::Journey::bring_to_front(j.main_window()), QStringLiteral("the main window did not come to the front"));
+                const TRect cell = grid->CellRect(4, row);
+                j.check(cell.Right > cell.Left, QStringLiteral("row %1 of the element list is not shown").arg(row));
+                const QPoint at((cell.Left + cell.Right) / 2, (cell.Top + cell.Bottom) / 2);
+                // Through the window, as the desktop delivers a click; the
+                // desktop's activation follows the press.
+                QWidget* list = grid->window();
+                QTest::mouseMove(list->windowHandle(), grid->mapTo(list, at));
+                QTest::mouseClick(list->windowHandle(), Qt::LeftButton, Qt::NoModifier, grid->mapTo(list, at));
+                j.check(journey::Journey::bring_to_front(list), QStringLiteral("the element list did not come to the front"));
+                j.settle(300);
+                QStringList marked;
+                for (int r = grid->fixedRows(); r < grid->rowCount(); ++r)
+                    if (grid->cells(0, r) == QLatin1String("*"))
+                        marked << QString::number(r);
+                j.check(marked == QStringList{QString::number(row)},
+                        QStringLiteral("clicked row %1, marked: %2").arg(row).arg(marked.join(QStringLiteral(", "))));
+            }
+            j.shot(QStringLiteral("marked"), grid->window());
         });
     }
 };
