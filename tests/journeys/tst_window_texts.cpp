@@ -20,6 +20,8 @@
 
 namespace {
 
+using journey::Journey;
+
 // What the windows of a journey show cut, each entry under the label of the
 // window's picture.
 struct CutList {
