@@ -356,6 +356,7 @@ void TGraph01::paint_construction()
     f.draw_target = DBTeile ? DBTeile->tag() : 0;
     f.P = ScrollBar2->position();
     f.w = f.draw_target == dtReport ? std::max(1, StrToIntDef(ZelPlan->Edit3->text(), 3)) : 1;
+    f.d = StrToInt(Statik1->Panel12->caption()) - 200;
     const bool started = ZelPlan && ZelPlan->Timer2->tag() > 0;
     env_left_wall_x = env_right_wall_x = env_ceiling_y = env_floor_y = -1;
     if (datenformular)
@@ -379,10 +380,6 @@ void TGraph01::paint_construction()
     if (n > 0)
         set_control_visible(Statik1, "Panel22a", true);
     restore_construction_kind(this, rows);
-    // The kind's layout sets the drawing height that the pointer read-outs
-    // and the height scale use: the drawing takes it after the layout, or
-    // its first paint after a change of layout stands off what they read.
-    f.d = StrToInt(Statik1->Panel12->caption()) - 200;
     f.portal_ceiling = konstruktionsauswahl && konstruktionsauswahl->SP_UP_DE->down();
     f.portal_floor = konstruktionsauswahl && konstruktionsauswahl->SP_UP_FB->down();
     f.k = StrToInt(Statik1->konstruk->caption());
@@ -632,8 +629,14 @@ void TGraph01::finish_paint(const PaintFrame& f, bool started)
     }
     // The automatic scale may change with any paint, in every kind of
     // construction: the ruler under the drawing follows it.
-    if (f.draw_target == dtEditor)
+    if (f.draw_target == dtEditor) {
         renew_stale_ruler();
+        // The kind's layout in this paint may have set another drawing
+        // height, which the pointer read-outs and the height scale use from
+        // now on: the drawing follows at once, or a click lands off it.
+        if (StrToInt(Statik1->Panel12->caption()) - 200 != f.d)
+            PaintBox1->Invalidate();
+    }
     if (f.reach > 0)
         Edit8a->setText(FloatToStr(f.reach));
     B6a->setCaption(QString::number(f.fixing_count));

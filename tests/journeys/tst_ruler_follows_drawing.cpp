@@ -1,16 +1,17 @@
 // The metre ruler under the drawing and a click into the drawing follow the
 // scale the drawing is painted at, on a desktop with a window manager. A
-// column standing on the floor (41/41/2,0 at x 1 000) carries two brackets
-// AK 41-450 at 1 500 and 1 000 mm. After each step (the construction built,
-// pipes clicked onto both brackets, "Zeichnung anpassen" switched off and on
-// again) the journey measures the drawing itself - the column's edge and the
-// two brackets' distance on the canvas - and compares them with the labels
-// the ruler painted. Then it clicks a pipe onto each bracket at the place the
-// ruler shows for 1 200 mm and the middle of the drawn bracket: the pipe
-// window shows that place and the element list stores the pipe there, on the
-// bracket clicked. The ruler showed the scale of an earlier paint, and after
-// "Zeichnung anpassen" the drawing stood 1,9 m below where the pointer was
-// read, so a click on the upper bracket was refused.
+// column of 2000 mm (41/41/2,0 at x 2 500) standing on the floor, then one
+// hung from a ceiling at 3 000 mm, each with two brackets AK 41-450. After
+// each step (the column, its brackets, pipes clicked onto both brackets,
+// "Zeichnung anpassen" switched off and on again) the journey measures the
+// drawing itself - the column's edge and the brackets' distance on the
+// canvas - and compares them with the labels the ruler painted. It clicks
+// pipes onto each bracket where the ruler shows their x and in the middle of
+// the drawn bracket: the pipe window shows that place and the element list
+// stores the pipe there, on the bracket clicked. The ruler showed the scale
+// of an earlier paint, and after "Zeichnung anpassen" the drawing stood far
+// from where the pointer was read, so a click onto the upper bracket was
+// refused ("Keine Anschlussbasis vorhanden!").
 #include "JourneyBuild.h"
 
 #include "Zfl01.h"
@@ -21,9 +22,17 @@ namespace ruler_follows {
 
 using journey::Journey;
 
-// The column's x (mm); the pipes go at 100 to 400 mm right of it, and the
+// The column's x (mm); the pipes go at 200 to 400 mm right of it, and the
 // brackets are crossed at 100 mm.
 constexpr int kColumn = 2500;
+
+// A column of 2000 mm standing on the floor or hung from the ceiling, with
+// its two brackets' heights (mm), the upper first.
+struct Column {
+    QString name;
+    std::function<void(Journey&)> build;
+    int upper, lower;
+};
 
 QWidget* editor(Journey& j)
 {
@@ -133,34 +142,35 @@ Drawn read_drawing(Journey& j, const Ruler& ruler)
     return d;
 }
 
-// The ruler and the drawing agree: the column's edge stands at 1 m of the
-// ruler, and the brackets lie 500 mm of the ruler apart. A pixel of
-// rounding either way.
-Drawn check_ruler_on_drawing(Journey& j, const QString& moment)
+// The ruler and the drawing agree: the column's edge stands at its x of
+// the ruler, and the brackets lie as far apart as the ruler's 500 mm. A
+// pixel of rounding either way.
+Drawn check_ruler_on_drawing(Journey& j, const Column& c, const QString& moment)
 {
     Journey::settle(300);
     const Ruler ruler = read_ruler(j);
     const Drawn d = read_drawing(j, ruler);
-    j.shot(moment, editor(j));
+    j.shot(c.name + QLatin1Char('_') + moment, editor(j));
     j.check(d.brackets_in_view(), QStringLiteral("%1: the brackets are not in view at the ruler's 1,1 m").arg(moment));
     const double ppm = ruler.pixels_per_metre();
     j.check(std::abs(d.column_left - ruler.at(kColumn)) <= 1,
             QStringLiteral("%1: the column's edge is drawn at x %2, the ruler's %3 m at %4 (%5 px per metre)")
                 .arg(moment).arg(d.column_left).arg(kColumn / 1000.0).arg(ruler.at(kColumn)).arg(ppm));
-    j.check(std::abs((d.lower - d.upper) - ppm / 2) <= 2,
-            QStringLiteral("%1: the brackets 500 mm apart are drawn %2 px apart, the ruler's half metre is %3 px")
-                .arg(moment).arg(d.lower - d.upper).arg(ppm / 2));
+    const double apart = (c.upper - c.lower) / 1000.0;
+    j.check(std::abs((d.lower - d.upper) - ppm * apart) <= 2,
+            QStringLiteral("%1: the brackets %2 m apart are drawn %3 px apart, the ruler's %2 m is %4 px")
+                .arg(moment).arg(apart).arg(d.lower - d.upper).arg(ppm * apart));
     return d;
 }
 
 // The column alone: its edge stands at its x of the ruler.
-void check_ruler_on_column(Journey& j)
+void check_ruler_on_column(Journey& j, const Column& c)
 {
     Journey::settle(300);
     const Ruler ruler = read_ruler(j);
     const QImage drawn = canvas(j)->grab().toImage().convertToFormat(QImage::Format_RGB32);
     const int left = column_left(drawn, drawn.height() / 2);
-    j.shot(QStringLiteral("column"), editor(j));
+    j.shot(c.name + QStringLiteral("_column"), editor(j));
     j.check(std::abs(left - ruler.at(kColumn)) <= 1,
             QStringLiteral("the column's edge is drawn at x %1, the ruler's %2 m at %3 (%4 px per metre)")
                 .arg(left).arg(kColumn / 1000.0).arg(ruler.at(kColumn)).arg(ruler.pixels_per_metre()));
@@ -219,16 +229,17 @@ QString bracket_number(const QStringList& rows, int y)
 // A pipe clicked onto the bracket at `y` where the ruler shows `x`, in the
 // middle of the bracket's drawn arm: the pipe window shows the place, and the
 // element list's new row is that pipe on top of that bracket (41 mm).
-void click_pipe_onto_bracket(Journey& j, int x, int y, QStringList& expected)
+void click_pipe_onto_bracket(Journey& j, const Column& c, int x, int y, QStringList& expected)
 {
     const Ruler ruler = read_ruler(j);
     const Drawn d = read_drawing(j, ruler);
     j.check(d.brackets_in_view(), QStringLiteral("the brackets are not in view"));
-    const QPoint at(ruler.at(x), y == 1500 ? d.upper : d.lower);
+    const QPoint at(ruler.at(x), y == c.upper ? d.upper : d.lower);
+    const qsizetype said = j.messages().size();
     journey::click_canvas(j, at);
     j.check_modals();
-    j.check(j.messages().isEmpty(), QStringLiteral("the click onto the bracket at %1 mm, x %2 mm, was answered: %3")
-                                        .arg(y).arg(x).arg(j.messages().join(QStringLiteral("; "))));
+    j.check(j.messages().size() == said, QStringLiteral("the click onto the bracket at %1 mm, x %2 mm, was answered: %3")
+                                             .arg(y).arg(x).arg(j.messages().mid(said).join(QStringLiteral("; "))));
     QWidget* pipes = j.find(QStringLiteral("DatenmodulR"));
     const QString shown = j.read(QStringLiteral("Edit1"), pipes) + QLatin1Char('/') + j.read(QStringLiteral("Edit6"), pipes);
     j.check(shown == QStringLiteral("%1/%2").arg(x).arg(y),
@@ -243,6 +254,69 @@ void click_pipe_onto_bracket(Journey& j, int x, int y, QStringList& expected)
         listed = pipe_rows(journey::element_rows(j));
         return listed == expected;
     }, QStringLiteral("the pipes listed where they were clicked"));
+}
+
+// The ceiling at 3000 mm and the column hung from it.
+void hang_column_from_ceiling(Journey& j)
+{
+    j.step(QStringLiteral("the ceiling at 3000 mm"));
+    QWidget* ceiling = journey::open_placement_form(j, QStringLiteral("SpeedButton18"), QStringLiteral("SpeedButton30"),
+                                                    QStringLiteral("Datenmodul_Wand"));
+    j.type(QStringLiteral("Edit2"), QStringLiteral("3000"), Qt::Key_Tab, ceiling);
+    j.click(QStringLiteral("BitBtn1"), ceiling);
+    j.settle(500);
+    j.check_modals();
+    j.step(QStringLiteral("the column: rail 41/41/2,0 of 2000 mm at x %1 hung from the ceiling").arg(kColumn));
+    QWidget* rail = journey::open_placement_form(j, QStringLiteral("SpeedButton19"), QStringLiteral("SpeedButton52"),
+                                                 QStringLiteral("Datenmodul_NC"));
+    journey::pick_list_row(j, QStringLiteral("DBGrid1"), rail, 3, QStringLiteral("210007"));
+    j.type(QStringLiteral("Edit1"), QString::number(kColumn), Qt::Key_Tab, rail);
+    j.type(QStringLiteral("Edit6"), QStringLiteral("2000"), Qt::Key_Tab, rail);
+    j.click(QStringLiteral("BitBtn1"), rail);
+    j.settle(500);
+    j.check_modals();
+}
+
+// The column built, its brackets and pipes placed, "Zeichnung anpassen"
+// switched off and on again: the ruler agrees with the drawing throughout,
+// and every pipe is stored where it was clicked.
+void follow_the_drawing(Journey& j, const Column& c)
+{
+    QWidget* main = j.main_window();
+    c.build(j);
+    check_ruler_on_column(j, c);
+    j.step(QStringLiteral("two brackets AK 41-450 at %1 and %2 mm").arg(c.upper).arg(c.lower));
+    place_bracket(j, QString::number(c.upper));
+    place_bracket(j, QString::number(c.lower));
+    check_ruler_on_drawing(j, c, QStringLiteral("built"));
+
+    j.step(QStringLiteral("pipes clicked onto both brackets near their ends"));
+    j.click(QStringLiteral("SpeedButton20"), main);
+    j.click(QStringLiteral("Rohre_R"), main);
+    QWidget* pipes = j.find(QStringLiteral("DatenmodulR"));
+    j.check(pipes && pipes->isVisible(), QStringLiteral("the pipe window did not open"));
+    QStringList expected;
+    for (int y : {c.upper, c.lower}) {
+        click_pipe_onto_bracket(j, c, kColumn + 400, y, expected);
+        check_ruler_on_drawing(j, c, QStringLiteral("pipe_at_%1").arg(y));
+    }
+
+    j.step(QStringLiteral("\"Zeichnung anpassen\" switched off, the brackets scrolled into view"));
+    j.click(QStringLiteral("anpassen"), main);
+    j.settle(300);
+    scroll_brackets_into_view(j);
+    check_ruler_on_drawing(j, c, QStringLiteral("not_fitted"));
+    for (int y : {c.upper, c.lower})
+        click_pipe_onto_bracket(j, c, kColumn + 200, y, expected);
+
+    j.step(QStringLiteral("\"Zeichnung anpassen\" switched on again"));
+    j.click(QStringLiteral("anpassen"), main);
+    check_ruler_on_drawing(j, c, QStringLiteral("fitted"));
+    for (int y : {c.upper, c.lower})
+        click_pipe_onto_bracket(j, c, kColumn + 300, y, expected);
+    check_ruler_on_drawing(j, c, QStringLiteral("last_pipe"));
+    pipes->close();
+    j.settle(300);
 }
 
 }  // namespace ruler_follows
@@ -263,39 +337,20 @@ private slots:
         Journey j(QStringLiteral("ruler_follows_drawing"));
         JOURNEY_RUN(j, {
             journey::start_program_as_main(j);
-            QWidget* main = j.main_window();
-            journey::floor_column_clamped(j, QString::number(kColumn), QStringLiteral("2000"));
-            check_ruler_on_column(j);
-            j.step(QStringLiteral("two brackets AK 41-450 at 1500 and 1000 mm"));
-            place_bracket(j, QStringLiteral("1500"));
-            place_bracket(j, QStringLiteral("1000"));
-            check_ruler_on_drawing(j, QStringLiteral("built"));
-
-            j.step(QStringLiteral("pipes clicked onto both brackets near their ends"));
-            j.click(QStringLiteral("SpeedButton20"), main);
-            j.click(QStringLiteral("Rohre_R"), main);
-            QWidget* pipes = j.find(QStringLiteral("DatenmodulR"));
-            j.check(pipes && pipes->isVisible(), QStringLiteral("the pipe window did not open"));
-            QStringList expected;
-            for (int y : {1500, 1000}) {
-                click_pipe_onto_bracket(j, kColumn + 400, y, expected);
-                check_ruler_on_drawing(j, QStringLiteral("pipe_at_%1").arg(y));
-            }
-
-            j.step(QStringLiteral("\"Zeichnung anpassen\" switched off, the brackets scrolled into view"));
-            j.click(QStringLiteral("anpassen"), main);
-            j.settle(300);
-            scroll_brackets_into_view(j);
-            check_ruler_on_drawing(j, QStringLiteral("not_fitted"));
-            for (int y : {1500, 1000})
-                click_pipe_onto_bracket(j, kColumn + 200, y, expected);
-
-            j.step(QStringLiteral("\"Zeichnung anpassen\" switched on again"));
-            j.click(QStringLiteral("anpassen"), main);
-            check_ruler_on_drawing(j, QStringLiteral("fitted"));
-            for (int y : {1500, 1000})
-                click_pipe_onto_bracket(j, kColumn + 300, y, expected);
-            check_ruler_on_drawing(j, QStringLiteral("last_pipe"));
+            const Column columns[] = {
+                {QStringLiteral("floor"), [](Journey& j) {
+                     journey::floor_column_clamped(j, QString::number(kColumn), QStringLiteral("2000"));
+                 }, 1500, 1000},
+                {QStringLiteral("ceiling"), [](Journey& j) {
+                     j.step(QStringLiteral("File > Neu, \"Nein\", a construction hung from the ceiling"));
+                     j.answer_every_message(QMessageBox::No);
+                     journey::new_of_kind(j, QStringLiteral("SpeedButton37"));
+                     j.answer_every_message(QMessageBox::NoButton);
+                     hang_column_from_ceiling(j);
+                 }, 2500, 2000},
+            };
+            for (const Column& c : columns)
+                follow_the_drawing(j, c);
         });
     }
 };
