@@ -260,12 +260,7 @@ void click_pipe_onto_bracket(Journey& j, const Column& c, int x, int y, QStringL
 void hang_column_from_ceiling(Journey& j)
 {
     j.step(QStringLiteral("the ceiling at 3000 mm"));
-    QWidget* ceiling = journey::open_placement_form(j, QStringLiteral("SpeedButton18"), QStringLiteral("SpeedButton30"),
-                                                    QStringLiteral("Datenmodul_Wand"));
-    j.type(QStringLiteral("Edit2"), QStringLiteral("3000"), Qt::Key_Tab, ceiling);
-    j.click(QStringLiteral("BitBtn1"), ceiling);
-    j.settle(500);
-    j.check_modals();
+    journey::place_ceiling(j, QStringLiteral("3000"));
     j.step(QStringLiteral("the column: rail 41/41/2,0 of 2000 mm at x %1 hung from the ceiling").arg(kColumn));
     QWidget* rail = journey::open_placement_form(j, QStringLiteral("SpeedButton19"), QStringLiteral("SpeedButton52"),
                                                  QStringLiteral("Datenmodul_NC"));
