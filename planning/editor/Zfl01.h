@@ -3,6 +3,7 @@
 // scale, places elements by mouse, marks ranges and opens the change of a
 // marked element. Its hidden controls are shared variables of the editor.
 #include "EditorRow.h"
+#include "FrameTools.h"
 #include "Forms.h"
 
 #include <memory>
@@ -235,6 +236,8 @@ public:
 
     // Number of rows the last paint handed to the blocks.
     int last_paint_rows() const { return lastPaintRows_; }
+    // What the ruler drew when it last painted: its ticks and metre labels.
+    const RulerLayout& painted_ruler() const { return paintedRuler_; }
 
 private:
     int elementWrites_ = 0;   // see element_writes
@@ -303,6 +306,11 @@ private:
     std::vector<EditorRow> paintRows_;
     // Ruler and placement preview (ZflPreview.cpp)
     void paint_ruler();
+    // The ruler for the scale and scroll the drawing uses now.
+    RulerLayout ruler_now() const;
+    // Repaints the ruler when it shows another scale or scroll than the drawing.
+    void renew_stale_ruler();
+    RulerLayout paintedRuler_;   // see painted_ruler
     void paint_preview();
     void start_version_download();
     // The version file of the update notice while it downloads.

@@ -627,6 +627,16 @@ void TGraph01::finish_paint(const PaintFrame& f, bool started)
             PaintBox4->Invalidate();
         PaintBox2->Invalidate();
     }
+    // The automatic scale may change with any paint, in every kind of
+    // construction: the ruler under the drawing follows it.
+    if (f.draw_target == dtEditor) {
+        renew_stale_ruler();
+        // The kind's layout in this paint may have set another drawing
+        // height, which the pointer read-outs and the height scale use from
+        // now on: the drawing follows at once, or a click lands off it.
+        if (StrToInt(Statik1->Panel12->caption()) - 200 != f.d)
+            PaintBox1->Invalidate();
+    }
     if (f.reach > 0)
         Edit8a->setText(FloatToStr(f.reach));
     B6a->setCaption(QString::number(f.fixing_count));

@@ -61,11 +61,22 @@ void draw_ruler(TCanvas* c, const RulerLayout& r)
 }
 }  // namespace
 
+RulerLayout TGraph01::ruler_now() const
+{
+    return ruler_layout(PaintBox2->width(), ScrollBar2->position(), current_scale(), portal_construction());
+}
+
+void TGraph01::renew_stale_ruler()
+{
+    if (ruler_now() != paintedRuler_)
+        PaintBox2->Invalidate();
+}
+
 void TGraph01::paint_ruler()
 {
     const int w = PaintBox2->width();
     const int h = PaintBox2->height();
-    const RulerLayout layout = ruler_layout(w, ScrollBar2->position(), current_scale(), portal_construction());
+    const RulerLayout layout = ruler_now();
     // Drawn off screen on a blank picture, then copied in one step.
     TBitmap* picture = nullptr;
     TBitmap local;
@@ -81,6 +92,7 @@ void TGraph01::paint_ruler()
     picture->SetSize(w, h);
     draw_ruler(picture->Canvas(), layout);
     PaintBox2->Canvas()->Draw(0, 0, picture);
+    paintedRuler_ = layout;
 }
 
 void TGraph01::PaintBox2MouseMove(TObject*, TShiftState Shift, int, int Y)

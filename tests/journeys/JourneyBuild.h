@@ -631,6 +631,17 @@ inline void place_right_wall(Journey& j, const QString& x)
     j.click(QStringLiteral("BitBtn1"), wall);
 }
 
+// The ceiling at `y` mm, placed through the building body's ceiling form.
+inline void place_ceiling(Journey& j, const QString& y)
+{
+    QWidget* ceiling = open_placement_form(j, QStringLiteral("SpeedButton18"), QStringLiteral("SpeedButton30"),
+                                           QStringLiteral("Datenmodul_Wand"));
+    j.type(QStringLiteral("Edit2"), y, Qt::Key_Tab, ceiling);
+    j.click(QStringLiteral("BitBtn1"), ceiling);
+    j.settle(500);
+    j.check_modals();
+}
+
 // A rail between two walls: the right wall at x mm, then the rail chosen by
 // its designation in the rail form and taken over by a click into the drawing.
 inline void rail_between_walls(Journey& j, const QString& x, const QString& rail)

@@ -309,12 +309,7 @@ private slots:
             journey::choose_kind(j, QStringLiteral("SpeedButton37"));
 
             j.step(QStringLiteral("the ceiling at 3000 mm"));
-            QWidget* ceiling = journey::open_placement_form(j, QStringLiteral("SpeedButton18"), QStringLiteral("SpeedButton30"),
-                                                            QStringLiteral("Datenmodul_Wand"));
-            j.type(QStringLiteral("Edit2"), QStringLiteral("3000"), Qt::Key_Tab, ceiling);
-            j.click(QStringLiteral("BitBtn1"), ceiling);
-            j.settle(500);
-            j.check_modals();
+            journey::place_ceiling(j, QStringLiteral("3000"));
 
             j.step(QStringLiteral("hang the rail 41/41/2,0 of 2000 mm from the ceiling"));
             journey::place_rail_2000(j);

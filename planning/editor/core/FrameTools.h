@@ -42,6 +42,7 @@ struct RulerLabel {
     int e = 0;      // pixel of the metre
     int x = 0;      // left edge of its text
     QString text;
+    bool operator==(const RulerLabel&) const = default;
 };
 struct RulerLayout {
     int base_from = 0;   // base line at y 5
@@ -49,6 +50,7 @@ struct RulerLayout {
     std::vector<int> ticks;
     std::vector<RulerLabel> labels;
     int unit_x = 0;      // "x[m]"
+    bool operator==(const RulerLayout&) const = default;
 };
 // width of the ruler, horizontal scroll p and scale s (pixels per 100 mm);
 // portal: the ruler counts from model x = -500 mm.
