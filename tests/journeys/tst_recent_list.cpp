@@ -100,7 +100,11 @@ private slots:
             journey::start_program_as_main(j);
             if (part == QLatin1String("save")) {
                 j.step(QStringLiteral("the file given to the start opens"));
-                j.wait_for_ticks([&] { return journey::element_rows(j).size() > 2; }, QStringLiteral("the construction of the file"), 60000);
+                j.wait_for_ticks([&] {
+                    // The list shows once the file is open: until then there is nothing to read.
+                    const QWidget* list = j.find(QStringLiteral("DBTeile"));
+                    return list && list->isVisible() && journey::element_rows(j).size() > 2;
+                }, QStringLiteral("the construction of the file"), 60000);
                 j.step(QStringLiteral("Datei > Speichern"));
                 j.choose_menu(file_menu(328));
                 j.check(j.messages().isEmpty(), QStringLiteral("saving said: %1").arg(j.messages().join(QStringLiteral(" | "))));
