@@ -1073,12 +1073,15 @@ bool TZelPlan::new_construction()
     // kind's upright canvas) and its tool set kept its tools greyed at the
     // tool timer's next tick (after a customer-edition wall "100" and
     // "120"). The new construction starts with the kind of a fresh start,
-    // wall to wall, and no tool set; the pipe-clamp kind is the option the
-    // user set and stays.
-    if (konstruktionsauswahl && !konstruktionsauswahl->SP_LRW->down() && !konstruktionsauswahl->SP_RS_DE->down()) {
+    // wall to wall, and no tool set. The pipe clamp at the ceiling goes
+    // too: kept, it laid the empty construction out upright (a tall canvas
+    // over a squeezed diagram) and showed its own components page. The
+    // option to offer it ("RS") is the user's and stays; a file of that
+    // kind sets it again when it is read.
+    if (konstruktionsauswahl && !konstruktionsauswahl->SP_LRW->down()) {
         for (TSpeedButton* kind : {konstruktionsauswahl->SP_LW, konstruktionsauswahl->SP_DE, konstruktionsauswahl->SP_DEFB,
                                    konstruktionsauswahl->SP_FB, konstruktionsauswahl->SP_DE_AN, konstruktionsauswahl->SP_UP_FB,
-                                   konstruktionsauswahl->SP_UP_DE})
+                                   konstruktionsauswahl->SP_UP_DE, konstruktionsauswahl->SP_RS_DE})
             kind->setDown(false);
         konstruktionsauswahl->SP_LRW->setDown(true);
         konstruktionsauswahl->SP_LRWClick(konstruktionsauswahl);
@@ -1088,7 +1091,7 @@ bool TZelPlan::new_construction()
     if (matrix4C)
         for (TToolButton* tools : {matrix4C->LW_Pontix, matrix4C->LRW_Pontix, matrix4C->DE_AN_Pontix, matrix4C->P_U_Pontix,
                                    matrix4C->LW_PontixC, matrix4C->LRW_PontixC, matrix4C->Decke_PontixC,
-                                   matrix4C->Lager_PontixC})
+                                   matrix4C->Lager_PontixC, matrix4C->DE_RSchelle})
             tools->setDown(false);
     // The partial factors of a fresh start: a fire case set them to 1,0
     // and 1,00 until a kind was chosen.

@@ -2,7 +2,8 @@
 // program shows then (every control, the drawing with its scale, the small
 // pictures, the pointer's x and y over the same place of the drawing, the
 // building page and the components page) is what a program started anew
-// shows, also after a refused ceiling run and after a portal.
+// shows, also after a refused ceiling run, after a portal and after a pipe
+// clamp at the ceiling.
 #include "JourneyBuild.h"
 #include "JourneyFace.h"
 
@@ -128,21 +129,26 @@ std::vector<Kind> kinds()
             calculate(j);
         };
     };
+    const auto opened_own = [](const char* file) {
+        return [file](Journey& j) {
+            open_construction(j, own_copy(file));
+            calculate(j);
+        };
+    };
     return {
         {"wall to wall", opened("KH_01_Traverse_im_Gang.st2")},
         {"wall bracket", opened("KH_03_Wandbefestigung_mit_AK.st2")},
         {"floor column", opened("KV_12_Bodenstuetze_mit_Auslegern.st2")},
         {"ceiling column", opened("KV_11_Kragarm_unter_Decke.st2")},
-        {"ceiling rail on anchors, calculated",
-         [](Journey& j) {
-             open_construction(j, own_copy("ceiling_three.stk"));
-             calculate(j);
-         }},
+        {"ceiling rail on anchors, calculated", opened_own("ceiling_three.stk")},
         {"ceiling rail on anchors, refused", refused_ceiling_run},
         {"portal standing", [](Journey& j) { portal(j, "SpeedButton6", "1500"); }},
         {"portal hung", [](Journey& j) { portal(j, "SpeedButton7", "3500"); }},
         {"frame profile", [](Journey& j) { journey::frame_profile_on_floor_holder(j); }},
         {"duct", opened("KH_06_Lueftungskanal_oben_unten.st2")},
+        // Its kind, the one no element records, outlived New: the next
+        // construction got its upright canvas over a squeezed diagram.
+        {"pipe clamp at the ceiling", opened_own("pipe_clamp.stk")},
     };
 }
 
@@ -160,9 +166,11 @@ private slots:
         if (!journey::in_program_folder()) {
             journey::Installation inst;
             QVERIFY(journey::write_rail_with_two_anchors_at_one_place(inst.work() + QStringLiteral("/two_anchors.stk")));
-            QVERIFY(QFile::copy(qEnvironmentVariable("PONTIX_SOURCE_DIR") + QStringLiteral("/tests/data/same_answer/ceiling_three.stk"),
-                                inst.work() + QStringLiteral("/ceiling_three.stk")));
-            QFile::setPermissions(inst.work() + QStringLiteral("/ceiling_three.stk"), QFile::ReadOwner | QFile::WriteOwner);
+            for (const QString& name : {QStringLiteral("ceiling_three.stk"), QStringLiteral("pipe_clamp.stk")}) {
+                QVERIFY(QFile::copy(qEnvironmentVariable("PONTIX_SOURCE_DIR") + QStringLiteral("/tests/data/same_answer/") + name,
+                                    inst.work() + QLatin1Char('/') + name));
+                QFile::setPermissions(inst.work() + QLatin1Char('/') + name, QFile::ReadOwner | QFile::WriteOwner);
+            }
             QVERIFY(inst.run(QStringLiteral("new_after_each_kind"), QStringLiteral("fresh")));
             QVERIFY(inst.run(QStringLiteral("new_after_each_kind"), QStringLiteral("kinds")));
             return;
