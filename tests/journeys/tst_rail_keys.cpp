@@ -48,6 +48,9 @@ private slots:
                 if (grid->cell_text(r, 3).trimmed() == QLatin1String("210007"))
                     row = r;
             j.check(row >= 0, QStringLiteral("the table lists no rail 210007"));
+            // A user's click lands in the window in front: the desktop's
+            // activation comes first, then the click and the keys.
+            j.check(Journey::bring_to_front(rail->window()), QStringLiteral("the rail selection did not come to the front"));
             QTableView* view = grid->table_view();
             const QModelIndex name = view->model()->index(row, 0);
             view->scrollTo(name);
@@ -63,6 +66,7 @@ private slots:
             auto* x = dynamic_cast<TEdit*>(j.find(QStringLiteral("Edit1"), rail));
             j.check(x && x->isVisible() && !x->isEnabled(), QStringLiteral("x is not shown greyed between two walls"));
             const QString xBefore = x->text();
+            j.check(Journey::bring_to_front(rail->window()), QStringLiteral("the rail selection did not come to the front"));
             QTest::mouseClick(x->lineEdit(), Qt::LeftButton, Qt::NoModifier, x->lineEdit()->rect().center());
             j.settle(100);
             QWidget* focus = QApplication::focusWidget();
