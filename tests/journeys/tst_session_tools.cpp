@@ -684,7 +684,14 @@ private slots:
                     list->close();
                     j.settle(300);
                 }
-                const QImage before = grab(drawing);
+                // The desktop repaints what the closed list covered once the
+                // program has drawn it anew: the screen is read until it
+                // shows what the canvas draws.
+                QImage before;
+                Journey::comes_within(Journey::kDesktopDeadlineMs, [&] {
+                    before = grab(drawing);
+                    return before == canvas->grab().toImage().convertToFormat(before.format());
+                });
                 QWidget* form = journey::open_placement_form(j, QStringLiteral("SpeedButton19"), QStringLiteral("SpeedButton52"),
                                                              QStringLiteral("Datenmodul_NC"));
                 // A place of the drawing the selection window leaves free,
