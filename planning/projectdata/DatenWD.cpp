@@ -392,7 +392,11 @@ void TDatenmodul_Wand::Timer1Timer(TObject*)
 
 void TDatenmodul_Wand::FormActivate(TObject*)
 {
-    Timer1->setEnabled(true);
+    // The fields get the kind's start values when the window opens; a
+    // window manager activates it again whenever it hands the focus back,
+    // and what the user typed since stays.
+    if (opens_now(this))
+        Timer1->setEnabled(true);
     Lage->setHint(lookup_text(503));
     BitBtn1->setCaption(lookup_text(365));
     setCaption(lookup_text(368) + QLatin1Char(' ') + lookup_text(building_body::kind_of(tag() == 1 ? 50 + Lage->tag() : tag()).captionText));

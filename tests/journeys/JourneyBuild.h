@@ -603,6 +603,9 @@ inline void pick_grid_row(journey::Journey& j, const QString& grid, QWidget* for
         const QModelIndex cell = view->model()->index(r, 0);
         if (cell.data().toString() != text)
             continue;
+        // The user's click lands in the window in front, activated when it
+        // opened: its first activation may still choose its start row.
+        journey::Journey::front_for_input(view->window());
         view->scrollTo(cell);   // the user scrolls to it
         j.settle();
         j.click_point(view->viewport(), view->visualRect(cell).center());
