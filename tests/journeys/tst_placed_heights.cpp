@@ -216,6 +216,49 @@ private slots:
                     QStringLiteral("the palette offered only %1").arg(walked.join(QStringLiteral(", "))));
         });
     }
+
+    /// The ceiling's y typed into "Decke" went back to 3000 whenever the
+    /// desktop handed the focus back to the window: its activation set the
+    /// kind's start values again.
+    void typed_ceiling_height_stays_when_the_window_is_activated_again()
+    {
+        if (!journey::in_program_folder()) {
+            journey::Installation inst;
+            QVERIFY(inst.run(QStringLiteral("placed_heights"), QStringLiteral("activated")));
+            return;
+        }
+        if (journey::part() != QLatin1String("activated"))
+            QSKIP("runs in its own program");
+        Journey j(QStringLiteral("placed_heights_activated"));
+        JOURNEY_RUN(j, {
+            journey::start_program_as_main(j);
+            j.step(QStringLiteral("File > New, a construction hung from the ceiling"));
+            journey::new_of_kind(j, QStringLiteral("SpeedButton37"));
+            QWidget* ceiling = journey::open_placement_form(j, QStringLiteral("SpeedButton18"), QStringLiteral("SpeedButton30"),
+                                                            QStringLiteral("Datenmodul_Wand"));
+            j.wait_for([&] { return !j.find(QStringLiteral("PanelE1"), ceiling)->isVisible(); },
+                       QStringLiteral("the ceiling form's layout"), 3000);
+            j.step(QStringLiteral("y 2700 typed, the main window in front, then the ceiling's window again"));
+            j.type(QStringLiteral("Edit2"), QStringLiteral("2700"), Qt::Key_Tab, ceiling);
+            j.check(Journey::bring_to_front(j.main_window()), QStringLiteral("the main window did not come to the front"));
+            j.check(Journey::bring_to_front(ceiling->window()), QStringLiteral("the ceiling's window did not come to the front"));
+            j.settle(500);
+            j.check(j.read(QStringLiteral("Edit2"), ceiling) == QLatin1String("2700"),
+                    QStringLiteral("the typed 2700 reads \"%1\"").arg(j.read(QStringLiteral("Edit2"), ceiling)));
+            j.step(QStringLiteral("Übernehmen"));
+            j.click(QStringLiteral("BitBtn1"), ceiling);
+            j.settle(500);
+            j.check_modals();
+            j.click(QStringLiteral("SpeedButton23"), j.main_window());
+            j.wait_for([&] {
+                QWidget* list = j.find(QStringLiteral("DBTeile"));
+                return list && list->isVisible();
+            }, QStringLiteral("the element list"));
+            const QStringList rows = journey::element_rows(j).filter(QStringLiteral("Decke"));
+            j.check(rows.size() == 1 && y_of(rows.front()) == QLatin1String("2700"),
+                    QStringLiteral("the element list holds:\n%1").arg(rows.join(QLatin1Char('\n'))));
+        });
+    }
 };
 
 PONTIX_TEST_MAIN(TestPlacedHeights)
