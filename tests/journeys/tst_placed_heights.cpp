@@ -249,12 +249,7 @@ private slots:
             j.click(QStringLiteral("BitBtn1"), ceiling);
             j.settle(500);
             j.check_modals();
-            j.click(QStringLiteral("SpeedButton23"), j.main_window());
-            j.wait_for([&] {
-                QWidget* list = j.find(QStringLiteral("DBTeile"));
-                return list && list->isVisible();
-            }, QStringLiteral("the element list"));
-            const QStringList rows = journey::element_rows(j).filter(QStringLiteral("Decke"));
+            const QStringList rows = journey::listed(j).filter(QStringLiteral("Decke"));
             j.check(rows.size() == 1 && y_of(rows.front()) == QLatin1String("2700"),
                     QStringLiteral("the element list holds:\n%1").arg(rows.join(QLatin1Char('\n'))));
         });
