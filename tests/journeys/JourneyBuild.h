@@ -53,14 +53,25 @@ namespace journey {
 
 // A click on the construction canvas at a place the user sees: the pointer
 // first moves over the canvas (the placement forms follow it), and the
-// place must not lie under a form shown above the canvas.
+// place must not lie under a form shown above the canvas. A form just
+// shown may sit where the window manager first mapped it until its own
+// place is granted, as a user sees it jump there: the click waits for
+// that, and fails only on a form that stays over the place.
 inline void click_canvas(Journey& j, QPoint at)
 {
     QWidget* canvas = j.usable(QStringLiteral("PaintBox1"), j.find(QStringLiteral("Graph01")));
-    const QPoint global = canvas->mapToGlobal(at);
-    QWidget* there = QApplication::widgetAt(global);
-    j.check(there == canvas || canvas->isAncestorOf(there),
-            QStringLiteral("the canvas at %1,%2 lies under %3").arg(at.x()).arg(at.y()).arg(there ? there->objectName() : QStringLiteral("nothing")));
+    QWidget* there = nullptr;
+    const auto shown = [&] {
+        there = QApplication::widgetAt(canvas->mapToGlobal(at));
+        return there == canvas || canvas->isAncestorOf(there);
+    };
+    QDeadlineTimer until(Journey::kDesktopDeadlineMs);
+    while (!shown() && !until.hasExpired())
+        QTest::qWait(10);
+    j.check(shown(), QStringLiteral("the canvas at %1,%2 lies under %3")
+                         .arg(at.x())
+                         .arg(at.y())
+                         .arg(there ? there->objectName() : QStringLiteral("nothing")));
     for (int i = 4; i >= 0; --i) {
         QTest::mouseMove(canvas, at - QPoint(6 * i, 0));
         Journey::settle(30);
