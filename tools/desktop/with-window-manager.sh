@@ -24,8 +24,19 @@ until [ -e "$ready/managing" ]; do
     # openbox signals by creating the file; poll it without a fixed count.
     sleep 0.05
 done
+started=$SECONDS
 "$@"
 status=$?
-kill "$wm" 2>/dev/null
+# What the window manager spent shows next to a failure: a desktop that
+# stopped answering (openbox has been seen to spin in its event loop) reads
+# as many seconds of its CPU against the command's time.
+if read -r -a stat < "/proc/$wm/stat" 2>/dev/null; then
+    ticks=$(getconf CLK_TCK)
+    echo "openbox: $(( (stat[13] + stat[14]) / ticks )) s of CPU while the command ran $(( SECONDS - started )) s" >&2
+fi
+# openbox has nothing to save (no session, a configuration of our own), and
+# one caught spinning does not end on TERM: it is ended outright, so that a
+# test never waits on its desktop after it is done.
+kill -KILL "$wm" 2>/dev/null
 wait "$wm" 2>/dev/null
 exit $status
