@@ -105,7 +105,9 @@ inline QString tip_over(Journey& j, QWidget* window, const QString& name)
 {
     QWidget* w = j.find(name, window);
     j.check(w && w->isVisible(), QStringLiteral("%1 is not shown").arg(name));
-    window->activateWindow();
+    // Tips show over the active window only: a pointer that comes while the
+    // window manager has not yet handed the activation over brings none.
+    j.check(Journey::bring_to_front(window), QStringLiteral("the window of %1 did not come to the front").arg(name));
     // The last tip fades out after a moment: until it has gone it still
     // shows its own text.
     QToolTip::hideText();
