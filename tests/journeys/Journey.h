@@ -570,13 +570,21 @@ public:
     // until it is the active window and stays so once the desktop's pending
     // answers are in: a window manager may still hand the activation of a
     // window the journey used a moment ago to it after the new one showed.
+    // The wait is for the window's own activation: the toolkit counts a
+    // message box as active while the window it stands over is, and asking
+    // again at once on that answer flooded the window manager with
+    // requests until it stopped answering anyone. The activation is asked
+    // for again only after a while without an answer.
     static bool bring_to_front(QWidget* window)
     {
         QDeadlineTimer until(kDesktopDeadlineMs);
         while (!until.hasExpired()) {
             window->raise();
             window->activateWindow();
-            if (QTest::qWaitForWindowActive(window, int(std::min<qint64>(until.remainingTime(), 5000)))) {
+            QDeadlineTimer askAgain(std::min<qint64>(until.remainingTime(), 5000));
+            while (!window->isActiveWindow() && !askAgain.hasExpired())
+                QTest::qWait(10);
+            if (window->isActiveWindow()) {
                 wait_until_quiet();
                 if (window->isActiveWindow())
                     return true;

@@ -31,8 +31,9 @@ status=$?
 # stopped answering (openbox has been seen to spin in its event loop) reads
 # as many seconds of its CPU against the command's time.
 if read -r -a stat < "/proc/$wm/stat" 2>/dev/null; then
-    ticks=$(getconf CLK_TCK)
-    echo "openbox: $(( (stat[13] + stat[14]) / ticks )) s of CPU while the command ran $(( SECONDS - started )) s" >&2
+    per_second=$(getconf CLK_TCK)
+    tenths=$(( (stat[13] + stat[14]) * 10 / per_second ))
+    echo "openbox: $((tenths / 10)).$((tenths % 10)) s of CPU while the command ran $(( SECONDS - started )) s" >&2
 fi
 # openbox has nothing to save (no session, a configuration of our own), and
 # one caught spinning does not end on TERM: it is ended outright, so that a
