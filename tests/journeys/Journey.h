@@ -577,16 +577,19 @@ public:
     // for again only after a while without an answer.
     static bool bring_to_front(QWidget* window)
     {
+        // A message box may be answered and gone while this waits.
+        const QPointer<QWidget> w = window;
+        const auto there = [&w] { return !w.isNull(); };
         QDeadlineTimer until(kDesktopDeadlineMs);
-        while (!until.hasExpired()) {
-            window->raise();
-            window->activateWindow();
+        while (there() && !until.hasExpired()) {
+            w->raise();
+            w->activateWindow();
             QDeadlineTimer askAgain(std::min<qint64>(until.remainingTime(), 5000));
-            while (!window->isActiveWindow() && !askAgain.hasExpired())
+            while (there() && !w->isActiveWindow() && !askAgain.hasExpired())
                 QTest::qWait(10);
-            if (window->isActiveWindow()) {
+            if (there() && w->isActiveWindow()) {
                 wait_until_quiet();
-                if (window->isActiveWindow())
+                if (there() && w->isActiveWindow())
                     return true;
             }
         }
