@@ -730,8 +730,22 @@ private slots:
                                   .arg(picture ? picture->width() : 0).arg(picture ? picture->height() : 0)
                                   .arg(picture && picture->parentWidget() ? picture->parentWidget()->objectName() : QStringLiteral("-")));
                 j.settle(200);
-                const QRect spot = QRect(picture->mapToGlobal(QPoint(0, 0)), picture->size()).intersected(drawing);
-                j.check(!spot.isEmpty(), QStringLiteral("the rail's picture stands outside the drawing"));
+                // The picture is a window of its own: shown the first time, it
+                // stands where the window manager maps it until the place the
+                // program gave it beside the pointer is granted.
+                QRect spot;
+                const auto beside_pointer = [&] {
+                    spot = QRect(picture->mapToGlobal(QPoint(0, 0)), picture->size()).intersected(drawing);
+                    return !spot.isEmpty();
+                };
+                QDeadlineTimer placed(Journey::kDesktopDeadlineMs);
+                while (!beside_pointer() && !placed.hasExpired())
+                    QTest::qWait(10);
+                j.check(beside_pointer(), QStringLiteral("the rail's picture stands outside the drawing (at %1,%2, %3x%4)")
+                                              .arg(picture->mapToGlobal(QPoint(0, 0)).x())
+                                              .arg(picture->mapToGlobal(QPoint(0, 0)).y())
+                                              .arg(picture->width())
+                                              .arg(picture->height()));
                 j.shot(QStringLiteral("rail_picture_%1").arg(how), main);
                 // The picture is a window of its own above the drawing: the
                 // screen shows it, a grab of the main window does not.
