@@ -584,9 +584,8 @@ public:
         while (there() && !until.hasExpired()) {
             w->raise();
             w->activateWindow();
-            QDeadlineTimer askAgain(std::min<qint64>(until.remainingTime(), 5000));
-            while (there() && !w->isActiveWindow() && !askAgain.hasExpired())
-                QTest::qWait(10);
+            QTest::qWaitFor([&] { return !there() || w->isActiveWindow(); },
+                            int(std::min<qint64>(until.remainingTime(), 5000)));
             if (there() && w->isActiveWindow()) {
                 wait_until_quiet();
                 if (there() && w->isActiveWindow())

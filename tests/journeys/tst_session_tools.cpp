@@ -738,9 +738,7 @@ private slots:
                     spot = QRect(picture->mapToGlobal(QPoint(0, 0)), picture->size()).intersected(drawing);
                     return !spot.isEmpty();
                 };
-                QDeadlineTimer placed(Journey::kDesktopDeadlineMs);
-                while (!beside_pointer() && !placed.hasExpired())
-                    QTest::qWait(10);
+                QTest::qWaitFor(beside_pointer, Journey::kDesktopDeadlineMs);
                 j.check(beside_pointer(), QStringLiteral("the rail's picture stands outside the drawing (at %1,%2, %3x%4)")
                                               .arg(picture->mapToGlobal(QPoint(0, 0)).x())
                                               .arg(picture->mapToGlobal(QPoint(0, 0)).y())
