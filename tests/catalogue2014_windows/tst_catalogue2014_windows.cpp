@@ -36,6 +36,7 @@
 #include <QSet>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstring>
@@ -117,6 +118,7 @@ private slots:
 
     void start_shows_the_cantilever_brackets();
     void every_category_lists_catalogue_rows();
+    void frame_values_read_black_in_the_current_row();
     void profile_heads_name_the_unit_of_their_values();
     void rails_mark_cold_worked_yield_strength();
     void pipes_show_their_weights();
@@ -250,6 +252,35 @@ void TestCatalogue2014Windows::every_category_lists_catalogue_rows()
     QVERIFY(cell(23, 0).isEmpty());
     QCOMPARE(cell(23, 4), QStringLiteral("S235JR"));
     QCOMPARE(HMkatalog->StringGrid2->colWidths(5), 90);
+}
+
+// Every value of the frame grid's current row is written in black on its
+// yellow: after the rail adapters (whose table leaves the grid's current
+// column on column 6) the cantilever brackets' loads Fn and Fx showed white
+// on yellow, unreadable.
+void TestCatalogue2014Windows::frame_values_read_black_in_the_current_row()
+{
+    choose_family(1);
+    HMkatalog->SpeedButton29->setDown(true);
+    HMkatalog->FrameButtonClick(6);
+    HMkatalog->SpeedButton28->setDown(true);
+    HMkatalog->FrameButtonClick(2);
+    TStringGrid* grid = HMkatalog->StringGrid1;
+    QCOMPARE(grid->cells(4, 1), QStringLiteral("30"));
+    const QImage shot = grid_image(grid);
+    for (int r = 1; r <= 2; ++r) {
+        for (int c : {2, 4, 5, 7, 8, 9, 11}) {
+            const TRect rect = grid->CellRect(c, r);
+            int darkest = 255;
+            for (int y = rect.Top + 2; y < rect.Bottom - 2; ++y)
+                for (int x = rect.Left + 2; x < rect.Right - 2; ++x)
+                    darkest = std::min(darkest, qGray(shot.pixel(x, y)));
+            QVERIFY2(darkest < 80, qPrintable(QStringLiteral("row %1 column %2 \"%3\": no dark text (darkest %4)")
+                                                  .arg(r).arg(c).arg(grid->cells(c, r)).arg(darkest)));
+        }
+    }
+    save_screenshot(HMkatalog, QStringLiteral("lumdo2014_frame_loads_current_row"));
+    HMkatalog->SpeedButton29->setDown(true);
 }
 
 // The profile tabs head every column with the unit its values are in: read
