@@ -314,7 +314,7 @@ INSERT INTO AK03_10 ("ID", "Montageschiene", "Artikelnr", "H", "B", "Iy", "Wy", 
 CREATE TABLE AK08_10 (
   "ID" INTEGER,
   "Auswahl" TEXT COLLATE NOCASE,  -- AKS galvanised, AKF hot-dip, AKE stainless
-  "Archiv" INTEGER,  -- 0 current (numeric: compared with Archiv=0)
+  "Archiv" INTEGER,  -- 0 current, 1 withdrawn (numeric: compared with Archiv=0)
   "Index" INTEGER,  -- list order
   "Akonsole" TEXT COLLATE NOCASE,  -- designation 'AK 41-<length>'
   "Artikelnr" TEXT COLLATE NOCASE,
@@ -360,7 +360,7 @@ INSERT INTO AK08_10 ("ID", "Auswahl", "Archiv", "Index", "Akonsole", "Artikelnr"
 CREATE TABLE AK07_10 (
   "ID" INTEGER,
   "Auswahl" TEXT COLLATE NOCASE,  -- AKS galvanised, AKF hot-dip, AKE stainless
-  "Archiv" INTEGER,  -- 0 current (numeric: compared with Archiv=0)
+  "Archiv" INTEGER,  -- 0 current, 1 withdrawn (numeric: compared with Archiv=0)
   "Akonsole" TEXT COLLATE NOCASE,  -- designation 'AK 41-<length>'
   "Artikelnr" TEXT COLLATE NOCASE,
   "A" REAL,  -- back plate height mm

@@ -76,7 +76,7 @@ def cantilever_rows():
 
 AK_COLUMNS = [
     ("ID", "I", ""), ("Auswahl", "T", "AKS galvanised, AKF hot-dip, AKE stainless"),
-    ("Archiv", "I", "0 current (numeric: compared with Archiv=0)"), ("Index", "I", "list order"),
+    ("Archiv", "I", "0 current, 1 withdrawn (numeric: compared with Archiv=0)"), ("Index", "I", "list order"),
     ("Akonsole", "T", "designation 'AK 41-<length>'"), ("Artikelnr", "T", ""),
     ("A", "R", "back plate height mm"), ("B", "R", "distance of the anchor rows mm (0: one row)"),
     ("C", "R", "back plate width mm"),
