@@ -364,10 +364,43 @@ public:
     }
 };
 
+// The windows the desktop is still placing: shown and not active since. A
+// new window comes up where the window manager maps it and may jump to its
+// own place a moment later; the window manager activates it once placed,
+// and a user clicks into it after that.
+class PlacedWindows : public QObject {
+public:
+    static PlacedWindows& watch()
+    {
+        static PlacedWindows* w = [] {
+            auto* made = new PlacedWindows;
+            qApp->installEventFilter(made);
+            return made;
+        }();
+        return *w;
+    }
+    bool placing(QWidget* window) const { return placing_.contains(window); }
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (!o->isWidgetType() || !static_cast<QWidget*>(o)->isWindow())
+            return false;
+        auto* w = static_cast<QWidget*>(o);
+        if (e->type() == QEvent::Show)
+            placing_.insert(w);
+        else if (e->type() == QEvent::WindowActivate || e->type() == QEvent::Hide || e->type() == QEvent::Destroy)
+            placing_.remove(w);
+        return false;
+    }
+
+private:
+    QSet<QWidget*> placing_;  // compared by address only
+};
+
 class Journey {
 public:
     explicit Journey(const QString& name) : name_(name)
     {
+        PlacedWindows::watch();
         poller_.setInterval(20);
         QObject::connect(&poller_, &QTimer::timeout, [this] { poll(); });
         hideWatch_.hidden = [this](QObject* o) { handled_.removeIf([o](const Handled& h) { return h.window == o; }); };
@@ -417,13 +450,22 @@ public:
     // and released through the X server. A place another window covers is
     // uncovered first, as a user brings the window up before clicking into
     // it; a place that stays covered fails naming what covers it.
+    // With `activating` the click itself brings its window to the front,
+    // as the window manager does with a click into a window behind (the
+    // drawing clicked while a placement window is in front); otherwise the
+    // window is brought to the front first, as a user looks at it before
+    // clicking. A window the desktop is still placing is waited for either way.
     static void hand_click_on(QWidget* w, QPoint at = QPoint(), Qt::MouseButton button = Qt::LeftButton,
-                              Qt::KeyboardModifiers modifiers = {})
+                              Qt::KeyboardModifiers modifiers = {}, bool activating = false)
     {
         const QPointer<QWidget> guard = w;
         if (at.isNull())
             at = w->rect().center();
         const QString name = w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName();
+        if ((!activating || PlacedWindows::watch().placing(w->window())) && !QApplication::activePopupWidget())
+            front_for_input(w->window());
+        if (!guard)
+            return;
         if (!shows_at(w, at)) {
             if (w->window() != QApplication::activeWindow() && !QApplication::activePopupWidget())
                 bring_to_front(w->window());
@@ -701,12 +743,26 @@ public:
         bring_to_front(dlg);
         try {
             hand_click_on(edit);
-            hand_key(Qt::Key_A, Qt::ControlModifier);
-            hand_type(name);
-            hand_key(Qt::Key_Return);
         } catch (const StepFailed&) {
             return false;
         }
+        QList<pontix_test::HandKey> keys{{Qt::Key_A, Qt::ControlModifier, {}}};
+        for (QChar c : name)
+            keys.append({Qt::Key_unknown, {}, c});
+        if (!pontix_test::hand_key_sequence(keys))
+            return false;
+        // The dialog offers the names it knows in a list below the field
+        // while one types; a user who typed the whole name closes it and
+        // presses Return for the name as it stands in the field.
+        const QPointer<QLineEdit> field = edit;
+        if (!QTest::qWaitFor([&] { return !field || field->text() == name; }, kDesktopDeadlineMs) || !field)
+            return false;
+        if (QApplication::activePopupWidget() && !pontix_test::hand_key(Qt::Key_Escape))
+            return false;
+        if (field && field->text() != name)
+            return false;
+        if (!pontix_test::hand_key(Qt::Key_Return))
+            return false;
         return true;
     }
 
@@ -843,11 +899,16 @@ public:
         check(bring_to_front(w->window()),
               QStringLiteral("the window of %1 did not become active within %2 s").arg(name).arg(kDesktopDeadlineMs / 1000));
         hand_click_on(target);
-        check(target->hasFocus(), QStringLiteral("%1 takes no focus").arg(name));
-        hand_key(Qt::Key_A, Qt::ControlModifier);
-        hand_key(Qt::Key_Backspace);
-        hand_type(text);
-        hand_key(leave);
+        // The focus comes with the click's press, or once the desktop has
+        // activated the window.
+        wait_for([target] { return target->hasFocus(); }, QStringLiteral("%1 to take the focus").arg(name));
+        // Select all, delete it, type the text and leave, in one go.
+        QList<pontix_test::HandKey> keys{{Qt::Key_A, Qt::ControlModifier, {}}, {Qt::Key_Backspace, {}, {}}};
+        for (QChar c : text)
+            keys.append({Qt::Key_unknown, {}, c});
+        keys.append({leave, {}, {}});
+        if (!pontix_test::hand_key_sequence(keys))
+            hand_failed(QStringLiteral("typing \"%1\" into %2").arg(text, name));
         settle();
     }
 
@@ -1455,6 +1516,13 @@ inline QWidget* widget_of(QWindow* window)
 inline void mouse_click(QWidget* w, Qt::MouseButton button, Qt::KeyboardModifiers modifiers = {}, QPoint at = QPoint())
 {
     Journey::hand_click_on(w, at, button, modifiers);
+}
+// A click into a window that need not be in front: the click brings it
+// there, through the window manager, as a user's click into the drawing
+// behind a placement window does.
+inline void mouse_click_through(QWidget* w, Qt::MouseButton button, QPoint at = QPoint())
+{
+    Journey::hand_click_on(w, at, button, {}, true);
 }
 inline void mouse_click(QWindow* window, Qt::MouseButton button, Qt::KeyboardModifiers modifiers = {}, QPoint at = QPoint())
 {

@@ -76,7 +76,7 @@ inline void click_canvas(Journey& j, QPoint at)
         journey::mouse_move(canvas, at - QPoint(6 * i, 0));
         Journey::settle(30);
     }
-    journey::mouse_click(canvas, Qt::LeftButton, Qt::NoModifier, at);
+    journey::mouse_click_through(canvas, Qt::LeftButton, at);
     Journey::settle(300);
 }
 
@@ -90,7 +90,7 @@ inline void click_canvas_from(Journey& j, QPoint from, QPoint at)
         journey::mouse_move(canvas, from + (at - from) * i / 4);
         Journey::settle(30);
     }
-    journey::mouse_click(canvas, Qt::LeftButton, Qt::NoModifier, at);
+    journey::mouse_click_through(canvas, Qt::LeftButton, at);
     Journey::settle(300);
 }
 

@@ -8,11 +8,13 @@
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QStyleHints>
 #include <QTest>
 
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <vector>
 
 #ifdef PONTIX_TEST_XTEST
@@ -47,14 +49,43 @@ namespace {
 // XInput 2 event types (the toolkit takes the pointer through XInput 2).
 constexpr uint16_t kXiKeyPress = 2;
 constexpr uint16_t kXiKeyRelease = 3;
+constexpr uint16_t kXiButtonPress = 4;
 constexpr uint16_t kXiButtonRelease = 5;
 
-// Counts the releases that reach this program through its connection,
-// whichever of its windows they go to and whether or not a modal window
-// keeps the toolkit from handing them on: a press and its release came in
-// once the release did.
+// The head of an XInput 2 device event as the server sends it (the
+// protocol's layout; xcb puts the full sequence number behind `child`).
+struct XiDeviceEvent {
+    uint8_t response_type;
+    uint8_t extension;
+    uint16_t sequence;
+    uint32_t length;
+    uint16_t event_type;
+    uint16_t deviceid;
+    uint32_t time;
+    uint32_t detail;
+    uint32_t root;
+    uint32_t event;
+    uint32_t child;
+    uint32_t full_sequence;
+    int32_t root_x;  // 16.16 fixed point
+    int32_t root_y;
+};
+
+// What reached this program through its connection: each press and
+// release with its key or button and, for buttons, the place on the
+// screen, whichever of its windows it went to and whether or not a modal
+// window keeps the toolkit from handing it on. An action waits for its own
+// last release (matched by button and place, or by key), so that a late
+// event of an earlier action is never taken for it.
 class Arrivals : public QAbstractNativeEventFilter {
 public:
+    struct Seen {
+        quint64 serial;
+        bool key;
+        bool press;
+        uint32_t detail;
+        QPoint at;
+    };
     explicit Arrivals(xcb_connection_t* c)
     {
         static const char name[] = "XInputExtension";
@@ -70,29 +101,71 @@ public:
             return false;
         auto* e = static_cast<xcb_generic_event_t*>(message);
         const uint8_t kind = e->response_type & 0x7f;
-        if (kind == XCB_BUTTON_RELEASE)
-            ++buttons;
-        else if (kind == XCB_KEY_RELEASE)
-            ++keys;
-        else if (kind == XCB_KEY_PRESS)
-            ++keyPresses;
-        else if (kind == XCB_GE_GENERIC && xinput_) {
-            auto* g = reinterpret_cast<xcb_ge_generic_event_t*>(e);
-            if (g->extension == xinput_ && g->event_type == kXiButtonRelease)
-                ++buttons;
-            else if (g->extension == xinput_ && g->event_type == kXiKeyRelease)
-                ++keys;
-            else if (g->extension == xinput_ && g->event_type == kXiKeyPress)
-                ++keyPresses;
+        if (kind == XCB_BUTTON_PRESS || kind == XCB_BUTTON_RELEASE || kind == XCB_KEY_PRESS || kind == XCB_KEY_RELEASE) {
+            auto* b = reinterpret_cast<xcb_button_press_event_t*>(e);
+            note(kind == XCB_KEY_PRESS || kind == XCB_KEY_RELEASE, kind == XCB_BUTTON_PRESS || kind == XCB_KEY_PRESS,
+                 b->detail, QPoint(b->root_x, b->root_y));
+        } else if (kind == XCB_GE_GENERIC && xinput_) {
+            auto* g = reinterpret_cast<XiDeviceEvent*>(e);
+            if (g->extension == xinput_ && g->event_type >= kXiKeyPress && g->event_type <= kXiButtonRelease)
+                note(g->event_type <= kXiKeyRelease, g->event_type == kXiKeyPress || g->event_type == kXiButtonPress,
+                     g->detail, QPoint(g->root_x >> 16, g->root_y >> 16));
         }
         return false;
     }
-    quint64 buttons = 0;
-    quint64 keys = 0;
-    quint64 keyPresses = 0;
+    quint64 mark() const { return serial_; }
+    // Whether such an event came after `mark`; `at` null for any place.
+    bool seen_since(quint64 mark, bool key, bool press, uint32_t detail, QPoint at = {}) const
+    {
+        for (const Seen& s : seen_)
+            if (s.serial > mark && s.key == key && s.press == press && s.detail == detail && (at.isNull() || s.at == at))
+                return true;
+        return false;
+    }
 
 private:
+    void note(bool key, bool press, uint32_t detail, QPoint at)
+    {
+        if (!qEnvironmentVariableIsEmpty("PONTIX_HAND_TRACE"))
+            qWarning("hand trace: came in %s %s %u at %d,%d", key ? "key" : "button", press ? "press" : "release", detail,
+                     at.x(), at.y());
+        seen_.push_back({++serial_, key, press, detail, at});
+        if (seen_.size() > 512)
+            seen_.erase(seen_.begin(), seen_.begin() + 256);
+    }
     uint8_t xinput_ = 0;
+    quint64 serial_ = 0;
+    std::vector<Seen> seen_;
+};
+
+// With PONTIX_HAND_TRACE set, every action of the hand and every mouse
+// and key event the toolkit hands to a control is printed, to see where a
+// click went.
+struct Trace : QObject {
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        switch (e->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::FocusIn:
+        case QEvent::WindowActivate:
+            if (o->isWidgetType() && (e->type() != QEvent::WindowActivate || static_cast<QWidget*>(o)->isWindow()))
+                qWarning("hand trace: %s to %s (%s)", e->type() == QEvent::MouseButtonPress ? "press"
+                                                      : e->type() == QEvent::MouseButtonRelease ? "release"
+                                                      : e->type() == QEvent::KeyPress ? "key"
+                                                      : e->type() == QEvent::FocusIn ? "focus in" : "activate",
+                         qPrintable(o->objectName()), o->metaObject()->className());
+            break;
+        case QEvent::KeyPress:
+            if (o->isWidgetType())
+                qWarning("hand trace: key %x \"%s\" to %s (%s)", static_cast<QKeyEvent*>(e)->key(),
+                         qPrintable(static_cast<QKeyEvent*>(e)->text()), qPrintable(o->objectName()), o->metaObject()->className());
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
 };
 
 struct Hand {
@@ -124,6 +197,8 @@ Hand* hand()
         made->root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
         made->symbols = xcb_key_symbols_alloc(c);
         made->arrivals = new Arrivals(c);
+        if (!qEnvironmentVariableIsEmpty("PONTIX_HAND_TRACE"))
+            qApp->installEventFilter(new Trace);
         return made;
     }();
     return h;
@@ -227,11 +302,11 @@ std::vector<xcb_keycode_t> modifier_keys(Hand* h, Qt::KeyboardModifiers m)
     return keys;
 }
 
-// Waits until `count` passed `before` (the release arrived), handling the
+// Waits until `came` holds (the action's last event arrived), handling the
 // program's events meanwhile, then takes in what the desktop answers.
-bool arrived(const quint64& count, quint64 before, const QString& what)
+bool arrived(const std::function<bool()>& came, const QString& what)
 {
-    if (!QTest::qWaitFor([&] { return count > before; }, kArrivalDeadlineMs)) {
+    if (!QTest::qWaitFor(came, kArrivalDeadlineMs)) {
         fault() = QStringLiteral("%1 did not reach the program within %2 s").arg(what).arg(kArrivalDeadlineMs / 1000);
         return false;
     }
@@ -239,11 +314,10 @@ bool arrived(const quint64& count, quint64 before, const QString& what)
     return true;
 }
 
-// Presses a key with modifiers held; the modifiers' own releases are
-// counted too, so all that was sent is in when this returns.
+// Presses a key with modifiers held and waits for the last release.
 bool press_key_code(Hand* h, xcb_keycode_t code, const std::vector<xcb_keycode_t>& held, const QString& what)
 {
-    const quint64 before = h->arrivals->keys;
+    const quint64 mark = h->arrivals->mark();
     for (xcb_keycode_t k : held)
         send(h, XCB_KEY_PRESS, k);
     send(h, XCB_KEY_PRESS, code);
@@ -251,7 +325,8 @@ bool press_key_code(Hand* h, xcb_keycode_t code, const std::vector<xcb_keycode_t
     for (auto k = held.rbegin(); k != held.rend(); ++k)
         send(h, XCB_KEY_RELEASE, *k);
     xcb_flush(h->c);
-    return arrived(h->arrivals->keys, before + held.size(), what);
+    const xcb_keycode_t last = held.empty() ? code : held.front();
+    return arrived([h, mark, last] { return h->arrivals->seen_since(mark, true, false, last); }, what);
 }
 
 }
@@ -275,14 +350,12 @@ bool hand_button(Qt::MouseButton button, bool press)
     Hand* h = hand();
     if (!h)
         return unavailable();
-    const quint64 before = h->arrivals->buttons;
-    send(h, press ? XCB_BUTTON_PRESS : XCB_BUTTON_RELEASE, button_number(button));
+    const quint64 mark = h->arrivals->mark();
+    const uint8_t b = button_number(button);
+    send(h, press ? XCB_BUTTON_PRESS : XCB_BUTTON_RELEASE, b);
     xcb_flush(h->c);
-    if (press) {
-        take_desktop_answers();
-        return true;
-    }
-    return arrived(h->arrivals->buttons, before, QStringLiteral("the button's release"));
+    return arrived([h, mark, b, press] { return h->arrivals->seen_since(mark, false, press, b); },
+                   press ? QStringLiteral("the button's press") : QStringLiteral("the button's release"));
 }
 
 bool hand_click(QPoint global, Qt::MouseButton button, Qt::KeyboardModifiers modifiers)
@@ -302,22 +375,25 @@ bool hand_click(QPoint global, Qt::MouseButton button, Qt::KeyboardModifiers mod
     // move, before the program has painted what the move showed.
     send(h, XCB_MOTION_NOTIFY, 0, global);
     const std::vector<xcb_keycode_t> held = modifier_keys(h, modifiers);
-    const quint64 beforeKeys = h->arrivals->keys;
-    const quint64 before = h->arrivals->buttons;
+    const quint64 mark = h->arrivals->mark();
+    const uint8_t b = button_number(button);
     for (xcb_keycode_t k : held)
         send(h, XCB_KEY_PRESS, k);
-    send(h, XCB_BUTTON_PRESS, button_number(button));
-    send(h, XCB_BUTTON_RELEASE, button_number(button));
+    send(h, XCB_BUTTON_PRESS, b);
+    send(h, XCB_BUTTON_RELEASE, b);
     for (auto k = held.rbegin(); k != held.rend(); ++k)
         send(h, XCB_KEY_RELEASE, *k);
     xcb_flush(h->c);
     h->lastPress.start();
     h->lastPlace = global;
     h->lastButton = button;
-    const QString what = QStringLiteral("the click at %1,%2").arg(global.x()).arg(global.y());
-    if (!arrived(h->arrivals->buttons, before, what))
-        return false;
-    return held.empty() || arrived(h->arrivals->keys, beforeKeys + held.size() - 1, what);
+    if (!qEnvironmentVariableIsEmpty("PONTIX_HAND_TRACE"))
+        qWarning("hand trace: click at %d,%d", global.x(), global.y());
+    const xcb_keycode_t lastKey = held.empty() ? 0 : held.front();
+    return arrived([h, mark, b, global, lastKey] {
+        return h->arrivals->seen_since(mark, false, false, b, global)
+               && (!lastKey || h->arrivals->seen_since(mark, true, false, lastKey));
+    }, QStringLiteral("the click at %1,%2").arg(global.x()).arg(global.y()));
 }
 
 bool hand_key(Qt::Key key, Qt::KeyboardModifiers modifiers)
@@ -347,33 +423,56 @@ bool hand_key_event(Qt::Key key, bool press)
         fault() = QStringLiteral("the keyboard has no key %1").arg(int(key), 0, 16);
         return false;
     }
-    const quint64& count = press ? h->arrivals->keyPresses : h->arrivals->keys;
-    const quint64 before = count;
+    const quint64 mark = h->arrivals->mark();
     send(h, press ? XCB_KEY_PRESS : XCB_KEY_RELEASE, code);
     xcb_flush(h->c);
-    return arrived(count, before, QStringLiteral("the key %1").arg(int(key), 0, 16));
+    return arrived([h, mark, press, code] { return h->arrivals->seen_since(mark, true, press, code); },
+                   QStringLiteral("the key %1").arg(int(key), 0, 16));
 }
 
-bool hand_type(const QString& text)
+bool hand_key_sequence(const QList<HandKey>& keys)
 {
     Hand* h = hand();
     if (!h)
         return unavailable();
-    std::vector<std::pair<xcb_keycode_t, bool>> keys;
-    for (QChar ch : text) {
-        const auto k = key_for(h, symbol_of_char(ch));
-        if (!k.first) {
-            fault() = QStringLiteral("the keyboard has no key for \"%1\"").arg(ch);
+    struct Press {
+        xcb_keycode_t code;
+        std::vector<xcb_keycode_t> held;
+    };
+    std::vector<Press> presses;
+    for (const HandKey& k : keys) {
+        const xcb_keysym_t sym = k.key != Qt::Key_unknown ? symbol_of_key(k.key) : symbol_of_char(k.character);
+        const auto [code, shift] = sym ? key_for(h, sym) : std::pair<xcb_keycode_t, bool>{0, false};
+        if (!code) {
+            fault() = k.key != Qt::Key_unknown ? QStringLiteral("the keyboard has no key %1").arg(int(k.key), 0, 16)
+                                               : QStringLiteral("the keyboard has no key for \"%1\"").arg(k.character);
             return false;
         }
-        keys.push_back(k);
+        presses.push_back({code, modifier_keys(h, k.modifiers | (shift ? Qt::ShiftModifier : Qt::NoModifier))});
     }
-    const std::vector<xcb_keycode_t> shift = modifier_keys(h, Qt::ShiftModifier);
-    for (size_t i = 0; i < keys.size(); ++i)
-        if (!press_key_code(h, keys[i].first, keys[i].second ? shift : std::vector<xcb_keycode_t>{},
-                            QStringLiteral("the key \"%1\" of \"%2\"").arg(text.at(qsizetype(i))).arg(text)))
-            return false;
-    return true;
+    if (presses.empty())
+        return true;
+    const quint64 mark = h->arrivals->mark();
+    for (const Press& p : presses) {
+        for (xcb_keycode_t k : p.held)
+            send(h, XCB_KEY_PRESS, k);
+        send(h, XCB_KEY_PRESS, p.code);
+        send(h, XCB_KEY_RELEASE, p.code);
+        for (auto k = p.held.rbegin(); k != p.held.rend(); ++k)
+            send(h, XCB_KEY_RELEASE, *k);
+    }
+    xcb_flush(h->c);
+    const xcb_keycode_t last = presses.back().held.empty() ? presses.back().code : presses.back().held.front();
+    return arrived([h, mark, last] { return h->arrivals->seen_since(mark, true, false, last); },
+                   QStringLiteral("the keys typed"));
+}
+
+bool hand_type(const QString& text)
+{
+    QList<HandKey> keys;
+    for (QChar ch : text)
+        keys.append(HandKey{Qt::Key_unknown, {}, ch});
+    return hand_key_sequence(keys);
 }
 
 #else
@@ -385,6 +484,7 @@ bool hand_button(Qt::MouseButton, bool) { return false; }
 bool hand_key(Qt::Key, Qt::KeyboardModifiers) { return false; }
 bool hand_key_event(Qt::Key, bool) { return false; }
 bool hand_type(const QString&) { return false; }
+bool hand_key_sequence(const QList<HandKey>&) { return false; }
 
 #endif
 

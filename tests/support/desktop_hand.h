@@ -10,6 +10,7 @@
 // without XTest, nothing is sent and every action returns false.
 
 #include <Qt>
+#include <QList>
 #include <QPoint>
 #include <QString>
 
@@ -33,6 +34,17 @@ bool hand_key(Qt::Key key, Qt::KeyboardModifiers modifiers = {});
 // Presses a key down or lets it up alone (with the keyboard's focus
 // moving in between, the release reaches another window than the press).
 bool hand_key_event(Qt::Key key, bool press);
+// One key of a sequence: a key (with modifiers held) or a character.
+struct HandKey {
+    Qt::Key key = Qt::Key_unknown;
+    Qt::KeyboardModifiers modifiers = {};
+    QChar character = {};
+};
+// Types a sequence of keys at once, as a quick typist does: the program
+// takes them in one after the other without a pause between them in which
+// its timers could come in. False (and nothing typed) when a key is not on
+// the desktop's keyboard.
+bool hand_key_sequence(const QList<HandKey>& keys);
 // Types a text character by character; false (and nothing typed) when a
 // character has no key on the desktop's keyboard.
 bool hand_type(const QString& text);
