@@ -462,6 +462,18 @@ public:
         if (at.isNull())
             at = w->rect().center();
         const QString name = w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName();
+        // A list that dropped down elsewhere (a file dialog's completions
+        // may still come up as it closes) takes the next click to close
+        // itself: a user who sees it closes it with Escape first.
+        for (int i = 0; i < 3; ++i) {
+            QWidget* popup = QApplication::activePopupWidget();
+            if (!popup || popup == w->window() || popup->isAncestorOf(w) || qobject_cast<QMenu*>(popup))
+                break;
+            const QPointer<QWidget> stray = popup;
+            if (!pontix_test::hand_key(Qt::Key_Escape))
+                hand_failed(QStringLiteral("closing the list over %1").arg(name));
+            (void)QTest::qWaitFor([&] { return !stray || !stray->isVisible(); }, kDesktopDeadlineMs);
+        }
         if ((!activating || PlacedWindows::watch().placing(w->window())) && !QApplication::activePopupWidget())
             front_for_input(w->window());
         if (!guard)
@@ -480,6 +492,12 @@ public:
             if (!guard)
                 return;
         }
+        if (!qEnvironmentVariableIsEmpty("PONTIX_HAND_TRACE"))
+            qWarning("hand trace: on %s popup %s grabber %s modal %s active %s", qPrintable(name),
+                     QApplication::activePopupWidget() ? QApplication::activePopupWidget()->metaObject()->className() : "-",
+                     QWidget::mouseGrabber() ? QWidget::mouseGrabber()->metaObject()->className() : "-",
+                     QApplication::activeModalWidget() ? QApplication::activeModalWidget()->metaObject()->className() : "-",
+                     QApplication::activeWindow() ? qPrintable(QApplication::activeWindow()->objectName()) : "-");
         if (!pontix_test::hand_click(w->mapToGlobal(at), button, modifiers))
             hand_failed(QStringLiteral("the click on %1").arg(name));
     }
