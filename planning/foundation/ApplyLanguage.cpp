@@ -787,8 +787,8 @@ void beam_material_page(QWidget* form)
 }
 
 // Where the deflection was rated: "im Abschnitt [0 - 1200]" keeps its
-// section, the whole length its words; before any rating the note reads
-// "im Abschnitt [ - ]". The report prints the note as it stands.
+// section, the whole length its words; without a rating the note is empty.
+// The report prints the note as it stands.
 void deflection_place(QWidget* form)
 {
     auto* memo = find_named_as<TMemo>(form, QStringLiteral("Memo4"));
@@ -800,8 +800,6 @@ void deflection_place(QWidget* form)
         renewed = lookup_text(118) + shown.mid(heading);
     else if (shows_store_text(shown, 44))
         renewed = lookup_text(44);
-    else
-        renewed = lookup_text(118) + QStringLiteral(" [ - ]");
     if (renewed != shown)
         set_text_of(memo, TextTarget::MemoText, renewed);
 }

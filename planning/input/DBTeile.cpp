@@ -252,6 +252,10 @@ void TDBTeile::FormActivate(TObject*)
         StringGrid1->ClearCells(0, 1, 0, std::max(1, n));
         for (int r : marked_rows)
             StringGrid1->setCells(0, r, QStringLiteral("*"));
+        // Every writer of the rows rebuilds the list: the sum of the loads
+        // in the status line counts what was just placed, not only at the
+        // next tick of the watch.
+        show_next_step();
     }
     // On a desktop with a window manager the activation may come after the
     // press that activated the list, which has already marked its row; a
