@@ -8,6 +8,7 @@
 // last pointer place ("1,30" / "1,50" on an empty construction).
 #include "JourneyBuild.h"
 #include "JourneyFace.h"
+#include "StatusReadouts.h"
 
 #include "PaintControls.h"
 #include "TextLookup.h"
@@ -81,37 +82,12 @@ QStringList pointer_readouts(Journey& j)
             QStringLiteral("pointer y\t") + j.read(QStringLiteral("Edit7"), editor)};
 }
 
-// What the status lines and the pointer's read-outs show before the pointer
-// comes over the drawing: the editor's status line where it stands, the
-// workbench's autosave notice (a construction with a file shows "Speichern"
-// there until its next save) and the x and y read-outs.
-QStringList status_and_readouts(Journey& j)
-{
-    QWidget* main = j.main_window();
-    QWidget* editor = j.find(QStringLiteral("Graph01"));
-    // The start's update strip stands below the editor for a few seconds,
-    // the status line above it.
-    journey::wait_start_strip_gone(j);
-    QStringList out;
-    out << QStringLiteral("read-outs as they stand	%1 / %2").arg(journey::shown_text(j.find(QStringLiteral("Edit1"), editor)),
-                                                                  journey::shown_text(j.find(QStringLiteral("Edit7"), editor)));
-    for (const auto& [form, name] : {std::pair{"Graph01", "StatusBar1"}, std::pair{"Statik1", "Panel26"}, std::pair{"Statik1", "Panel61"}}) {
-        QWidget* w = j.find(QLatin1String(name), j.find(QLatin1String(form)));
-        const QRect r = w ? QRect(w->mapTo(main, QPoint(0, 0)), w->size()) : QRect();
-        out << QStringLiteral("status %1.%2	%3 \"%4\" @%5,%6 %7x%8")
-                   .arg(QLatin1String(form), QLatin1String(name), w && w->isVisible() ? QStringLiteral("shown") : QStringLiteral("not shown"),
-                        w ? journey::shown_text(w).trimmed() : QString())
-                   .arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
-    }
-    return out;
-}
-
 // Everything compared: the status lines and read-outs as they stand, the
 // start's faces (the main window, the drawing, the building page), the
 // pictures, the pointer's read-outs over the drawing and the components page.
 QStringList whole_face(Journey& j)
 {
-    QStringList out = status_and_readouts(j);
+    QStringList out = journey::status_and_readouts(j);
     out << journey::start_faces(j);
     out << pointer_readouts(j);
     out << pictures(j);
