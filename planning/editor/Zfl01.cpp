@@ -131,12 +131,13 @@ TGraph01::TGraph01()
     Panel6->setAlign(alTop);
     Panel8 = panel(Panel6, "Panel8", QStringLiteral("   y[m]"), 0, 2, 50, 20);
     Panel1 = panel(Panel6, "Panel1", QStringLiteral(" x-Koordinate"), 54, 2, 90, 20);
-    Edit1 = edit(Panel6, "Edit1", QStringLiteral("1"), 146, 2, 60, 20);
+    Edit1 = edit(Panel6, "Edit1", QString(), 146, 2, 60, 20);
     Edit1->setHint(QStringLiteral("Koordinatenlänge"));
     Edit1->setReadOnly(true);
     Panel6a = panel(Panel6, "Panel6a", QStringLiteral(" y-Koordinate"), 230, 2, 90, 20);
-    Edit7 = edit(Panel6, "Edit7", QStringLiteral("0"), 322, 2, 60, 20);
+    Edit7 = edit(Panel6, "Edit7", QString(), 322, 2, 60, 20);
     Edit7->setReadOnly(true);
+    reset_pointer_readouts();
     Panel9 = panel(Panel6, "Panel9", QString(), 410, 2, 600, 20);
     SpeedButtonbrand = make<TSpeedButton>(Panel9, "SpeedButtonbrand", 0, 0, 70, 20);
     SpeedButtonbrand->setCaption(QStringLiteral("30"));
@@ -543,4 +544,10 @@ void TGraph01::start_version_download()
     versionDownload_ = std::make_shared<Download>(version_url(), version_file());
     versionDownload_->set_timeout(10000);
     versionDownload_->start();
+}
+
+void TGraph01::reset_pointer_readouts()
+{
+    Edit1->setText(QStringLiteral("1"));
+    Edit7->setText(QStringLiteral("0"));
 }

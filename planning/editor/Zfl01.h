@@ -190,6 +190,9 @@ public:
     int element_writes() const { return elementWrites_; }
     void PaintBox1MouseDown(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
     void PaintBox1MouseMove(TObject* Sender, TShiftState Shift, int X, int Y);
+    // The pointer's x and y read-outs as they stand before the pointer
+    // first comes over the drawing.
+    void reset_pointer_readouts();
     void PaintBox1MouseUp(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
     void PaintBox2Paint(TObject* Sender);
     void PaintBox3Paint(TObject* Sender);

@@ -395,6 +395,15 @@ void TGraph01::refresh_preview(int X, int Y)
             curx->setText(QString::number(X));
         if (!box)
             return;
+        // The pipe's picture follows the pointer in a hover window of its
+        // own: its dialog is fed the place directly, and the box, which
+        // nothing paints then, stays hidden instead of standing as a grey
+        // patch over the drawing.
+        if (PaintBox1->tag() == 1200) {
+            if (DatenmodulR)
+                DatenmodulR->Panel6Click(this);
+            return;
+        }
         PaintBox3->Show();
         if (code == 8)
             PaintBox3->Invalidate();

@@ -883,6 +883,11 @@ bool TZelPlan::new_construction()
     SpeedButton18Click(this);
 
     Graph01->StatusBar1->Panels(0)->setText(QString());
+    // The autosave notice belongs to the construction's file: the new one
+    // has none, and the notice stands empty as at the start.
+    Statik1->Panel61->setCaption(QString());
+    // Nor does the last construction's pointer place stand in the read-outs.
+    Graph01->reset_pointer_readouts();
     // The bearing-check option as the program starts, pressed and hidden:
     // the last construction's run showed it, and the next one's runs read
     // whether it is pressed. Opening a file empties through here too.

@@ -657,6 +657,12 @@ void TFestp_01::FormActivate(TObject*)
     StringGrid1->Font().setSize(size);
     Timer2->setEnabled(true);
     d->ComboBox1Change(d);
+    translate();
+    pipeListsFilled = true;
+}
+
+void TFestp_01::translate()
+{
     // Each column at least as wide as its head in the language in use
     // (measured as the cells are drawn, with the grid's font); where the
     // heads need more room than the list has, it scrolls sideways.
@@ -716,7 +722,20 @@ void TFestp_01::FormActivate(TObject*)
     RadioGroup1->setItemIndex(type);
     RadioGroup1->OnClick = handler;
     translate_pipe_lists();
-    pipeListsFilled = true;
+    // The medium of the pipe chosen, in brackets.
+    const QString medium = Panel12->caption().mid(1, Panel12->caption().size() - 2);
+    for (int tag : {0, 1, 2})
+        if (Panel12->caption() == QStringLiteral("(") + medium + QStringLiteral(")")
+            && stored_text_shown(medium, medium_text(tag)) != medium)
+            Panel12->setCaption(medium_label(tag));
+}
+
+void TFestp_01::translate_results()
+{
+    // The results hold words of the language of their run (the total
+    // demand, the order list): written again from the same inputs.
+    if (calculated_)
+        compute_trestle_fixed_point();
 }
 
 void TFestp_01::FormClose(TObject*, TCloseAction&)

@@ -100,6 +100,11 @@ public:
     // has filled them (its first activation).
     void translate_pipe_lists();
     bool pipeListsFilled = false;
+    // Every caption and list in the language in use, as its activation
+    // writes them; a language switch runs it on the window as it stands,
+    // and then translate_results for the words of the last calculation.
+    void translate();
+    void translate_results();
     void FormClose(TObject* Sender, TCloseAction& Action);
 
     // Reads the controls and the clamp catalogue, sizes the trestle and

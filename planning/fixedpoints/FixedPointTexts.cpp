@@ -140,10 +140,14 @@ QString thickness_text(const QString& text, bool inMm)
     return text.isEmpty() ? QStringLiteral("0 mm") : text + QStringLiteral(" mm");
 }
 
+int medium_text(int tag)
+{
+    return tag == 1 ? 106 : tag == 2 ? 171 : 623;
+}
+
 QString medium_label(int tag)
 {
-    const int n = tag == 1 ? 106 : tag == 2 ? 171 : 623;
-    return QStringLiteral("(") + lookup_text(n) + QStringLiteral(")");
+    return QStringLiteral("(") + lookup_text(medium_text(tag)) + QStringLiteral(")");
 }
 
 QString special_support_type()

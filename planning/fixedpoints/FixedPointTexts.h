@@ -43,6 +43,8 @@ QString thickness_text(const QString& text, bool inMm);
 
 // "(" + medium text + ")" for the medium tag 0 water, 1 gas, 2 other.
 QString medium_label(int tag);
+// The number of that medium text in the store.
+int medium_text(int tag);
 
 // Sets the combo box's index without firing, as the old library does when
 // its items are rebuilt.

@@ -447,8 +447,10 @@ void fixed_point_windows()
                 bend->translate_pipe_lists();
             else if (auto* axial = dynamic_cast<TAxial*>(w); axial && axial->pipeListsFilled)
                 axial->translate_pipe_lists();
-            else if (auto* trestle = dynamic_cast<TFestp_01*>(w); trestle && trestle->pipeListsFilled)
-                trestle->translate_pipe_lists();
+            else if (auto* trestle = dynamic_cast<TFestp_01*>(w); trestle && trestle->pipeListsFilled) {
+                trestle->translate();
+                trestle->translate_results();
+            }
         }
 }
 
@@ -785,8 +787,8 @@ void beam_material_page(QWidget* form)
 }
 
 // Where the deflection was rated: "im Abschnitt [0 - 1200]" keeps its
-// section, the whole length its words; before any rating the note reads
-// "im Abschnitt [ - ]". The report prints the note as it stands.
+// section, the whole length its words; without a rating the note is empty.
+// The report prints the note as it stands.
 void deflection_place(QWidget* form)
 {
     auto* memo = find_named_as<TMemo>(form, QStringLiteral("Memo4"));
@@ -798,8 +800,6 @@ void deflection_place(QWidget* form)
         renewed = lookup_text(118) + shown.mid(heading);
     else if (shows_store_text(shown, 44))
         renewed = lookup_text(44);
-    else
-        renewed = lookup_text(118) + QStringLiteral(" [ - ]");
     if (renewed != shown)
         set_text_of(memo, TextTarget::MemoText, renewed);
 }
@@ -905,6 +905,7 @@ LanguageStep pipe_dialog_step()
         if (!pipes)
             return;
         pipes->rebuild_lists();
+        pipes->set_texts();
         pipes->fit_grid_columns();
         renew_two_part_caption(pipes, 368, 214);
         renew_caption(pipes->Panel9, {35});
@@ -974,8 +975,7 @@ LanguageStep element_list_step()
         auto* list = dynamic_cast<TDBTeile*>(form);
         if (!list)
             return;
-        if (list->StatusBar1->Panels(1))
-            list->StatusBar1->Panels(1)->setText(lookup_text(577));
+        list->set_texts();
         // Its rows are built in the language in use when it becomes active;
         // one that stands open is built anew now.
         if (list->isVisible())
@@ -1223,6 +1223,8 @@ void translate_fixed_point_window(QWidget* w)
     renew_named(w, "Panel36", series);
     renew_named(w, "Panel86", series);
     renew_named(w, "Panel39", {482});
+    // The trestle's total demand before a calculation.
+    renew_named(w, "Panel50", {107});
     renew_named(w, "Panel89", {482});
     // The pipe's wall thickness: the windows write text 283 before the
     // figure, their design caption is text 731. Both read alike in some

@@ -291,6 +291,18 @@ void close_element_dialogs()
     }
 }
 
+QString stored_text_shown(const QString& stored, int n)
+{
+    const TextStore& store = program_text_store();
+    const QString kept = stored.trimmed();
+    if (kept.isEmpty())
+        return stored;
+    for (int list = 0; list < TextStore::list_count; ++list)
+        if (store.has_read(list) && store.text(list, n).trimmed() == kept)
+            return lookup_text(n);
+    return stored;
+}
+
 QString stored_part_name_shown(const QString& stored)
 {
     if (stored.isEmpty())

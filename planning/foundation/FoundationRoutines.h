@@ -68,3 +68,6 @@ void close_element_dialogs();
 // language in use when it is one of the store's part names in a language
 // read so far, else as stored (a catalogue designation, the user's label).
 QString stored_part_name_shown(const QString& stored);
+// `stored` in the language in use when it is text n of the store in a
+// language read so far, else as stored.
+QString stored_text_shown(const QString& stored, int n);

@@ -230,6 +230,12 @@ void TDBTeile::FormActivate(TObject*)
             // Names placed under another language show in the one in use.
             row.Kurzzeichen = stored_part_name_shown(row.Kurzzeichen);
             row.Bauteil = stored_part_name_shown(row.Bauteil);
+            // A restraint's two names: read apart, since a language may
+            // write both alike ("Encastrement").
+            if (row.LK == element_kind::FixedEnd) {
+                row.Bauteil = stored_text_shown(row.Bauteil, 449);
+                row.Text01 = stored_text_shown(row.Text01, 87);
+            }
             ElementListCells cells = element_list_cells(row, portal, text);
             // The label direction of other kinds is not written: the cell
             // keeps what it held.
@@ -246,6 +252,10 @@ void TDBTeile::FormActivate(TObject*)
         StringGrid1->ClearCells(0, 1, 0, std::max(1, n));
         for (int r : marked_rows)
             StringGrid1->setCells(0, r, QStringLiteral("*"));
+        // Every writer of the rows rebuilds the list: the sum of the loads
+        // in the status line counts what was just placed, not only at the
+        // next tick of the watch.
+        show_next_step();
     }
     // On a desktop with a window manager the activation may come after the
     // press that activated the list, which has already marked its row; a
@@ -273,6 +283,12 @@ void TDBTeile::set_texts()
     Button2->setCaption(input::text(579));
     Button1->setCaption(input::text(578));
     StatusBar1->Panels(1)->setText(input::text(577));
+    // The text panel of a marked force or pipe.
+    RadioGroup1->setCaption(input::text(769));
+    Button4->setCaption(input::text(2151));
+    Button4->setHint(input::text(2152));
+    Button5->setCaption(input::text(337));
+    Button6->setCaption(input::text(1331));
 }
 
 void TDBTeile::StringGrid1Click(TObject*)

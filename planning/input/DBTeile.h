@@ -79,6 +79,8 @@ public:
     // Whether grid row r (= RecNo r) is marked.
     bool row_marked(int r) const;
     int markCounter() const { return markCounter_; }
+    // Its title, buttons, status text and text panel in the language in use.
+    void set_texts();
 
 private:
     std::set<int> marked_ids() const;
@@ -90,7 +92,6 @@ private:
     int lastCount_ = 0;
     // The text panel is showing the marked element's label direction: the
     // radio group follows the element, and nothing is written back.
-    void set_texts();
     bool showingDirection_ = false;
     // Set while the window's own activation rebuilds the list.
     bool activating_ = false;

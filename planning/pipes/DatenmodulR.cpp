@@ -366,6 +366,12 @@ void TDatenmodulR::rebuild_lists()
 
 void TDatenmodulR::set_texts()
 {
+    // The sprinkler kinds: the word in the language in force, the rule
+    // sets by their names.
+    if (const QString sprinkler = lookup_text(543); !sprinkler.isEmpty()) {
+        SpeedButton5->setCaption(sprinkler + QStringLiteral(" VdS"));
+        SpeedButton6->setCaption(sprinkler + QStringLiteral(" FM"));
+    }
     Label1->setCaption(lookup_text(362));
     Panel18->setCaption(lookup_text(43) + QStringLiteral(" "));
     // The label stands between the shift field and the designation's field,
@@ -1211,12 +1217,6 @@ void TDatenmodulR::FormActivate(TObject*)
     const bool scaled = Screen && Screen->pixelsPerInch() * 100 == 125 * 96;
     const int size = scaled ? 7 : 8;
     Font().setSize(size);
-    // The sprinkler kinds: the word in the language in force, the rule
-    // sets by their names.
-    if (const QString sprinkler = lookup_text(543); !sprinkler.isEmpty()) {
-        SpeedButton5->setCaption(sprinkler + QStringLiteral(" VdS"));
-        SpeedButton6->setCaption(sprinkler + QStringLiteral(" FM"));
-    }
     for (TControl* c : std::initializer_list<TControl*>{ComboBox1, ComboBox2, ComboBox3, ComboBox4, ComboBox5,
                                                         ComboBox6, StringGrid1})
         c->Font().setSize(size);

@@ -100,11 +100,13 @@ public:
     // wide as a head or the widest value of the series needs (the design
     // widths at least); run when the heads, the rows or the font change.
     void fit_grid_columns();
+    // Its labels, hints and status line in the language in use, as its
+    // activation writes them; a language switch runs it on the open dialog.
+    void set_texts();
 
 private:
     bool sprinkler_option() const;
     void show_orientation_glyph();
-    void set_texts();
     // The material, medium and insulation chosen in the dialog; the caller
     // sets the pipe's size and length.
     void fill_pipe_choice(pipes::PipeLoadInput& in, bool sprinkler) const;

@@ -13,6 +13,7 @@
 
 #include "Folders.h"
 #include "SavesInProgress.h"
+#include "ShellFiles.h"
 #include "TextLookup.h"
 #include "TextStore.h"
 #include "UserSettings.h"
@@ -105,6 +106,10 @@ void start_program()
     // What saves killed in an earlier run left beside their files: the
     // settings' temporaries and those of PDF exports, never a user's file.
     remove_stale_temporaries(join_path(user_data_folder(), settings_file_relative()));
+    // So do the pictures a report writes into the data folder (the logos,
+    // the drawing), killed while they were written.
+    for (const QString& picture : shutdown_data_files())
+        remove_stale_temporaries(join_path(user_data_folder(), picture));
     remove_temporaries_of_killed_saves();
     Application->Initialize();
     Application->MainFormOnTaskBar = true;

@@ -592,8 +592,9 @@ void run_recalculation(TObject* Sender)
         f->setTag(0);
     if (Statik1->PageControl1->activePageIndex() == 8)
         Statik1->PageControl1->setActivePageIndex(6);
-    if (!auto_on())
-        Statik1->Memo4->setText(lookup_text(118, 0) + QStringLiteral(" [ - ]"));
+    // Without a run nothing is rated: no place of a rating either.
+    if (!auto_on() && !Statik1->Memo4->text().isEmpty())
+        Statik1->Memo4->setText(QString());
 
     bool drawn = false;
     const bool calculating = auto_on() && ZelPlan->SpeedButton28->tag() == 0;

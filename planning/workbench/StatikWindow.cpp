@@ -101,11 +101,11 @@ void TStatik1::show_no_results()
     maxBS->setColor(clBtnFace);
     Panel16nn->setCaption(QString());
     Panel16nn->setColor(clBtnFace);
-    // Where the deflection was rated: no section without a rating (a
-    // portal kept the last rail's, which its report does not print).
-    const QString unrated = lookup_text(118) + QStringLiteral(" [ - ]");
-    if (Memo4->lines().list() != QStringList{unrated})
-        Memo4->setText(unrated);
+    // Where the deflection was rated: nothing without a rating, neither a
+    // section (a portal kept the last rail's, which its report does not
+    // print) nor the words of one with an empty place ("im Abschnitt [ - ]").
+    if (!Memo4->text().isEmpty())
+        Memo4->setText(QString());
     // The moment and deflection diagram is drawn from the same run: figures
     // gone, it would show a construction that no longer stands.
     if (auto* editor = Graph01.existing())

@@ -147,7 +147,9 @@ private slots:
 
                 journey::press_results_and_auto(j);
                 j.click(QStringLiteral("SpeedButton32"), main);
-                const QStringList warnings = memo_lines(j.read(QStringLiteral("Memo1"), statics));
+                // The warnings the page lists, the empty lines between them left aside.
+                QStringList warnings = memo_lines(j.read(QStringLiteral("Memo1"), statics));
+                warnings.removeIf([](const QString& line) { return line.trimmed().isEmpty(); });
                 show_results_page(j);
                 j.shot(name + QStringLiteral("_calculated"), main);
                 j.check_modals();

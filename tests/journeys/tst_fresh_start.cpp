@@ -11,6 +11,7 @@
 // what it is, and in the fire case the status line says where the rail is.
 #include "JourneyBuild.h"
 #include "JourneyFace.h"
+#include "StatusReadouts.h"
 
 #include "Buttons.h"
 #include "TextLookup.h"
@@ -61,6 +62,14 @@ void check_whole(Journey& j, QWidget* window, const QString& when)
                                    .arg(when).arg(window->width()).arg(window->height()).arg(outside.join(QStringLiteral(", "))));
     const QStringList cut = pontix_test::describe_cut_texts(pontix_test::cut_texts(window));
     j.check(cut.isEmpty(), QStringLiteral("%1 the pre-selection cuts %2").arg(when, cut.join(QStringLiteral("; "))));
+}
+
+// The main window's face with the status lines and the read-outs as they stand.
+QMap<QString, QString> face_with_status(Journey& j)
+{
+    QMap<QString, QString> face = journey::window_face(j.main_window());
+    face.insert(journey::face_of_lines(journey::status_and_readouts(j)));
+    return face;
 }
 
 void close_if_shown(Journey& j, const QString& name)
@@ -184,7 +193,7 @@ private slots:
             close_if_shown(j, QStringLiteral("vorauswahl"));
             journey::wait_start_strip_gone(j);
             j.shot(QStringLiteral("fresh"), main);
-            const QMap<QString, QString> fresh = journey::window_face(main);
+            const QMap<QString, QString> fresh = face_with_status(j);
             QWidget* kinds = open_preselection(j);
             j.shot(QStringLiteral("kinds_fresh"), kinds);
             check_whole(j, kinds, QStringLiteral("on a fresh start"));
@@ -292,14 +301,14 @@ private slots:
             file_new(j);
             close_if_shown(j, QStringLiteral("vorauswahl"));
             j.shot(QStringLiteral("after_new"), main);
-            const QStringList left = journey::face_differences(fresh, journey::window_face(main));
+            const QStringList left = journey::face_differences(fresh, face_with_status(j));
             j.check(left.isEmpty(), QStringLiteral("after File > New the statics module shows what a fresh start does not:\n%1")
                                         .arg(left.join(QLatin1Char('\n'))));
             if (part.startsWith(QLatin1String("portal_at_once"))) {
                 // Nor later, when the portal's sequence would have ended.
                 j.settle(6000);
                 j.shot(QStringLiteral("after_new_later"), main);
-                const QStringList later = journey::face_differences(fresh, journey::window_face(main));
+                const QStringList later = journey::face_differences(fresh, face_with_status(j));
                 j.check(later.isEmpty(), QStringLiteral("seconds after File > New the statics module shows what a fresh start does not:\n%1")
                                              .arg(later.join(QLatin1Char('\n'))));
             }

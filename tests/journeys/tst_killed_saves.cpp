@@ -2,11 +2,13 @@
 // system in the middle of writing (here by the file-size limit, as a crash
 // or a kill ends a program), leave their temporaries beside their files.
 // The next start of the program removes them, and no file of the user's
-// that only looks alike.
+// that only looks alike. The same holds for a report picture of the PDF (a
+// logo) killed while it is written into the data folder.
 #include "Journey.h"
 
 #include "TextLookup.h"
 
+#include "Canvas.h"
 #include "Folders.h"
 #include "PreparedReport.h"
 #include "ReportOutput.h"
@@ -41,6 +43,7 @@ void die_past(rlim_t bytes)
 }
 
 const char* const kPdf = "Bericht.pdf";
+const char* const kReportPictures[] = {"uxxxx.bmp", "Lxxxx.bmp"};
 const char* const kSavedAs = "Neuer Name.stk";
 // Far beyond the working database (32 kB) and what a journey writes.
 constexpr rlim_t kKilledPast = 256 * 1024;
@@ -76,7 +79,8 @@ class TestKilledSaves : public QObject {
 private slots:
     /// A settings save or a PDF export killed while it wrote left
     /// "pontixAE.qxr.<hex>.tmp" in the data folder and "….pdf.<hex>.tmp"
-    /// beside the user's PDF for good.
+    /// beside the user's PDF for good; so did a report's logo picture
+    /// ("uxxxx.bmp.<hex>.tmp", "Lxxxx.bmp.<hex>.tmp").
     void next_start_removes_what_killed_saves_left()
     {
         if (!journey::in_program_folder()) {
@@ -86,6 +90,15 @@ private slots:
             // Each save is ended in a program of its own.
             QVERIFY2(!inst.run(QStringLiteral("killed_saves"), QStringLiteral("settings")), "the settings save was not ended");
             QVERIFY2(!inst.run(QStringLiteral("killed_saves"), QStringLiteral("pdf")), "the PDF export was not ended");
+            // The report's pictures of the two logos, written into the data
+            // folder while the PDF is made.
+            QStringList pictures;
+            for (const char* name : kReportPictures) {
+                pictures << QFileInfo(inst.user_data()).absoluteFilePath() + QLatin1Char('/') + QLatin1String(name);
+                QVERIFY2(!inst.run(QStringLiteral("killed_saves"), QStringLiteral("picture_") + QLatin1String(name)),
+                         qPrintable(QStringLiteral("the picture %1 was not ended").arg(QLatin1String(name))));
+                QCOMPARE(temporaries_of(pictures.last()).size(), 1);
+            }
             QCOMPARE(temporaries_of(settings).size(), 1);
             QCOMPARE(temporaries_of(pdf).size(), 1);
             // The user's own files, of names like a save's temporaries.
@@ -100,6 +113,8 @@ private slots:
             QVERIFY(inst.run(QStringLiteral("killed_saves"), QStringLiteral("start")));
             QCOMPARE(temporaries_of(settings), QStringList());
             QCOMPARE(temporaries_of(pdf), QStringList());
+            for (const QString& picture : pictures)
+                QCOMPARE(temporaries_of(picture), QStringList());
             for (const QString& f : own)
                 QVERIFY2(QFile::exists(f), qPrintable(f + QStringLiteral(" was removed")));
             return;
@@ -123,6 +138,18 @@ private slots:
                                     report::PdfInfo{}, error);
             QFAIL("the PDF was written whole");
         }
+        for (const char* name : kReportPictures)
+            if (part == QStringLiteral("picture_") + QLatin1String(name)) {
+                // A logo as a user may choose it, far longer than the limit,
+                // written as the report writes it before its PDF.
+                TPicture logo;
+                logo.Bitmap()->SetSize(400, 300);
+                logo.Bitmap()->Canvas()->FillRect(TRect{0, 0, 400, 300});
+                QVERIFY(QDir().mkpath(user_data_folder()));
+                die_past(4096);
+                logo.SaveToFile(join_path(user_data_folder(), QLatin1String(name)));
+                QFAIL("the picture was written whole");
+            }
         // The start after every killed save.
         if (part != QLatin1String("start"))
             QSKIP("runs in its own program");

@@ -1,11 +1,14 @@
 // File > New after a construction of any kind is a fresh start: what the
-// program shows then (every control, the drawing with its scale, the small
-// pictures, the pointer's x and y over the same place of the drawing, the
-// building page and the components page) is what a program started anew
-// shows, also after a refused ceiling run, after a portal and after a pipe
-// clamp at the ceiling.
+// program shows then (every control, the status lines, the drawing with its
+// scale, the small pictures, the pointer's x and y as they stand and over
+// the same place of the drawing, the building page and the components page)
+// is what a program started anew shows, also after a refused ceiling run,
+// after a portal and after a pipe clamp at the ceiling. New kept the
+// autosave notice "Speichern" of an opened file and the read-outs of the
+// last pointer place ("1,30" / "1,50" on an empty construction).
 #include "JourneyBuild.h"
 #include "JourneyFace.h"
+#include "StatusReadouts.h"
 
 #include "PaintControls.h"
 #include "TextLookup.h"
@@ -79,11 +82,13 @@ QStringList pointer_readouts(Journey& j)
             QStringLiteral("pointer y\t") + j.read(QStringLiteral("Edit7"), editor)};
 }
 
-// Everything compared: the start's faces (the main window, the drawing, the
-// building page), the pictures, the pointer's read-outs and the components page.
+// Everything compared: the status lines and read-outs as they stand, the
+// start's faces (the main window, the drawing, the building page), the
+// pictures, the pointer's read-outs over the drawing and the components page.
 QStringList whole_face(Journey& j)
 {
-    QStringList out = journey::start_faces(j);
+    QStringList out = journey::status_and_readouts(j);
+    out << journey::start_faces(j);
     out << pointer_readouts(j);
     out << pictures(j);
     j.click(QStringLiteral("SpeedButton19"), j.main_window());

@@ -515,7 +515,8 @@ private slots:
 
     /// KV12 with an overloaded bracket: the calculation stopped, the
     /// bearing reactions were empty and the anchor overview listed the
-    /// bracket's forces of the stopped run.
+    /// bracket's forces of the stopped run; the results page read "im
+    /// Abschnitt [ - ]" under its empty verdict.
     void overloaded_column_shows_no_figures()
     {
         if (!journey::in_program_folder()) {
@@ -537,6 +538,10 @@ private slots:
             j.check(shown_warnings(j).contains(QStringLiteral("AK 41-450 überlastet")),
                     QStringLiteral("the warnings page reads \"%1\"").arg(shown_warnings(j).join(QStringLiteral(" | "))));
             no_figures_anywhere(j);
+            // No place of a rating without one: "im Abschnitt [ - ]" stood
+            // under the empty verdict.
+            const QString place = j.read(QStringLiteral("Memo4"), j.find(QStringLiteral("Statik1")));
+            j.check(!place.contains(QLatin1Char('[')), QStringLiteral("the deflection's place reads \"%1\"").arg(place));
         });
     }
 

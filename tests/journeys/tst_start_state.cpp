@@ -6,6 +6,7 @@
 // empty structure tree).
 #include "JourneyBuild.h"
 #include "JourneyFace.h"
+#include "StatusReadouts.h"
 
 #include "TextLookup.h"
 
@@ -28,6 +29,12 @@ QStringList components_page(Journey& j, const QString& when)
     j.settle(500);
     j.shot(QStringLiteral("components_") + when, j.main_window());
     return journey::face_lines(journey::window_face(j.main_window(), {QStringLiteral("Statik1")}));
+}
+
+// The start's faces with the status lines and the read-outs as they stand.
+QStringList start_and_status(Journey& j)
+{
+    return journey::status_and_readouts(j) + journey::start_faces(j);
 }
 
 }  // namespace start_state
@@ -94,7 +101,7 @@ private slots:
         JOURNEY_RUN(j, {
             if (part == QLatin1String("fpl_plain")) {
                 journey::start_program_as_main(j);
-                journey::keep_for_next_run(j, QStringLiteral("start_faces"), journey::start_faces(j));
+                journey::keep_for_next_run(j, QStringLiteral("start_faces"), start_and_status(j));
                 return;
             }
             // The fixed-point module's warning box says why, and "OK".
@@ -118,7 +125,7 @@ private slots:
             const QMap<QString, QString> fresh = journey::face_of_lines(journey::kept_from_last_run(j, QStringLiteral("start_faces")));
             // The L-bend module the file was meant for stays open beside
             // the statics: its window is not the statics module's.
-            QMap<QString, QString> now = journey::face_of_lines(journey::start_faces(j));
+            QMap<QString, QString> now = journey::face_of_lines(start_and_status(j));
             now.removeIf([](const auto& item) { return item.key().contains(QLatin1String("LBogen")); });
             const QStringList left = journey::face_differences(fresh, now);
             j.check(left.isEmpty(), QStringLiteral("after the refused file the statics module shows what a start without one does not:\n%1")
@@ -145,7 +152,7 @@ private slots:
         JOURNEY_RUN(j, {
             journey::start_program_as_main(j);
             if (part == QLatin1String("refused_plain")) {
-                journey::keep_for_next_run(j, QStringLiteral("start_faces"), journey::start_faces(j));
+                journey::keep_for_next_run(j, QStringLiteral("start_faces"), start_and_status(j));
                 return;
             }
             journey::wait_start_strip_gone(j);
@@ -153,7 +160,7 @@ private slots:
             journey::refused_run_of_two_anchors_at_one_place(j);
             journey::new_not_kept(j);
             const QMap<QString, QString> fresh = journey::face_of_lines(journey::kept_from_last_run(j, QStringLiteral("start_faces")));
-            const QStringList left = journey::face_differences(fresh, journey::face_of_lines(journey::start_faces(j)));
+            const QStringList left = journey::face_differences(fresh, journey::face_of_lines(start_and_status(j)));
             j.check(left.isEmpty(), QStringLiteral("after File > New the program shows what a fresh start does not:\n%1")
                                         .arg(left.join(QLatin1Char('\n'))));
         });
@@ -177,7 +184,7 @@ private slots:
         JOURNEY_RUN(j, {
             journey::start_program_as_main(j);
             if (part == QLatin1String("resize_plain")) {
-                journey::keep_for_next_run(j, QStringLiteral("start_faces"), journey::start_faces(j));
+                journey::keep_for_next_run(j, QStringLiteral("start_faces"), start_and_status(j));
                 return;
             }
             journey::wait_start_strip_gone(j);
@@ -192,7 +199,7 @@ private slots:
             j.check(canvas->height() > small, QStringLiteral("the maximised window keeps the smallest window's drawing (%1 pixels high)")
                                                   .arg(canvas->height()));
             const QMap<QString, QString> fresh = journey::face_of_lines(journey::kept_from_last_run(j, QStringLiteral("start_faces")));
-            const QStringList left = journey::face_differences(fresh, journey::face_of_lines(journey::start_faces(j)));
+            const QStringList left = journey::face_differences(fresh, journey::face_of_lines(start_and_status(j)));
             j.check(left.isEmpty(), QStringLiteral("maximised again the program shows what a fresh start does not:\n%1")
                                         .arg(left.join(QLatin1Char('\n'))));
         });

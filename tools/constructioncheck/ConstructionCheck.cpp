@@ -322,9 +322,11 @@ Outcome check_file(const QString& path)
         out.json.insert("anchors", anchor_rows());
     else
         out.json.insert("anchors", QJsonArray());
+    // The warnings the page lists; its empty lines only space them out.
     QJsonArray warnings;
     for (int i = 0; i < Statik1->Memo1->lines().Count(); ++i)
-        warnings.append(Statik1->Memo1->lines().Strings(i));
+        if (!Statik1->Memo1->lines().Strings(i).trimmed().isEmpty())
+            warnings.append(Statik1->Memo1->lines().Strings(i));
     out.json.insert("warnings", warnings);
     out.json.insert("messages", messages);
     // A run that stopped at a check releases automatic recalculation; one

@@ -1140,7 +1140,7 @@ void TestFiles::new_leaves_nothing_of_the_last_run()
     QVERIFY(!Statik1->Memo2->isHidden());
     QCOMPARE(Statik1->Panel217->caption(), QString());
     QCOMPARE(Statik1->Panel275->caption(), QString());
-    QCOMPARE(Statik1->Memo4->lines().list(), QStringList{lookup_text(118) + " [ - ]"});
+    QCOMPARE(Statik1->Memo4->text(), QString());
 }
 
 void TestFiles::undo_of_three_deletions()

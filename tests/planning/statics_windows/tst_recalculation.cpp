@@ -195,7 +195,8 @@ void TestRecalculation::buttonUpOnlyClears()
     run();
     QVERIFY(a_run_started());
     QCOMPARE(Statik1->Memo1->text(), QString());
-    QCOMPARE(Statik1->Memo4->text().trimmed(), lookup_text(118, 0) + QStringLiteral(" [ - ]"));
+    // No run, no rating: the note says nothing ("im Abschnitt [ - ]" was a template).
+    QCOMPARE(Statik1->Memo4->text(), QString());
     QVERIFY(!Graph01->PaintBox4->visible());
     QCOMPARE(ZelPlan->ax2->caption(), QStringLiteral("ax2"));   // C1 did not run
     // The workbench's page refresh marks the grids' values as stale.

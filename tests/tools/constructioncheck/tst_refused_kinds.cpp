@@ -110,12 +110,17 @@ private slots:
                                      << QByteArray(";07;") << QStringList{unstable, portalIncomplete};
         QTest::newRow("ducts") << samples + "KH_06_Lueftungskanal_oben_unten.st2" << "ducts.st2" << QList<int>{2, 6} << Set{}
                                << QByteArray() << QStringList{unstable, noFixing};
+        // KV12's right bracket with 1,3 kN in place of 0,3 kN: overloaded,
+        // the run stops.
+        QTest::newRow("overloaded bracket") << samples + "KV_12_Bodenstuetze_mit_Auslegern.st2" << "overloaded.st2" << QList<int>{}
+                                            << Set{{6, 7, "1,3"}, {6, 33, "1,3"}} << QByteArray() << QStringList{QStringLiteral("AK 41-450 überlastet")};
     }
     /// A column without its fixing: "nicht stabil", then an empty warnings
     /// page; a portal without its post: refused without a word. A refused
     /// column's anchor overview listed the forces of the stopped run. Two
     /// angle brackets without their rail: "nicht stabil", exit 0 and every
-    /// page filled.
+    /// page filled. Every refused run left "im Abschnitt [ - ]" as the
+    /// deflection's place, an overloaded bracket two empty warnings.
     void refused_runs_show_no_figures()
     {
         QFETCH(QString, source);
@@ -144,6 +149,11 @@ private slots:
                 QVERIFY2(warnings.contains(line), qPrintable(QStringLiteral("\"%1\" is not on the warnings page: %2")
                                                                  .arg(line, warnings.join(QStringLiteral(" | ")))));
         }
+        // A refused run leaves no template on the page: no rating's place
+        // without a rating ("im Abschnitt [ - ]"), no empty warning.
+        const QString section = out.value(QLatin1String("results")).toObject().value(QLatin1String("deflectionSection")).toString();
+        QVERIFY2(!section.contains(QLatin1Char('[')), qPrintable(QStringLiteral("the deflection's place reads \"%1\"").arg(section)));
+        QVERIFY2(!warnings.contains(QString()), qPrintable(QStringLiteral("an empty warning: %1").arg(compact(out.value(QLatin1String("warnings"))))));
         const QStringList figures = figures_shown(out);
         QVERIFY2(figures.isEmpty(), qPrintable(figures.join(QStringLiteral(", "))));
         QVERIFY2(out.value(QLatin1String("bearings")).toArray().isEmpty(), qPrintable(compact(out.value(QLatin1String("bearings")))));
