@@ -300,6 +300,7 @@ bool check_stability(int c, int& h, RunElements& elements)
     // Arm of the wall's angle bracket.
     double armLimit = 0;
     const ElementLine* outside = nullptr;
+    bool memberMissing = false;
     if (c == 0) {
         const std::vector<ElementLine>& rows = elements.rows();
         if (ZelPlan->ax2->caption() == QLatin1String("ax2")) {
@@ -313,8 +314,11 @@ bool check_stability(int c, int& h, RunElements& elements)
         } else {
             armLimit = StrToFloat(ZelPlan->ax2->caption());
         }
-        outside = element_outside_arm(rows, armLimit);
-        if (outside)
+        // Angle brackets without their rail lack a member: that is said,
+        // not that the far wall's bracket lies off the near one's arm.
+        memberMissing = angle_brackets_without_member(rows);
+        outside = memberMissing ? nullptr : element_outside_arm(rows, armLimit);
+        if (outside || memberMissing)
             h = 0;
     }
     if (h == 0 && StrToInt(Graph01->B6b->caption()) == 0) {
@@ -325,7 +329,9 @@ bool check_stability(int c, int& h, RunElements& elements)
         // The warnings page keeps what the box said, and what is missing:
         // the element beyond the bracket's arm, or a support or fixing.
         add_statics_warning(lookup_text(142, 0) + QLatin1Char('!'), 0);
-        if (outside)
+        if (memberMissing)
+            add_statics_warning(lookup_text(937, 0), 0);
+        else if (outside)
             add_statics_warning(lookup_text(1912, 0).arg(stored_part_name_shown(outside->Bauteil),
                                                          FormatFloat(QStringLiteral("0"), outside->X),
                                                          FormatFloat(QStringLiteral("0"), armLimit)),
@@ -333,7 +339,7 @@ bool check_stability(int c, int& h, RunElements& elements)
         else
             add_statics_warning(lookup_text(1911, 0), 0);
         show_statics_warnings_page(true);
-        Application->MessageBox(lookup_text(142, 0), lookup_text(7, 0), MB_OK);
+        Application->MessageBox(lookup_text(memberMissing ? 937 : 142, 0), lookup_text(7, 0), MB_OK);
         return true;
     }
     return false;

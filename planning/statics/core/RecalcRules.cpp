@@ -73,6 +73,18 @@ const ElementLine* element_outside_arm(const std::vector<ElementLine>& rows, dou
     return nullptr;
 }
 
+bool angle_brackets_without_member(const std::vector<ElementLine>& rows)
+{
+    int brackets = 0;
+    for (const ElementLine& r : rows) {
+        if (kind_is(r.LK, "NC7") || kind_is(r.LK, "NC") || kind_is(r.LK, "MS") || kind_is(r.LK, "1025")
+            || kind_is(r.LK, "SOT") || kind_is(r.LK, "STF") || kind_is(r.LK, "AK"))
+            return false;
+        brackets += kind_is(r.LK, "WK");
+    }
+    return brackets >= 2;
+}
+
 FireSupportRule fire_support_rule(const std::vector<ElementLine>& rows)
 {
     FireSupportRule f;

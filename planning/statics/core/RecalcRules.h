@@ -60,6 +60,13 @@ bool is_load_element(const QString& lk);
 // it and leaves it out ("wirkt auf kein Bauteil"), as for every kind.
 const ElementLine* element_outside_arm(const std::vector<ElementLine>& rows, double armLimit);
 
+// True when angle brackets at both walls stand without the member they
+// carry between them: two or more angle brackets and no rail, profile or
+// cantilever bracket among the rows. The construction then lacks a member;
+// the far wall's bracket does not lie off the near one's arm. (One angle
+// bracket alone carries its loads itself.)
+bool angle_brackets_without_member(const std::vector<ElementLine>& rows);
+
 // ------------------------------------------------ fire-case support rule
 struct FireSupportRule {
     int railLength = 0;    // mm, the last "NC7" row
