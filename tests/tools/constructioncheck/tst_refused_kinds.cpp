@@ -89,13 +89,14 @@ private slots:
                                       << Set{} << QByteArray() << QStringList{unstable, noFixing};
         QTest::newRow("wall bracket") << samples + "KH_03_Wandbefestigung_mit_AK.st2" << "wall_bracket.st2" << QList<int>{1}
                                       << Set{} << QByteArray() << QStringList{unstable, noFixing};
-        // The left bracket alone becomes the member: the right one stands
-        // 700 mm past its arm, the pipe between them on nothing. The run
-        // said "nicht stabil" and then filled every page from the left
-        // bracket run on to the pipe at 500 mm.
+        // The two angle brackets without their rail lack the member between
+        // them. The run said "nicht stabil" and then filled every page from
+        // the left bracket run on to the pipe at 500 mm; then it named the
+        // right wall's bracket as lying off the left one's arm, while the
+        // editor's status line asked for the rail.
         QTest::newRow("angle bracket") << samples + "KF_24_F120_Traverse_auf_WK.st2" << "angle_bracket.st2" << QList<int>{1}
                                        << Set{} << QByteArray()
-                                       << QStringList{unstable, QStringLiteral("WK 300/200 bei x = 1000 mm liegt außerhalb des Auslegers (0 bis 300 mm)."),
+                                       << QStringList{unstable, QStringLiteral("Keine Montageschiene vorhanden"),
                                                       QStringLiteral("x = 500 mm, y = 2000 mm: 42,4 x 2,6 wirkt auf kein Bauteil")};
         QTest::newRow("floor column") << samples + "KV_12_Bodenstuetze_mit_Auslegern.st2" << "floor_column.st2" << QList<int>{3}
                                       << Set{} << QByteArray() << QStringList{unstable, noFixing};
@@ -143,6 +144,10 @@ private slots:
             for (const QString& line : why)
                 QVERIFY2(warnings.contains(line), qPrintable(QStringLiteral("\"%1\" is not on the warnings page: %2")
                                                                  .arg(line, warnings.join(QStringLiteral(" | ")))));
+            // No element is named as lying off an arm that is not its own.
+            for (const QString& line : warnings)
+                QVERIFY2(!line.contains(QStringLiteral("außerhalb des Auslegers")) || why.contains(line),
+                         qPrintable(QStringLiteral("the warnings page names a wrong cause: %1").arg(line)));
         }
         const QStringList figures = figures_shown(out);
         QVERIFY2(figures.isEmpty(), qPrintable(figures.join(QStringLiteral(", "))));
