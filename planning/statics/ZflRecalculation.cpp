@@ -118,6 +118,41 @@ void copy_moment(TEdit* from, int column)
 
 }  // namespace
 
+namespace {
+// The portal's members as the rows hold them, and the first that the
+// portal windows would not have made, in the user's words; empty when
+// every member is one they make.
+QString portal_member_refused_words()
+{
+    std::vector<PortalMemberLine> lines;
+    TADOQuery* q = DataModule1->ADOQuery_BE_ohne;
+    if (!q->Active())
+        return {};
+    const int at = q->RecNo();
+    for (q->First(); !q->Eof(); q->Next())
+        lines.push_back({q->FieldByName(QStringLiteral("LK")).AsString(), q->FieldByName(QStringLiteral("Bauteil")).AsString(),
+                         q->FieldByName(QStringLiteral("Y")).AsFloat(), q->FieldByName(QStringLiteral("Richtung")).AsFloat()});
+    if (at > 0 && at <= q->RecordCount())
+        q->setRecNo(at);
+    const PortalMemberRefusal r = portal_member_refusal(lines);
+    QString why;
+    switch (r.fault) {
+    case PortalMemberFault::None:
+        return {};
+    case PortalMemberFault::UnknownProfile:
+        why = lookup_text(2143, 0);
+        break;
+    case PortalMemberFault::Orientation:
+        why = lookup_text(2144, 0).arg(FloatToStr(r.richtung));
+        break;
+    case PortalMemberFault::LevelAtFixing:
+        why = lookup_text(2145, 0);
+        break;
+    }
+    return lookup_text(2142, 0).arg(r.member, r.designation, FormatFloat(QStringLiteral("0"), r.y), why);
+}
+}  // namespace
+
 bool portal_lacks_a_member()
 {
     bool v1 = false, v2 = false, e1 = false;
@@ -139,7 +174,10 @@ bool portal_branch(TObject* Sender)
         for (int r = 0; r < g2->rowCount(); ++r)
             for (int c = 0; c < g2->colCount(); ++c)
                 g2->setCells(c, r, QString());
-        if (!portal_lacks_a_member()) {
+        // A member the portal windows would not make (a saved file's) is
+        // named, and nothing is calculated from it.
+        const QString refusedMember = portal_member_refused_words();
+        if (!portal_lacks_a_member() && refusedMember.isEmpty()) {
             Statik1->Panel171->setColor(clLime);
             Statik1->Panel258->setCaption(QStringLiteral("0"));
             PU_TX_DE_FB->Timer2->setTag(-1);
@@ -171,7 +209,7 @@ bool portal_branch(TObject* Sender)
             if (!konstruktionsauswahl->SP_RS_DE->down())
                 empty_memo(Statik1->Memo1);
             add_statics_warning(lookup_text(142, 0) + QLatin1Char('!'), 0);
-            add_statics_warning(lookup_text(1913, 0), 0);
+            add_statics_warning(refusedMember.isEmpty() ? lookup_text(1913, 0) : refusedMember, 0);
             show_statics_warnings_page(true);
         }
         empty_grid_headings();

@@ -109,6 +109,29 @@ private slots:
                                          << Set{} << QByteArray() << QStringList{unstable, portalIncomplete};
         QTest::newRow("portal hung") << reference + "portal_three_levels.stk" << "portal_hung.stk" << QList<int>{8} << Set{}
                                      << QByteArray(";07;") << QStringList{unstable, portalIncomplete};
+        // Portals an older build or another hand saved with a member the
+        // portal windows would refuse: every member row came back empty
+        // without a word (a level at the floor), or the portal was
+        // calculated (an unknown profile, orientation 7). Records: the
+        // floor 0, post V1 1, levels E3, E2, E1 2 to 4.
+        const auto refusedMember = [](const char* member, const char* profile, const char* y, const char* why) {
+            return QStringLiteral("Portalbauteil %1 „%2“ bei y = %3 mm: %4. So setzt es kein Fenster; das Portal wird "
+                                  "nicht berechnet.")
+                .arg(QLatin1String(member), QLatin1String(profile), QLatin1String(y), QString::fromUtf8(why));
+        };
+        QTest::newRow("portal level at the floor")
+            << reference + "portal_three_levels.stk" << "portal_level_floor.stk" << QList<int>{}
+            << Set{{4, 2, "0"}, {4, 4, "0"}} << QByteArray()
+            << QStringList{unstable, refusedMember("E1", "TP T 100", "0", "die Ebene liegt auf der Befestigungsfläche")};
+        QTest::newRow("portal unknown profile")
+            << reference + "portal_three_levels.stk" << "portal_unknown_profile.stk" << QList<int>{}
+            << Set{{2, 0, "TP T 999"}} << QByteArray()
+            << QStringList{unstable, refusedMember("E3", "TP T 999", "500", "kein Profil der Rahmenportale")};
+        QTest::newRow("portal orientation 7")
+            << reference + "portal_three_levels.stk" << "portal_orientation.stk" << QList<int>{}
+            << Set{{1, 5, "7"}} << QByteArray()
+            << QStringList{unstable, refusedMember("V1", "TP T 100", "0",
+                                                   "die Ausrichtung 7 gibt es nicht (0 auf dem Boden, 1 unter der Decke)")};
         QTest::newRow("ducts") << samples + "KH_06_Lueftungskanal_oben_unten.st2" << "ducts.st2" << QList<int>{2, 6} << Set{}
                                << QByteArray() << QStringList{unstable, noFixing};
     }
