@@ -1,9 +1,10 @@
 // "Konstruktion << Zwischenspeicher" and the results it leaves on screen, on
 // a German desktop:
-// - the sample KH_01 stored, a force of 2 kN placed on its rail (automatic
-//   recalculation on: the results page shows the heavier figures), the
-//   store restored: the results page showed the figures of the construction
-//   with the force, for the one without it. With automatic recalculation on
+// - the sample KH_01 stored, its cable force of 0,80 kN changed to 2 kN in
+//   its change window (automatic recalculation on: the results page shows
+//   the heavier figures), the store restored: the results page showed the
+//   figures of the construction with 2 kN, for the one with 0,80 kN, also
+//   after "Ergebnisse". With automatic recalculation on
 //   the restored construction is calculated, and the page shows what
 //   "Ergebnisse + AUTO" gives for it; with it off, the page is empty;
 // - a restore with nothing stored since the start deleted every row
@@ -66,33 +67,34 @@ QString rows_text(const QStringList& rows)
     return QStringLiteral("\n  ") + rows.join(QStringLiteral("\n  "));
 }
 
-// KH_01 opened and calculated ("Ergebnisse + AUTO"), stored; its rail's
-// height, where the force goes.
-QString sample_stored(Journey& j, QStringList& results)
+// KH_01 opened and calculated ("Ergebnisse + AUTO"), stored.
+void sample_stored(Journey& j, QStringList& results)
 {
     journey::open_sample(j, QStringLiteral("SpeedButton14"));
     j.settle_after_calculation();
     journey::results_and_auto(j);
     results = shown_results(j);
     j.check(!results.first().isEmpty(), QStringLiteral("the sample shows no stress after \"Ergebnisse + AUTO\""));
-    QString railY;
-    for (const QString& row : journey::listed(j))
-        if (row.section(QLatin1Char('|'), 7, 7) == QLatin1String("NC7"))
-            railY = row.section(QLatin1Char('|'), 1, 1);
-    j.check(!railY.isEmpty(), QStringLiteral("the sample lists no rail"));
     j.choose_menu(to_store());
     j.settle(300);
     j.check_modals();
-    return railY;
 }
 
-void place_force(Journey& j, const QString& railY)
+// The cable force on the rail (0,80 kN in the sample) changed in its change
+// window to `kN`: the construction keeps its number of rows.
+void change_force(Journey& j, const QString& kN)
 {
-    journey::place_point_force(j, QStringLiteral("1600"), railY, QStringLiteral("2"));
-    if (QWidget* force = j.find(QStringLiteral("DF_Kraft")); force && force->isVisible())
-        journey::leave(j, force, "BitBtn2");
+    journey::mark_last_listed(j, 7, QStringLiteral("KF"), QStringLiteral("the force"));
+    j.click(QStringLiteral("Button3"), j.find(QStringLiteral("DBTeile")));
+    j.settle(300);
+    QWidget* force = j.find(QStringLiteral("DF_Kraft"));
+    j.check(force && force->isVisible(), QStringLiteral("the force's change window did not open"));
+    j.type(QStringLiteral("Edit5"), kN, Qt::Key_Tab, force);
+    j.click(QStringLiteral("BitBtn1"), force);
     j.settle_after_calculation();
     j.check_modals();
+    if (force->isVisible())
+        journey::leave(j, force, "BitBtn2");
 }
 
 void restore(Journey& j)
@@ -125,12 +127,12 @@ private slots:
 
             j.step(QStringLiteral("KH_01 calculated and stored"));
             QStringList sample;
-            const QString railY = sample_stored(j, sample);
+            sample_stored(j, sample);
             const QStringList sampleRows = listed_rows(j);
 
-            j.step(QStringLiteral("a force of 2 kN at x = 1600, recalculated"));
+            j.step(QStringLiteral("the cable force changed to 2 kN, recalculated"));
             j.check(auto_down(j), QStringLiteral("\"Ergebnisse + AUTO\" left automatic recalculation off"));
-            place_force(j, railY);
+            change_force(j, QStringLiteral("2"));
             journey::results_and_auto(j);
             const QStringList loaded = shown_results(j);
             j.check(loaded != sample, QStringLiteral("the force changed no figure: %1").arg(loaded.join(QStringLiteral(" / "))));
@@ -144,10 +146,10 @@ private slots:
                                                        "restored construction's %2")
                                             .arg(restored.join(QStringLiteral(" / ")), sample.join(QStringLiteral(" / "))));
 
-            j.step(QStringLiteral("automatic recalculation off, the force placed, the store restored"));
+            j.step(QStringLiteral("automatic recalculation off, the force changed, the store restored"));
             j.click(QStringLiteral("SpeedButton28"), main);
             j.wait_for([&] { return !auto_down(j); }, QStringLiteral("automatic recalculation to go off"));
-            place_force(j, railY);
+            change_force(j, QStringLiteral("2"));
             journey::results_and_auto(j);
             j.check(shown_results(j) == loaded, QStringLiteral("with the force again the page shows %1 instead of %2")
                                                     .arg(shown_results(j).join(QStringLiteral(" / ")),
