@@ -28,7 +28,8 @@ struct Case {
     bool modal;              // the window is answered before the list goes on
 };
 
-// Wall to wall, wall bracket, angle bracket, floor column, ceiling column.
+// Wall to wall, wall bracket, angle bracket, floor column, ceiling column,
+// ducts.
 const Case kCases[] = {
     {"ceiling_column_bracket", "KV_11_Kragarm_unter_Decke.st2", "Decke", "AK", "AK 41-450", "Datenmodul_AK", "BitBtn1", false},
     {"wall_bracket", "KH_03_Wandbefestigung_mit_AK.st2", "Wand links", "AK", "AK 41-450", "Datenmodul_AK", "BitBtn1", false},
@@ -37,6 +38,7 @@ const Case kCases[] = {
     {"floor_column_bracket", "KV_12_Bodenstuetze_mit_Auslegern.st2", "Fu\u00dfboden", "AK", "AK 41-450", "Datenmodul_AK", "BitBtn1", false},
     {"wall_to_wall_force", "KH_01_Traverse_im_Gang.st2", "Wand links", "KF", "", "DF_Kraft", "BitBtn1", false},
     {"wall_to_wall_pipe", "KH_02_Rohrtrasse.st2", "Wand links", "RR", "", "DatenmodulR", "Button2", false},
+    {"ducts", "KH_06_Lueftungskanal_oben_unten.st2", "Wand links", "LKA", "", "rechteckkanal", "Button5", true},
 };
 
 QString rows_text(const QStringList& rows)
