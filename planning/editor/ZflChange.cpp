@@ -236,9 +236,7 @@ void change_single_force(const ChangeTarget& t)
     d->Edit_BZ->setText(row.Text01);
     const int H = row.trunc(F::Richtung);
     d->Edit5->setText(FormatFloat(QStringLiteral("0.#######"), std::abs(row.num(F::Kraft1))));
-    // The force's own height, as its row holds it: the member's height in
-    // the drawing is gone with a deleted floor, ceiling or wall.
-    d->Edit_y->setText(format0(row.num(F::Y1)));
+    d->Edit_y->setText(format0(parse_number(datenformular->lage0->text()) - row.num(F::W01)));
     d->BitBtn1->Show();
     d->Edit_y->setEnabled(true);
     d->setCaption(change_caption(lookup_text(147, 0)));

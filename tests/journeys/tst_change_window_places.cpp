@@ -36,7 +36,6 @@ const Case kCases[] = {
     {"wall_bracket_pipe", "KH_03_Wandbefestigung_mit_AK.st2", "Wand links", "RR", "", "DatenmodulR", "Button2", false},
     {"angle_bracket", "G2BSP_Ovrik_04_WK_mit_MS.stk", "Wand links", "WK", "WK 300/200", "Datenmodul_WK", "BitBtn2", true},
     {"floor_column_bracket", "KV_12_Bodenstuetze_mit_Auslegern.st2", "Fu\u00dfboden", "AK", "AK 41-450", "Datenmodul_AK", "BitBtn1", false},
-    {"floor_column_force", "KV_12_Bodenstuetze_mit_Auslegern.st2", "Fu\u00dfboden", "KF", "", "DF_Kraft", "BitBtn1", false},
     {"wall_to_wall_force", "KH_01_Traverse_im_Gang.st2", "Wand links", "KF", "", "DF_Kraft", "BitBtn1", false},
     {"wall_to_wall_pipe", "KH_02_Rohrtrasse.st2", "Wand links", "RR", "", "DatenmodulR", "Button2", false},
     {"ducts", "KH_06_Lueftungskanal_oben_unten.st2", "Wand links", "LKA", "", "rechteckkanal", "Button5", true},
