@@ -54,7 +54,7 @@ BracketBase bracket_base(const TDatenmodul_AK* f)
         } else {
             b.lagex0 = e.X1;
         }
-        if (placement::konstruk() == 1 && e.richtung >= 2)
+        if (placement::konstruk() == 1 && e.richtung >= 2 && e.Y > 0)
             b.ceilingY = e.Y;
         break;
     }
@@ -200,7 +200,7 @@ void apply_bracket_orientation()
 
 void TDatenmodul_AK::LageClick(TObject*)
 {
-    const int t = cantilever_next_orientation(Lage->tag(), placement::konstruk(), bracket_base(this).ceilingY);
+    const int t = cantilever_next_orientation(Lage->tag(), placement::konstruk(), placement::env("Edit3"));
     Lage->setTag(t);
     placement::set_glyph(Lage, bracket_glyphs[t]);
     apply_bracket_orientation();

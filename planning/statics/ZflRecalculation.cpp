@@ -129,9 +129,15 @@ QString portal_member_refused_words()
     if (!q->Active())
         return {};
     const int at = q->RecNo();
+    // An empty value reads 0, as the portal's windows read it.
+    const auto number = [q](const char* field) {
+        double v = 0;
+        return TryStrToFloat(q->FieldByName(QLatin1String(field)).AsString().trimmed(), v) ? v : 0.0;
+    };
+    // The portal window writes its ceiling's place as Y1 alone.
     for (q->First(); !q->Eof(); q->Next())
         lines.push_back({q->FieldByName(QStringLiteral("LK")).AsString(), q->FieldByName(QStringLiteral("Bauteil")).AsString(),
-                         q->FieldByName(QStringLiteral("Y")).AsFloat(), q->FieldByName(QStringLiteral("Richtung")).AsFloat()});
+                         number("Y") != 0 ? number("Y") : number("Y1"), number("Richtung")});
     if (at > 0 && at <= q->RecordCount())
         q->setRecNo(at);
     const PortalMemberRefusal r = portal_member_refusal(lines);

@@ -90,7 +90,7 @@ PortalMemberRefusal portal_member_refusal(const std::vector<PortalMemberLine>& r
 {
     double ceilingY = 5000;
     for (const PortalMemberLine& r : rows)
-        if (kind_is(r.LK, "WD") && r.Bauteil == QLatin1String("Decke"))
+        if (kind_is(r.LK, "WD") && r.Bauteil == QLatin1String("Decke") && r.Y > 0)
             ceilingY = r.Y;
     for (const PortalMemberLine& r : rows) {
         const bool post = kind_is(r.LK, "TP_V1") || kind_is(r.LK, "TP_V2");

@@ -88,7 +88,7 @@ struct PortalMemberRefusal {
 // may hold it: a profile that is no frame profile (for a post, none of the
 // 80/30 profile either), an orientation other than 0 or 1, or a level at
 // its fixing surface (y 0 on the floor; under a ceiling at the ceiling's y,
-// that of the ceiling row or 5000 mm without one). None when every member
+// that of the ceiling row or 5000 mm without one above 0). None when every member
 // is one the windows make.
 PortalMemberRefusal portal_member_refusal(const std::vector<PortalMemberLine>& rows);
 
