@@ -280,8 +280,9 @@ void change_cantilever_bracket(const ChangeTarget& t)
     d->Edit2->setText(t.text("Y1"));
     count_then_first(q);
     scan_catalogue(q, QStringLiteral("Akonsole"), row.Bauteil);
-    d->Lage->Click();
+    // Bound first: the orientation shows the place of this bracket's row.
     element_change::bind(d, t.row->id);
+    d->Lage->Click();
     d->Show();
 }
 

@@ -1247,6 +1247,12 @@ void TZelPlan::KonstruktionZSP2Click(TObject*)
     TADOQuery* ohne = DataModule1->ADOQuery_BE_ohne;
     const QStringList store = speicher->LB_ZSP->items().list();
     const file_rules::StoreHeader stored = file_rules::read_store_header(store);
+    // A store that holds no construction (nothing stored since the start)
+    // would only delete every row: it is said, and nothing changes.
+    if (store.size() < 2) {
+        Application->MessageBox(lookup_text(2140), lookup_text(8), MB_OK | MB_ICONINFORMATION);
+        return;
+    }
     const int orientation = Statik1->konstruk->caption().trimmed().toInt();
     const int fire = feuer->tag();
     // A store of another construction kind would only empty the
@@ -1315,6 +1321,12 @@ void TZelPlan::KonstruktionZSP2Click(TObject*)
     // first step takes the restored rows away, so none stands twice.
     DataModule1->undoJournal.note_restore(*ohne, replaced);
     NeuzeichnenClick(this);
+    // The results shown are of the construction on screen: calculated anew
+    // with automatic recalculation on, cleared with it off.
+    if (SpeedButton28->down())
+        SpeedButton28Click(this);
+    else if (auto* statics = Statik1.existing())
+        statics->clear_stale_results();
     // A list standing open shows the restored rows, not the replaced ones.
     if (TDBTeile* list = DBTeile.existing(); list && list->isVisible())
         list->FormActivate(nullptr);

@@ -441,6 +441,23 @@ bool refuse_load_past_bracket(const QString& field, double x, const QString& car
     return true;
 }
 
+QString wall_member_designation()
+{
+    const QString shown = ZelPlan ? ZelPlan->Montageschiene->caption().trimmed() : QString();
+    if (!shown.isEmpty() || !DataModule1 || !DataModule1->ADOQuery_BE_ohne->Active())
+        return shown;
+    TADOQuery& q = input::ohne();
+    const int at = q.RecNo();
+    std::vector<EditorRow> rows;
+    read_editor_rows(q, rows);
+    if (at > 0 && at <= q.RecordCount())
+        q.setRecNo(at);
+    for (const EditorRow& e : rows)
+        if (e.LK == QLatin1String("WK"))
+            return e.Bauteil;
+    return shown;
+}
+
 void say_past_member_end(const QString& field, double x, const QString& member, double end)
 {
     const QString whole = QStringLiteral("0");

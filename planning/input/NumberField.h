@@ -131,6 +131,11 @@ void show_action_factors(TRadioGroup* group);
 // refused: the dialog then stays open with what was typed.
 bool refuse_load_past_bracket(const QString& field, double x, const QString& carrier, int side, double connection,
                               double top);
+// The member that loads of a wall construction stand on, as the drawing
+// names it: the rail, profile or bracket the main window shows, or, where
+// it shows none (an angle bracket standing alone on its wall), the angle
+// bracket's designation.
+QString wall_member_designation();
 // The refusal of a load whose x (as typed in the field labelled so) lies
 // past the end of the member that would carry it, ending at x = end (mm).
 void say_past_member_end(const QString& field, double x, const QString& member, double end);

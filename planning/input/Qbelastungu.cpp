@@ -238,7 +238,7 @@ bool Tqbelastung::refuse_line_load_off_member(const DistributedLoadInput& in, in
     const LoadSpan load{label("Label5"), x, label("Label5") + QStringLiteral(" + ") + label("Label6"),
                          x + typed_number(Edit2)};
     if (!in.portal_from_ceiling && !in.portal_on_floor)
-        return refuse_load_off_member(load, ZelPlan->Montageschiene->caption(), 0, in.member_end);
+        return refuse_load_off_member(load, wall_member_designation(), 0, in.member_end);
     std::vector<PointLoadRow> rows;
     for (const OhneRow& r : read_ohne_rows(input::ohne()))
         rows.push_back({r.LK, r.Bauteil});

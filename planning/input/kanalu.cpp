@@ -701,7 +701,7 @@ bool Trechteckkanal::refused_off_member()
     // names the member that would carry the duct.
     const QString kx = caption_of(this, "PanelKx");
     const LoadSpan duct{kx, double(x), kx + QStringLiteral(" + ") + caption_of(this, "PanelKB"), double(x_end)};
-    if (!refuse_load_off_member(duct, ZelPlan ? ZelPlan->Montageschiene->caption() : QString(), 0, rail_end))
+    if (!refuse_load_off_member(duct, wall_member_designation(), 0, rail_end))
         input::message(input::text(353), 354);
     return true;
 }

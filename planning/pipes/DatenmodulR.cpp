@@ -989,7 +989,7 @@ void TDatenmodulR::Button1Click(TObject*)
         // the window stays open with what was typed.
         const QString xField = Label1->caption().trimmed() + QStringLiteral(" x");
         if (!carrier.accepted && kind == 0 && portal == 0 &&
-            refuse_load_off_member(load_at(xField, std::trunc(x)), member, 0, ci.railLength))
+            refuse_load_off_member(load_at(xField, std::trunc(x)), wall_member_designation(), 0, ci.railLength))
             return;
         if (!carrier.accepted && kind == 0 && portal != 0) {
             std::vector<PointLoadRow> rows;

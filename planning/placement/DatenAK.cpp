@@ -29,6 +29,38 @@ namespace {
 
 const char* const bracket_glyphs[] = {"ImageWBD1", "ImageWBD2", "ImageWBD3", "ImageWBD4"};
 
+// Where the bracket stands: the column's x, the wall's height and the
+// ceiling's y as the drawing holds them. A bracket being changed stands
+// where its own row says: a building element deleted since, or another
+// row marked, moves nothing the user did not change.
+struct BracketBase {
+    double lagex0 = 0, lage0 = 0, ceilingY = 0;
+    QString wallX = QStringLiteral("0");   // x on a wall, mm
+};
+BracketBase bracket_base(const TDatenmodul_AK* f)
+{
+    BracketBase b{placement::env("lagex0"), placement::env("lage0"), placement::env("Edit3")};
+    if (!f || !element_change::bound(f))
+        return b;
+    const qint64 id = element_change::bound_id(f);
+    for (const PlacedElement& e : placement::element_rows()) {
+        if (e.id != id)
+            continue;
+        // On a wall the bracket stands at the wall's height; beside a
+        // column at its x, or under the ceiling at the ceiling's y.
+        if (placement::konstruk() == 0) {
+            b.lage0 = e.Y;
+            b.wallX = FloatToStr(e.X1);
+        } else {
+            b.lagex0 = e.X1;
+        }
+        if (placement::konstruk() == 1 && e.richtung >= 2 && e.Y > 0)
+            b.ceilingY = e.Y;
+        break;
+    }
+    return b;
+}
+
 TSpeedButton* coating(TDatenmodul_AK* f, const char* name, const QString& caption, int left)
 {
     auto* b = make_control<TSpeedButton>(f->Panel1, name, left, 4, 48, 24);
@@ -133,9 +165,10 @@ void apply_bracket_orientation()
         if (canvas)
             canvas->setCursorId(id);
     };
+    const BracketBase base = bracket_base(f);
     if (k == 0) {
-        f->Edit1->setText(QStringLiteral("0"));
-        f->Edit2->setText(datenformular->lage0->text());
+        f->Edit1->setText(base.wallX);
+        f->Edit2->setText(FloatToStr(base.lage0));
         f->Edit2->setReadOnly(true);
         f->Edit2->setColor(clBtnFace);
         cursor(61);
@@ -145,21 +178,21 @@ void apply_bracket_orientation()
         return;
     switch (t) {
     case 1:
-        f->Edit1->setText(datenformular->lagex0->text());
-        f->Edit2->setText(datenformular->Edit3->text());
+        f->Edit1->setText(FloatToStr(base.lagex0));
+        f->Edit2->setText(FloatToStr(base.ceilingY));
         cursor(63);
         break;
     case 3:
-        f->Edit1->setText(datenformular->lagex0->text());
+        f->Edit1->setText(FloatToStr(base.lagex0));
         f->Edit2->setText(QStringLiteral("0"));
         cursor(64);
         break;
     case 0:
-        f->Edit1->setText(FloatToStr(placement::env("lagex0") + parse_number(DBTeile->Panel2->caption())));
+        f->Edit1->setText(FloatToStr(base.lagex0 + parse_number(DBTeile->Panel2->caption())));
         cursor(61);
         break;
     case 2:
-        f->Edit1->setText(FloatToStr(placement::env("lagex0")));
+        f->Edit1->setText(FloatToStr(base.lagex0));
         cursor(62);
         break;
     }
@@ -186,9 +219,10 @@ void TDatenmodul_AK::BitBtn1Click(TObject*)
     CantileverInput in;
     in.konstruk = k;
     in.tag = Lage->tag();
-    in.lage0 = placement::env("lage0");
-    in.lagex0 = placement::env("lagex0");
-    in.ceilingY = placement::env("Edit3");
+    const BracketBase base = bracket_base(this);
+    in.lage0 = base.lage0;
+    in.lagex0 = base.lagex0;
+    in.ceilingY = base.ceilingY;
     in.x = k > 0 ? in.lagex0 : parse_number(Edit1->text());
     in.y = k == 0 ? in.lage0 : parse_number(Edit2->text());
     const int r = k == 0 ? 0 : cantilever_direction(in.tag);
@@ -266,7 +300,7 @@ void TDatenmodul_AK::FormActivate(TObject*)
     // On a wall the bracket sits at the member level: y is shown, not
     // typed (a typed y was left unused without a word).
     if (placement::konstruk() == 0 && datenformular) {
-        Edit2->setText(datenformular->lage0->text());
+        Edit2->setText(FloatToStr(bracket_base(this).lage0));
         Edit2->setReadOnly(true);
         Edit2->setColor(clBtnFace);
     }

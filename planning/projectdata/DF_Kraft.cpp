@@ -349,7 +349,7 @@ void TDF_Kraft::BitBtn1Click(TObject*)
             refuse_load_off_member(at, portal_level_designation(in.rows, d.beam), 1000, in.portalSpan + 1000))
             return;
         if (in.q == 0 && in.portal == PortalKind::None && d.refusedBefore &&
-            refuse_load_off_member(at, ZelPlan->Montageschiene->caption(), 0, in.railsRightEnd))
+            refuse_load_off_member(at, wall_member_designation(), 0, in.railsRightEnd))
             return;
         if (d.carrierFields && refuse_load_past_bracket(Panel17->caption().trimmed(), typed_number(Edit_x), d.carrier,
                                                         d.carrierDirection, d.connectionY, d.y))

@@ -107,13 +107,19 @@ ReportTarget report_step_target()
     return ReportTarget::Preview;
 }
 
+QString report_step_save_first_text(ReportTarget target)
+{
+    const bool pdf = target == ReportTarget::Pdf;
+    const int cancelled = pdf ? 1910 : target == ReportTarget::Print ? 67 : 2106;
+    return lookup_text(pdf ? 2141 : 276) + QStringLiteral(" \n\t -") + lookup_text(cancelled) + QLatin1Char('-');
+}
+
 bool report_step_saved_construction()
 {
     if (!report_step_save_question())
         return false;
     if (steps_construction_path().isEmpty()) {
-        steps_message(lookup_text(276) + QStringLiteral(" \n\t -") + lookup_text(67) + QLatin1Char('-'), lookup_text(8),
-                      MB_OK | MB_ICONWARNING);
+        steps_message(report_step_save_first_text(report_step_target()), lookup_text(8), MB_OK | MB_ICONWARNING);
         return false;
     }
     return report_step_save_changes(report_step_target());

@@ -63,6 +63,11 @@ enum class ReportTarget { Preview, Pdf, Print };
 // The target the statics menu's flags name (PDF, print, else preview).
 ReportTarget report_step_target();
 
+// The message that a report of a construction without a file is not made:
+// "save first", and that the printout, the preview or the PDF is cancelled,
+// in the words of the report asked for.
+QString report_step_save_first_text(ReportTarget target);
+
 // The save question for a construction without a file (Yes saves it), then
 // the question for a changed one with its file. True when a construction
 // file exists afterwards and the report may go on; false after the message

@@ -25,7 +25,7 @@ RefusalMarks refusal_marks()
 {
     RefusalMarks m;
     m.unstable = lookup_text(142, 0);
-    m.missingMember = {lookup_text(1913, 0)};
+    m.missingMember = {lookup_text(1913, 0), lookup_text(937, 0)};
     m.loadOffMemberEnds = {lookup_text(1600, 0), lookup_text(1601, 0)};
     return m;
 }
@@ -36,6 +36,23 @@ RefusalMarks refusal_marks()
 bool results_current(bool fireCase)
 {
     return ZelPlan->SpeedButton28->down() && (!fireCase || ZelPlan->feuer1->tag() == 1);
+}
+
+// A preview or printout of results that leave out a load carried by no
+// member would show them as the construction's proof: refused as the PDF
+// is, whatever else the warnings say. Exceeded limits alone let a preview
+// or printout pass, its cover saying so.
+bool refuse_report_of_load_on_no_member()
+{
+    if (!limits_refuse_pdf(Statik1->Memo1->lines().Count(), ZelPlan->TB_Fehler->down(), ZelPlan->feuer->tag() != 0))
+        return false;
+    const QStringList why = report_refusal_reasons(Statik1->Memo1->lines().list(),
+                                                   speicher->Memo_AKWK->lines().list(), lookup_text(115));
+    if (report_refusal_cause(why, refusal_marks(), false) != RefusalCause::LoadOnNoMember)
+        return false;
+    Application->MessageBox(report_refusal_text(report_refusal_target(), false, 0), lookup_text(8),
+                            MB_OK | MB_ICONWARNING);
+    return true;
 }
 
 }  // namespace
@@ -83,7 +100,7 @@ bool refuse_report_of_refused_run(bool fireCase)
 bool refuse_pdf_for_limits()
 {
     if (ZelPlan->SpeichernalsPDFneu1->tag() != 1)
-        return false;
+        return refuse_report_of_load_on_no_member();
     if (!limits_refuse_pdf(Statik1->Memo1->lines().Count(), ZelPlan->TB_Fehler->down(), ZelPlan->feuer->tag() != 0))
         return false;
     // The report's words follow the print country, as the PDF would.

@@ -37,5 +37,6 @@ bool refuse_report_of_refused_run(bool fireCase);
 // the error display on): the refusal is shown, naming the cause, the
 // warnings and limits, and true comes back; nothing has been asked or
 // written. False when the PDF may be made, or when no PDF was asked for.
-// The fire case lets the PDF pass whatever the warnings.
+// The fire case lets the PDF pass whatever the warnings. A preview or a
+// printout is refused so only for a load that no member carries.
 bool refuse_pdf_for_limits();

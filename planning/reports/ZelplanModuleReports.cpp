@@ -237,10 +237,12 @@ void TZelPlan::run_module_report(int module)
 
     Drucken->prepare_for(print ? TDrucken::Target::Print : pdf ? TDrucken::Target::Pdf : TDrucken::Target::Preview,
                          TDrucken::Family::FixedPoint, module);
+    // Cancelling the page range ends the command: nothing more is said.
     int copies = Drucken->confirm() ? Drucken->copies() : 0;
-    if (m.status->Panels(2)->text().isEmpty()) {
+    if (copies > 0 && m.status->Panels(2)->text().isEmpty()) {
         copies = 0;
-        Application->MessageBox(lookup_text(276) + QStringLiteral(" \n\t -") + lookup_text(67) + QStringLiteral("-"),
+        Application->MessageBox(report_step_save_first_text(pdf ? ReportTarget::Pdf : print ? ReportTarget::Print
+                                                                                     : ReportTarget::Preview),
                                 lookup_text(8), MB_OK);
     }
     if (copies <= 0)

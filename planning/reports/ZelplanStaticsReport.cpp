@@ -265,7 +265,11 @@ void TZelPlan::Vorschauneu1Click(TObject*)
         return;
     }
     // Only "OK" or "weiter" go on; the close box cancels like "Abbruch".
-    const bool confirmed = Drucken->confirm();
+    // Cancelling the page range ends the command: nothing more is asked.
+    if (!Drucken->confirm()) {
+        Neuzeichnen->Click();
+        return;
+    }
     const QString program = WERBUNG->Edit1->text();
 
     // Escape and the close box cancel: nothing happens.
@@ -273,15 +277,15 @@ void TZelPlan::Vorschauneu1Click(TObject*)
         Neuzeichnen->Click();
         return;
     }
+    const ReportTarget reportTarget = pdf ? ReportTarget::Pdf : print ? ReportTarget::Print : ReportTarget::Preview;
     // Preview and PDF print one copy; the copies field counts in print mode.
-    int copies = confirmed ? (print ? Drucken->copies() : 1) : 0;
+    int copies = print ? Drucken->copies() : 1;
     const QString file = projektstatik->Panel1->caption();
     if (file.isEmpty()) {
         copies = 0;
-        Application->MessageBox(lookup_text(276) + QStringLiteral(" \n\t -") + lookup_text(67) + QStringLiteral("-"),
-                                lookup_text(8), MB_OK | MB_ICONWARNING);
+        Application->MessageBox(report_step_save_first_text(reportTarget), lookup_text(8), MB_OK | MB_ICONWARNING);
     }
-    if (copies > 0 && !report_step_save_changes(pdf ? ReportTarget::Pdf : print ? ReportTarget::Print : ReportTarget::Preview))
+    if (copies > 0 && !report_step_save_changes(reportTarget))
         copies = 0;
     if (copies > 0)
         produce_statics_report(program, file, int(target), copies, fireCase);

@@ -118,6 +118,47 @@ void copy_moment(TEdit* from, int column)
 
 }  // namespace
 
+namespace {
+// The portal's members as the rows hold them, and the first that the
+// portal windows would not have made, in the user's words; empty when
+// every member is one they make.
+QString portal_member_refused_words()
+{
+    std::vector<PortalMemberLine> lines;
+    TADOQuery* q = DataModule1->ADOQuery_BE_ohne;
+    if (!q->Active())
+        return {};
+    const int at = q->RecNo();
+    // An empty value reads 0, as the portal's windows read it.
+    const auto number = [q](const char* field) {
+        double v = 0;
+        return TryStrToFloat(q->FieldByName(QLatin1String(field)).AsString().trimmed(), v) ? v : 0.0;
+    };
+    // The portal window writes its ceiling's place as Y1 alone.
+    for (q->First(); !q->Eof(); q->Next())
+        lines.push_back({q->FieldByName(QStringLiteral("LK")).AsString(), q->FieldByName(QStringLiteral("Bauteil")).AsString(),
+                         number("Y") != 0 ? number("Y") : number("Y1"), number("Richtung")});
+    if (at > 0 && at <= q->RecordCount())
+        q->setRecNo(at);
+    const PortalMemberRefusal r = portal_member_refusal(lines);
+    QString why;
+    switch (r.fault) {
+    case PortalMemberFault::None:
+        return {};
+    case PortalMemberFault::UnknownProfile:
+        why = lookup_text(2143, 0);
+        break;
+    case PortalMemberFault::Orientation:
+        why = lookup_text(2144, 0).arg(FloatToStr(r.richtung));
+        break;
+    case PortalMemberFault::LevelAtFixing:
+        why = lookup_text(2145, 0);
+        break;
+    }
+    return lookup_text(2142, 0).arg(r.member, r.designation, FormatFloat(QStringLiteral("0"), r.y), why);
+}
+}  // namespace
+
 bool portal_lacks_a_member()
 {
     bool v1 = false, v2 = false, e1 = false;
@@ -139,7 +180,10 @@ bool portal_branch(TObject* Sender)
         for (int r = 0; r < g2->rowCount(); ++r)
             for (int c = 0; c < g2->colCount(); ++c)
                 g2->setCells(c, r, QString());
-        if (!portal_lacks_a_member()) {
+        // A member the portal windows would not make (a saved file's) is
+        // named, and nothing is calculated from it.
+        const QString refusedMember = portal_member_refused_words();
+        if (!portal_lacks_a_member() && refusedMember.isEmpty()) {
             Statik1->Panel171->setColor(clLime);
             Statik1->Panel258->setCaption(QStringLiteral("0"));
             PU_TX_DE_FB->Timer2->setTag(-1);
@@ -171,7 +215,7 @@ bool portal_branch(TObject* Sender)
             if (!konstruktionsauswahl->SP_RS_DE->down())
                 empty_memo(Statik1->Memo1);
             add_statics_warning(lookup_text(142, 0) + QLatin1Char('!'), 0);
-            add_statics_warning(lookup_text(1913, 0), 0);
+            add_statics_warning(refusedMember.isEmpty() ? lookup_text(1913, 0) : refusedMember, 0);
             show_statics_warnings_page(true);
         }
         empty_grid_headings();
@@ -300,6 +344,7 @@ bool check_stability(int c, int& h, RunElements& elements)
     // Arm of the wall's angle bracket.
     double armLimit = 0;
     const ElementLine* outside = nullptr;
+    bool memberMissing = false;
     if (c == 0) {
         const std::vector<ElementLine>& rows = elements.rows();
         if (ZelPlan->ax2->caption() == QLatin1String("ax2")) {
@@ -313,8 +358,11 @@ bool check_stability(int c, int& h, RunElements& elements)
         } else {
             armLimit = StrToFloat(ZelPlan->ax2->caption());
         }
-        outside = element_outside_arm(rows, armLimit);
-        if (outside)
+        // Angle brackets without their rail lack a member: that is said,
+        // not that the far wall's bracket lies off the near one's arm.
+        memberMissing = angle_brackets_without_member(rows);
+        outside = memberMissing ? nullptr : element_outside_arm(rows, armLimit);
+        if (outside || memberMissing)
             h = 0;
     }
     if (h == 0 && StrToInt(Graph01->B6b->caption()) == 0) {
@@ -325,7 +373,9 @@ bool check_stability(int c, int& h, RunElements& elements)
         // The warnings page keeps what the box said, and what is missing:
         // the element beyond the bracket's arm, or a support or fixing.
         add_statics_warning(lookup_text(142, 0) + QLatin1Char('!'), 0);
-        if (outside)
+        if (memberMissing)
+            add_statics_warning(lookup_text(937, 0), 0);
+        else if (outside)
             add_statics_warning(lookup_text(1912, 0).arg(stored_part_name_shown(outside->Bauteil),
                                                          FormatFloat(QStringLiteral("0"), outside->X),
                                                          FormatFloat(QStringLiteral("0"), armLimit)),
@@ -333,7 +383,7 @@ bool check_stability(int c, int& h, RunElements& elements)
         else
             add_statics_warning(lookup_text(1911, 0), 0);
         show_statics_warnings_page(true);
-        Application->MessageBox(lookup_text(142, 0), lookup_text(7, 0), MB_OK);
+        Application->MessageBox(lookup_text(memberMissing ? 937 : 142, 0), lookup_text(7, 0), MB_OK);
         return true;
     }
     return false;

@@ -3,6 +3,7 @@
 #include "CalcTables.h"
 #include "ElementKindIs.h"
 #include "FireReduction.h"
+#include "FrameParts.h"
 #include "NumberRoutines.h"
 #include "PointLoad.h"
 #include "StaticsNumbers.h"
@@ -71,6 +72,44 @@ const ElementLine* element_outside_arm(const std::vector<ElementLine>& rows, dou
         if ((r.X < 0 || r.X > armLimit) && r.LK != QLatin1String("WD") && !is_load_element(r.LK))
             return &r;
     return nullptr;
+}
+
+bool angle_brackets_without_member(const std::vector<ElementLine>& rows)
+{
+    int brackets = 0;
+    for (const ElementLine& r : rows) {
+        if (kind_is(r.LK, "NC7") || kind_is(r.LK, "NC") || kind_is(r.LK, "MS") || kind_is(r.LK, "1025")
+            || kind_is(r.LK, "SOT") || kind_is(r.LK, "STF") || kind_is(r.LK, "AK"))
+            return false;
+        brackets += kind_is(r.LK, "WK");
+    }
+    return brackets >= 2;
+}
+
+PortalMemberRefusal portal_member_refusal(const std::vector<PortalMemberLine>& rows)
+{
+    double ceilingY = 5000;
+    for (const PortalMemberLine& r : rows)
+        if (kind_is(r.LK, "WD") && r.Bauteil == QLatin1String("Decke") && r.Y > 0)
+            ceilingY = r.Y;
+    for (const PortalMemberLine& r : rows) {
+        const bool post = kind_is(r.LK, "TP_V1") || kind_is(r.LK, "TP_V2");
+        const bool level = kind_is(r.LK, "TP_E1") || kind_is(r.LK, "TP_E2") || kind_is(r.LK, "TP_E3");
+        if (!post && !level)
+            continue;
+        PortalMemberRefusal f{PortalMemberFault::None, r.LK.mid(3), r.Bauteil, r.Y, r.Richtung};
+        const bool profile = frame_parts::is_frame_profile(r.Bauteil)
+                             && !(post && r.Bauteil == frame_parts::kProfile8030);
+        if (!profile)
+            f.fault = PortalMemberFault::UnknownProfile;
+        else if (r.Richtung != 0 && r.Richtung != 1)
+            f.fault = PortalMemberFault::Orientation;
+        else if (level && (r.Richtung == 1 ? r.Y >= ceilingY : r.Y <= 0))
+            f.fault = PortalMemberFault::LevelAtFixing;
+        if (f.fault != PortalMemberFault::None)
+            return f;
+    }
+    return {};
 }
 
 FireSupportRule fire_support_rule(const std::vector<ElementLine>& rows)

@@ -60,6 +60,38 @@ bool is_load_element(const QString& lk);
 // it and leaves it out ("wirkt auf kein Bauteil"), as for every kind.
 const ElementLine* element_outside_arm(const std::vector<ElementLine>& rows, double armLimit);
 
+// True when angle brackets at both walls stand without the member they
+// carry between them: two or more angle brackets and no rail, profile or
+// cantilever bracket among the rows. The construction then lacks a member;
+// the far wall's bracket does not lie off the near one's arm. (One angle
+// bracket alone carries its loads itself.)
+bool angle_brackets_without_member(const std::vector<ElementLine>& rows);
+
+// ------------------------------------------------ portal members as opened
+// The fields of a portal's rows (its members TP_V1, TP_V2, TP_E1..3 and the
+// ceiling it hangs from) that the portal windows judge.
+struct PortalMemberLine {
+    QString LK;
+    QString Bauteil;
+    double Y = 0.0;          // mm
+    double Richtung = 0.0;   // 0 on the floor, 1 under the ceiling
+};
+enum class PortalMemberFault { None, UnknownProfile, Orientation, LevelAtFixing };
+struct PortalMemberRefusal {
+    PortalMemberFault fault = PortalMemberFault::None;
+    QString member;          // "V1", "E2" ...
+    QString designation;     // Bauteil
+    double y = 0.0;          // mm
+    double richtung = 0.0;
+};
+// The first member the portal windows would not have made, as a saved file
+// may hold it: a profile that is no frame profile (for a post, none of the
+// 80/30 profile either), an orientation other than 0 or 1, or a level at
+// its fixing surface (y 0 on the floor; under a ceiling at the ceiling's y,
+// that of the ceiling row or 5000 mm without one above 0). None when every member
+// is one the windows make.
+PortalMemberRefusal portal_member_refusal(const std::vector<PortalMemberLine>& rows);
+
 // ------------------------------------------------ fire-case support rule
 struct FireSupportRule {
     int railLength = 0;    // mm, the last "NC7" row

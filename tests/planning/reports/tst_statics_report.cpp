@@ -443,8 +443,9 @@ void TestStaticsReport::unsaved_construction_is_refused()
     QCOMPARE(host_->messages().size(), size_t(2));
     QCOMPARE(host_->messages()[0].text, lookup_text(295));
     QCOMPARE(host_->messages()[0].caption, lookup_text(124));
+    // A PDF's refusal speaks of the PDF, not of printing.
     QCOMPARE(host_->messages()[1].text,
-             lookup_text(276) + QStringLiteral(" \n\t -") + lookup_text(67) + QStringLiteral("-"));
+             QStringLiteral("Vor dem Speichern als PDF bitte speichern! \n\t -PDF-Erzeugung abgebrochen-"));
     QCOMPARE(host_->messages()[1].caption, lookup_text(8));
     QVERIFY(host_->fileRequests().empty());
     QVERIFY(!QFileInfo::exists(pdf_file()));

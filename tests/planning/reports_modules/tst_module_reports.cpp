@@ -453,8 +453,12 @@ private slots:
     void unsaved_module()
     {
         set_saved(Axial->StatusBar1, QString());
-        const char* items[] = {"Vorschauneu4", "SpeichernalsPDFneu4", "Druckenneu4"};
-        for (const char* item : items) {
+        // Each refusal speaks of what was asked for.
+        const std::pair<const char*, QString> items[] = {
+            {"Vorschauneu4", QStringLiteral("Vor dem Drucken bitte speichern! \n\t -Vorschau wird abgebrochen-")},
+            {"SpeichernalsPDFneu4", QStringLiteral("Vor dem Speichern als PDF bitte speichern! \n\t -PDF-Erzeugung abgebrochen-")},
+            {"Druckenneu4", QStringLiteral("Vor dem Drucken bitte speichern! \n\t -Druck wird abgebrochen-")}};
+        for (const auto& [item, refusal] : items) {
             ScriptedDialogHost host;
             set_dialog_host(&host);
             module_answer_print(host, PrintAnswer::Go);
@@ -462,8 +466,7 @@ private slots:
             set_dialog_host(nullptr);
             QCOMPARE(host.messages().size(), std::size_t(1));
             QCOMPARE(host.messages().front().caption, lookup_text(8));
-            QCOMPARE(host.messages().front().text,
-                     lookup_text(276) + QStringLiteral(" \n\t -") + lookup_text(67) + QStringLiteral("-"));
+            QCOMPARE(host.messages().front().text, refusal);
             QCOMPARE(host.modalWindows(), QStringList{QStringLiteral("Drucken")});
             QVERIFY(host.fileRequests().empty());
         }

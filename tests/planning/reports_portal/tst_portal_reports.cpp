@@ -529,7 +529,9 @@ private slots:
         ZelPlan->VorschauPU1Click(nullptr);
         QCOMPARE(int(host.messages().size()), 2);
         QCOMPARE(host.messages()[0].text, QStringLiteral("Wollen Sie die Konstruktion speichern?"));
-        QCOMPARE(host.messages()[1].text, QStringLiteral("Vor dem Drucken bitte speichern! \n\t -Druck wird abgebrochen-"));
+        // The PDF's refusal speaks of the PDF.
+        QCOMPARE(host.messages()[1].text,
+                 QStringLiteral("Vor dem Speichern als PDF bitte speichern! \n\t -PDF-Erzeugung abgebrochen-"));
         QVERIFY(host.fileRequests().empty());
         projektstatik->Panel1->setCaption(path);
 

@@ -89,13 +89,14 @@ private slots:
                                       << Set{} << QByteArray() << QStringList{unstable, noFixing};
         QTest::newRow("wall bracket") << samples + "KH_03_Wandbefestigung_mit_AK.st2" << "wall_bracket.st2" << QList<int>{1}
                                       << Set{} << QByteArray() << QStringList{unstable, noFixing};
-        // The left bracket alone becomes the member: the right one stands
-        // 700 mm past its arm, the pipe between them on nothing. The run
-        // said "nicht stabil" and then filled every page from the left
-        // bracket run on to the pipe at 500 mm.
+        // The two angle brackets without their rail lack the member between
+        // them. The run said "nicht stabil" and then filled every page from
+        // the left bracket run on to the pipe at 500 mm; then it named the
+        // right wall's bracket as lying off the left one's arm, while the
+        // editor's status line asked for the rail.
         QTest::newRow("angle bracket") << samples + "KF_24_F120_Traverse_auf_WK.st2" << "angle_bracket.st2" << QList<int>{1}
                                        << Set{} << QByteArray()
-                                       << QStringList{unstable, QStringLiteral("WK 300/200 bei x = 1000 mm liegt außerhalb des Auslegers (0 bis 300 mm)."),
+                                       << QStringList{unstable, QStringLiteral("Keine Montageschiene vorhanden"),
                                                       QStringLiteral("x = 500 mm, y = 2000 mm: 42,4 x 2,6 wirkt auf kein Bauteil")};
         QTest::newRow("floor column") << samples + "KV_12_Bodenstuetze_mit_Auslegern.st2" << "floor_column.st2" << QList<int>{3}
                                       << Set{} << QByteArray() << QStringList{unstable, noFixing};
@@ -108,6 +109,29 @@ private slots:
                                          << Set{} << QByteArray() << QStringList{unstable, portalIncomplete};
         QTest::newRow("portal hung") << reference + "portal_three_levels.stk" << "portal_hung.stk" << QList<int>{8} << Set{}
                                      << QByteArray(";07;") << QStringList{unstable, portalIncomplete};
+        // Portals an older build or another hand saved with a member the
+        // portal windows would refuse: every member row came back empty
+        // without a word (a level at the floor), or the portal was
+        // calculated (an unknown profile, orientation 7). Records: the
+        // floor 0, post V1 1, levels E3, E2, E1 2 to 4.
+        const auto refusedMember = [](const char* member, const char* profile, const char* y, const char* why) {
+            return QStringLiteral("Portalbauteil %1 „%2“ bei y = %3 mm: %4. So setzt es kein Fenster; das Portal wird "
+                                  "nicht berechnet.")
+                .arg(QLatin1String(member), QLatin1String(profile), QLatin1String(y), QString::fromUtf8(why));
+        };
+        QTest::newRow("portal level at the floor")
+            << reference + "portal_three_levels.stk" << "portal_level_floor.stk" << QList<int>{}
+            << Set{{4, 2, "0"}, {4, 4, "0"}} << QByteArray()
+            << QStringList{unstable, refusedMember("E1", "TP T 100", "0", "die Ebene liegt auf der Befestigungsfläche")};
+        QTest::newRow("portal unknown profile")
+            << reference + "portal_three_levels.stk" << "portal_unknown_profile.stk" << QList<int>{}
+            << Set{{2, 0, "TP T 999"}} << QByteArray()
+            << QStringList{unstable, refusedMember("E3", "TP T 999", "500", "kein Profil der Rahmenportale")};
+        QTest::newRow("portal orientation 7")
+            << reference + "portal_three_levels.stk" << "portal_orientation.stk" << QList<int>{}
+            << Set{{1, 5, "7"}} << QByteArray()
+            << QStringList{unstable, refusedMember("V1", "TP T 100", "0",
+                                                   "die Ausrichtung 7 gibt es nicht (0 auf dem Boden, 1 unter der Decke)")};
         QTest::newRow("ducts") << samples + "KH_06_Lueftungskanal_oben_unten.st2" << "ducts.st2" << QList<int>{2, 6} << Set{}
                                << QByteArray() << QStringList{unstable, noFixing};
         // KV12's right bracket with 1,3 kN in place of 0,3 kN: overloaded,
@@ -148,6 +172,10 @@ private slots:
             for (const QString& line : why)
                 QVERIFY2(warnings.contains(line), qPrintable(QStringLiteral("\"%1\" is not on the warnings page: %2")
                                                                  .arg(line, warnings.join(QStringLiteral(" | ")))));
+            // No element is named as lying off an arm that is not its own.
+            for (const QString& line : warnings)
+                QVERIFY2(!line.contains(QStringLiteral("außerhalb des Auslegers")) || why.contains(line),
+                         qPrintable(QStringLiteral("the warnings page names a wrong cause: %1").arg(line)));
         }
         // A refused run leaves no template on the page: no rating's place
         // without a rating ("im Abschnitt [ - ]"), no empty warning.
