@@ -1239,10 +1239,9 @@ void TZelPlan::KonstruktionZSP2Click(TObject*)
             TField& field = ohne->FieldByName(columns.at(k));
             const QString value = extract_field(record, k);
             if (columns.at(k) == QLatin1String("W06") && lk == QLatin1String("WD")) {
-                if (kindNumber.isEmpty())
-                    field.Clear();
-                else
-                    field.setAsString(kindNumber);
+                // A kind without a number of its own (a portal's floor or
+                // ceiling) keeps the building row's stored one.
+                field.setAsString(kindNumber.isEmpty() ? value : kindNumber);
             } else if (columns.at(k) == QLatin1String("W22")) {
                 field.setAsString(fire == 1 ? QStringLiteral("1") : QStringLiteral("0"));
             } else {
