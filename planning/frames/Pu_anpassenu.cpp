@@ -356,7 +356,8 @@ void Tpu_anpassen::FormActivate(TObject*)
     // Another construction than the one this window last showed (opened,
     // new, undone): it opens on the rows as they stand, with its own levels.
     const QString rows = member_rows_stamp();
-    if (rows != seenRows_) {
+    const bool anew = rows != seenRows_;
+    if (anew) {
         seenRows_ = rows;
         ToolButton6->setTag(0);
         for (TCheckBox* level : {CheckBox3, CheckBox2})
@@ -368,12 +369,16 @@ void Tpu_anpassen::FormActivate(TObject*)
     for (ohne.First(); !ohne.Eof(); ohne.Next()) {
         if (ohne.FieldByName(QStringLiteral("LK")).AsString() != QLatin1String("TP_V1"))
             continue;
+        // The series chosen stays while the window is activated again (a
+        // click on it from another window); opened, it shows the stored one.
         const QString b = ohne.FieldByName(QStringLiteral("Bauteil")).AsString();
         if (fp::is_profile80(b)) {
-            RadioGroup1->setItemIndex(0);
+            if (anew)
+                RadioGroup1->setItemIndex(0);
             HH->setCaption(QStringLiteral("80"));
         } else if (b == fp::kProfile100) {
-            RadioGroup1->setItemIndex(1);
+            if (anew)
+                RadioGroup1->setItemIndex(1);
             HH->setCaption(QStringLiteral("100"));
         }
     }
@@ -410,7 +415,8 @@ void Tpu_anpassen::FormClose(TObject*)
     // the next "Vorschau".
     ToolButton6->setTag(0);
     ToolButton5->setEnabled(false);
-    seenRows_ = member_rows_stamp();
+    // Opened again, it starts from the rows as they stand then.
+    seenRows_.clear();
 }
 
 void Tpu_anpassen::RadioGroup1Click(TObject*)

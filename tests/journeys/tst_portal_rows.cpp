@@ -12,7 +12,7 @@
 
 #include "TextLookup.h"
 
-#include <QCryptographicHash>
+#include <QRadioButton>
 
 namespace portal_rows {
 
@@ -105,7 +105,16 @@ void change_series_to_80(Journey& j)
     in_portal_editor(j, [&](QWidget* editor) {
         auto* adapt = dynamic_cast<TCheckBox*>(j.find(QStringLiteral("CheckBox6"), editor));
         j.check(adapt && adapt->checked(), QStringLiteral("\"Bauteile anpassen\" is not ticked"));
-        journey::click_radio_item(j, QStringLiteral("RadioGroup1"), editor, QStringLiteral("80"));
+        // A user clicks the item's round button or its text: the group's
+        // buttons are wider than their text, and a click right of it takes
+        // nothing.
+        QRadioButton* item80 = nullptr;
+        for (auto* b : j.find(QStringLiteral("RadioGroup1"), editor)->findChildren<QRadioButton*>())
+            if (b->text() == QLatin1String("80"))
+                item80 = b;
+        j.check(item80 && item80->isVisible(), QStringLiteral("the editor offers no series 80"));
+        j.click_point(item80, QPoint(8, item80->height() / 2));
+        j.check(item80->isChecked(), QStringLiteral("the series 80 is not chosen"));
         preview_and_take_over(j, editor);
     });
 }
@@ -158,6 +167,8 @@ void act(Journey& j, const Case& c)
     switch (c.action) {
     case Action::Series:
         change_series_to_80(j);
+        j.check(members(j).filter(QStringLiteral(" TP T 80 ")).size() == members(j).size(),
+                QStringLiteral("the members after the series change: %1").arg(members(j).join(QStringLiteral("; "))));
         break;
     case Action::SeriesUndone:
         change_series_to_80(j);
