@@ -254,6 +254,9 @@ void THMkatalog::StringGrid1DrawCell(TObject*, int ACol, int ARow, TRect Rect, i
     const bool left = std::find(cols.left.begin(), cols.left.end(), ACol) != cols.left.end();
     const bool right = std::find(cols.right.begin(), cols.right.end(), ACol) != cols.right.end();
     const QString t = StringGrid1->cells(ACol, ARow);
+    // The grid hands a cell of its selection over with the highlight's white
+    // text; every value here stands in black on the row's own colour.
+    cv->Font().setColor(clBlack);
     if ((ARow > 0 || (brackets && ACol == 2)) && left)
         cv->TextOut(Rect.Left + 2, Rect.Top + 2, t);
     if (ARow > 0 && right)

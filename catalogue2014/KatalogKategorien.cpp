@@ -501,7 +501,7 @@ std::vector<CategoryDef> build()
         d.designation = QStringLiteral("Profil");
         d.basis.minWidth = 60;
         d.basis.columns = {C(2, 0, "H", "mm", P("H", "0.0")),       C(3, 0, "B", "mm", P("B", "0.0")),
-                           C(4, 0, "A", "mm^2", P("A", "0.00")),     C(5, 0, "G", "kg/m", P("G", "0.00")),
+                           C(4, 0, "A", "cm^2", P("A", "0.00")),     C(5, 0, "G", "kg/m", P("G", "0.00")),
                            C(6, 0, "Wy", "cm^3", P("Wy", "0.00")),   C(7, 0, "Wz", "cm^3", P("Wz", "0.00")),
                            C(8, -1, "", "", L("")), C(9, -1, "", "", L("")), C(10, -1, "", "", L("")),
                            C(11, 0, "Wply", "cm^3", P("Wply", "0.00")), C(12, 0, "Wplz", "cm^3", P("Wplz", "0.00")),

@@ -314,7 +314,7 @@ INSERT INTO AK03_10 ("ID", "Montageschiene", "Artikelnr", "H", "B", "Iy", "Wy", 
 CREATE TABLE AK08_10 (
   "ID" INTEGER,
   "Auswahl" TEXT COLLATE NOCASE,  -- AKS galvanised, AKF hot-dip, AKE stainless
-  "Archiv" INTEGER,  -- 0 current (numeric: compared with Archiv=0)
+  "Archiv" INTEGER,  -- 0 current, 1 withdrawn (numeric: compared with Archiv=0)
   "Index" INTEGER,  -- list order
   "Akonsole" TEXT COLLATE NOCASE,  -- designation 'AK 41-<length>'
   "Artikelnr" TEXT COLLATE NOCASE,
@@ -353,14 +353,14 @@ INSERT INTO AK08_10 ("ID", "Auswahl", "Archiv", "Index", "Akonsole", "Artikelnr"
 INSERT INTO AK08_10 ("ID", "Auswahl", "Archiv", "Index", "Akonsole", "Artikelnr", "A", "B", "C", "S", "D1", "D2", "Material", "G", "Wy", "Iy", "Fn", "Fx", "Mn", "Cn", "Cx", "Cwn", "Lang", "Hoch") VALUES (14, 'AKE', 0, 14, 'AK 41-450 A4', '310014', 141, 81, 60, 4, 11, 13, 'Edelstahl', 1.84, 3.71516, 8.17716, 1.32, 2, 0.09, 0.565, 1.12, 105, 450, 41);
 INSERT INTO AK08_10 ("ID", "Auswahl", "Archiv", "Index", "Akonsole", "Artikelnr", "A", "B", "C", "S", "D1", "D2", "Material", "G", "Wy", "Iy", "Fn", "Fx", "Mn", "Cn", "Cx", "Cwn", "Lang", "Hoch") VALUES (15, 'AKE', 0, 15, 'AK 41-600 A4', '310015', 141, 81, 60, 4, 11, 13, 'Edelstahl', 2.27, 3.71516, 8.17716, 0.99, 2, 0.09, 0.239, 1.5, 120, 600, 41);
 INSERT INTO AK08_10 ("ID", "Auswahl", "Archiv", "Index", "Akonsole", "Artikelnr", "A", "B", "C", "S", "D1", "D2", "Material", "G", "Wy", "Iy", "Fn", "Fx", "Mn", "Cn", "Cx", "Cwn", "Lang", "Hoch") VALUES (16, 'AKE', 0, 16, 'AK 41-750 A4', '310016', 162, 102, 60, 5, 11, 13, 'Edelstahl', 3.57, 7.07506, 23.0786, 10, 3, 0.3, 0.345, 1.88, 135, 750, 62);
-INSERT INTO AK08_10 ("ID", "Auswahl", "Archiv", "Index", "Akonsole", "Artikelnr", "A", "B", "C", "S", "D1", "D2", "Material", "G", "Wy", "Iy", "Fn", "Fx", "Mn", "Cn", "Cx", "Cwn", "Lang", "Hoch") VALUES (17, 'AKS', 1, 99, 'AK 41-250', '319901', 141, 81, 60, 4, 11, 13, 'Stahl galv. verzinkt', 1.41, 3.71516, 8.17716, 6, 2, 0.126, 1.908, 0.75, 90, 250, 41);
+INSERT INTO AK08_10 ("ID", "Auswahl", "Archiv", "Index", "Akonsole", "Artikelnr", "A", "B", "C", "S", "D1", "D2", "Material", "G", "Wy", "Iy", "Fn", "Fx", "Mn", "Cn", "Cx", "Cwn", "Lang", "Hoch") VALUES (17, 'AKS', 1, 99, 'AK 41-250', '319901', 141, 81, 60, 4, 11, 13, 'Stahl galv. verzinkt', 1.27, 3.71516, 8.17716, 6, 2, 0.126, 3.297, 0.62, 85, 250, 41);
 
 -- AK07_10: cantilever brackets of the previous catalogue (archive)
 -- Read by: Pontix archive selection, statics
 CREATE TABLE AK07_10 (
   "ID" INTEGER,
   "Auswahl" TEXT COLLATE NOCASE,  -- AKS galvanised, AKF hot-dip, AKE stainless
-  "Archiv" INTEGER,  -- 0 current (numeric: compared with Archiv=0)
+  "Archiv" INTEGER,  -- 0 current, 1 withdrawn (numeric: compared with Archiv=0)
   "Akonsole" TEXT COLLATE NOCASE,  -- designation 'AK 41-<length>'
   "Artikelnr" TEXT COLLATE NOCASE,
   "A" REAL,  -- back plate height mm

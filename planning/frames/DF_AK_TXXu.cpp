@@ -26,19 +26,6 @@ FormRef<TDF_AK_TXX> DF_AK_TXX;
 
 namespace {
 
-FramePartCatalogueRow cantilever_of_current(TDataSet* q)
-{
-    FramePartCatalogueRow r;
-    if (!q || !q->Active() || q->IsEmpty())
-        return r;
-    auto n = [q](const char* f) { return q->FieldByName(QLatin1String(f)).AsFloat(); };
-    r.Profil = q->FieldByName(QStringLiteral("Profil")).AsString();
-    r.Artikelnummer = q->FieldByName(QStringLiteral("Artikelnummer")).AsString();
-    r.Sortierung = n("Sortierung");
-    r.Fn = n("Fn"), r.Fx = n("Fx"), r.B = n("B"), r.H = n("H"), r.S = n("S"), r.B1 = n("B1"), r.H1 = n("H1");
-    r.G = n("G"), r.Cn = n("Cn"), r.Cwn = n("Cwn"), r.L = n("L");
-    return r;
-}
 
 void cantilever_not_negative(TEdit* e)
 {
@@ -210,7 +197,7 @@ void TDF_AK_TXX::BitBtn1Click(TObject*)
     TADOQuery* q = DataModule1 ? DataModule1->ADOQuery_SM : nullptr;
     if (q && q->Active())
         q->setRecNo(StringGrid1->row() - 1);
-    const FramePartDecision d = decide_frame_cantilever(in, cantilever_of_current(q), env, rows, QStringLiteral("WBD41"));
+    const FramePartDecision d = decide_frame_cantilever(in, frame_part_catalogue_row(q), env, rows, QStringLiteral("WBD41"));
     if (d.refusal == FramePartRefusal::BadPosition) {
         input::message(input::text(362) + QStringLiteral(" x, y ?"), 360);
         return;

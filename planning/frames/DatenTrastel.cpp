@@ -69,19 +69,6 @@ std::vector<DialogNumber> length_numbers(TdatenmodulTrastel* f)
             {f->Edit4, name(f->Panel9), frame_part_length_limits()}};
 }
 
-FramePartCatalogueRow framepart_of_current(TDataSet* q)
-{
-    FramePartCatalogueRow r;
-    if (!q->Active() || q->IsEmpty())
-        return r;
-    auto n = [q](const char* f) { return q->FieldByName(QLatin1String(f)).AsFloat(); };
-    r.Profil = q->FieldByName(QStringLiteral("Profil")).AsString();
-    r.Artikelnummer = q->FieldByName(QStringLiteral("Artikelnummer")).AsString();
-    r.Sortierung = n("Sortierung");
-    r.Fn = n("Fn"), r.Fx = n("Fx"), r.B = n("B"), r.H = n("H"), r.S = n("S"), r.B1 = n("B1"), r.H1 = n("H1");
-    r.G = n("G"), r.Cn = n("Cn"), r.Cwn = n("Cwn"), r.L = n("L");
-    return r;
-}
 
 // The frame profile already in the construction (its designation), empty when none.
 QString framepart_profile_in_construction()
@@ -369,7 +356,7 @@ void TdatenmodulTrastel::BitBtn1Click(TObject*)
     if (keep > 0)
         ohne.setRecNo(keep);
     const FramePartDecision d =
-        decide_frame_part(in, framepart_of_current(DataModule1->ADOQuery_SM), env, rows, QStringLiteral("WBD41"));
+        decide_frame_part(in, frame_part_catalogue_row(DataModule1->ADOQuery_SM), env, rows, QStringLiteral("WBD41"));
     switch (d.refusal) {
     case FramePartRefusal::Occupied:
         input::message(input::text(927), 360);

@@ -485,9 +485,11 @@ void Tberechnung_DE::biegung_TrastelClick(TObject*)
     bend_posts_and_level1(p, in, out);
     branch_append(LB_V1, out.V1, Edit12->text());
     branch_append(LB_E1, out.E1, Edit14->text());
+    // The statics give post V2's lines in rising positions, and at a joint
+    // in the order a walk up the post meets them; a sort by text would put
+    // a joint's lines in the order of their figures.
     LB_V2->setSorted(false);
     branch_append(LB_V2, out.V2, Edit13->text());
-    LB_V2->setSorted(true);
     for (size_t j = 0; j < out.slope_written.size(); ++j)
         if (out.slope_written[j])
             g3->setCells(3 * static_cast<int>(j) + 3, 6, FloatToStr(out.end_slopes[j]));

@@ -36,8 +36,11 @@
 #include <QSet>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cerrno>
+#include <cmath>
 #include <cstring>
+#include <map>
 
 using pontix_test::install_dir;
 // Painting places the "..." button and the remarks: paint once, then keep
@@ -115,6 +118,8 @@ private slots:
 
     void start_shows_the_cantilever_brackets();
     void every_category_lists_catalogue_rows();
+    void frame_values_read_black_in_the_current_row();
+    void profile_heads_name_the_unit_of_their_values();
     void rails_mark_cold_worked_yield_strength();
     void pipes_show_their_weights();
     void pictures_follow_the_category();
@@ -247,6 +252,122 @@ void TestCatalogue2014Windows::every_category_lists_catalogue_rows()
     QVERIFY(cell(23, 0).isEmpty());
     QCOMPARE(cell(23, 4), QStringLiteral("S235JR"));
     QCOMPARE(HMkatalog->StringGrid2->colWidths(5), 90);
+}
+
+// Every value of the frame grid's current row is written in black on its
+// yellow: after the rail adapters (whose table leaves the grid's current
+// column on column 6) the cantilever brackets' loads Fn and Fx showed white
+// on yellow, unreadable.
+void TestCatalogue2014Windows::frame_values_read_black_in_the_current_row()
+{
+    choose_family(1);
+    HMkatalog->SpeedButton29->setDown(true);
+    HMkatalog->FrameButtonClick(6);
+    HMkatalog->SpeedButton28->setDown(true);
+    HMkatalog->FrameButtonClick(2);
+    TStringGrid* grid = HMkatalog->StringGrid1;
+    QCOMPARE(grid->cells(4, 1), QStringLiteral("30"));
+    const QImage shot = grid_image(grid);
+    for (int r = 1; r <= 2; ++r) {
+        for (int c : {2, 4, 5, 7, 8, 9, 11}) {
+            const TRect rect = grid->CellRect(c, r);
+            int darkest = 255;
+            for (int y = rect.Top + 2; y < rect.Bottom - 2; ++y)
+                for (int x = rect.Left + 2; x < rect.Right - 2; ++x)
+                    darkest = std::min(darkest, qGray(shot.pixel(x, y)));
+            QVERIFY2(darkest < 80, qPrintable(QStringLiteral("row %1 column %2 \"%3\": no dark text (darkest %4)")
+                                                  .arg(r).arg(c).arg(grid->cells(c, r)).arg(darkest)));
+        }
+    }
+    save_screenshot(HMkatalog, QStringLiteral("lumdo2014_frame_loads_current_row"));
+    HMkatalog->SpeedButton29->setDown(true);
+}
+
+// The profile tabs head every column with the unit its values are in: read
+// through the heads' units, a profile's area times the density of steel is
+// its weight per metre (A cm^2 * 0.785 = G kg/m), and for the doubly
+// symmetric I and the U, whose strong axis halves the depth, Iy / Wy is half
+// the depth H. I 80 shows A 7,57 cm^2, G 5,94 kg/m. The firm's beams show
+// their area rounded to whole cm^2, hence the 10 % allowed: a head in the
+// wrong unit is off by a factor of 10 or 100.
+void TestCatalogue2014Windows::profile_heads_name_the_unit_of_their_values()
+{
+    struct Column {
+        double value = qQNaN();
+        QString unit;
+    };
+    // The shown columns of grid row r by their head's name (row 2), with the
+    // unit of row 3.
+    const auto shown = [](int r) {
+        std::map<QString, Column> out;
+        for (int c = 2; c < HMkatalog->StringGrid2->colCount(); ++c) {
+            if (HMkatalog->StringGrid2->colWidths(c) <= 0 || cell(c, 2).isEmpty())
+                continue;
+            bool ok = false;
+            const double v = cell(c, r).trimmed().replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
+            QString name = cell(c, 2).trimmed();
+            if (name == lookup_catalogue_text(739, 0))
+                name = QStringLiteral("A");
+            out[name] = {ok ? v : qQNaN(), cell(c, 3).trimmed()};
+        }
+        return out;
+    };
+    // A value in cm-based units (cm, cm^2, cm^3, cm^4) from its head's unit;
+    // NaN for a unit that is not a length power.
+    const auto in_cm = [](const Column& c) {
+        static const std::map<QString, double> factor = {
+            {"mm", 0.1}, {"cm", 1}, {"mm^2", 0.01}, {"cm^2", 1}, {"mm^3", 0.001}, {"cm^3", 1},
+            {"mm^4", 0.0001}, {"cm^4", 1}};
+        const auto f = factor.find(c.unit);
+        return f == factor.end() ? qQNaN() : c.value * f->second;
+    };
+    struct Tab {
+        int panel, item;
+        bool symmetric;   // Iy / Wy = H / 2
+    };
+    const Tab tabs[] = {{31, 0, true}, {31, 1, true}, {31, 2, true}, {31, 3, true}, {30, 0, true}, {29, 0, false}};
+    QStringList wrong;
+    for (const Tab& t : tabs) {
+        const CategoryDef* def = nullptr;
+        for (const CategoryDef& d : catalogue_categories())
+            if (d.panel == t.panel)
+                def = &d;
+        QVERIFY(def);
+        HMkatalog->ComboBox(def->combo)->setItemIndex(t.item);
+        std::vector<std::map<QString, Column>> views;
+        for (TSpeedButton* view : {HMkatalog->SpeedButton1, HMkatalog->SpeedButton2}) {
+            view->setDown(true);
+            HMkatalog->CategoryButtonClick(t.panel);
+            QVERIFY(HMkatalog->StringGrid2->rowCount() > 4);
+            for (int r = 4; r < HMkatalog->StringGrid2->rowCount(); ++r) {
+                if (views.size() < size_t(r - 3))
+                    views.resize(size_t(r - 3));
+                for (const auto& [name, column] : shown(r))
+                    views[size_t(r - 4)].insert({name, column});
+            }
+        }
+        for (size_t i = 0; i < views.size(); ++i) {
+            auto& v = views[i];
+            const QString what = QStringLiteral("panel %1 item %2 row %3 (%4)")
+                                     .arg(t.panel).arg(t.item).arg(i + 4).arg(cell(23, int(i) + 4));
+            QVERIFY2(v.count("A") && v.count("G"), qPrintable(what + ": no area or weight shown"));
+            QCOMPARE(v["G"].unit, QStringLiteral("kg/m"));
+            const double area = in_cm(v["A"]);
+            if (!(std::abs(area * 0.785 - v["G"].value) <= 0.1 * v["G"].value))
+                wrong << QStringLiteral("%1: A %2 %3 against G %4 kg/m")
+                             .arg(what).arg(v["A"].value).arg(v["A"].unit).arg(v["G"].value);
+            if (t.symmetric) {
+                const double half = in_cm(v["Iy"]) / in_cm(v["Wy"]);
+                if (!(std::abs(half - in_cm(v["H"]) / 2) <= 0.1 * in_cm(v["H"]) / 2))
+                    wrong << QStringLiteral("%1: Iy %2 %3 / Wy %4 %5 against H %6 %7")
+                                 .arg(what).arg(v["Iy"].value).arg(v["Iy"].unit).arg(v["Wy"].value)
+                                 .arg(v["Wy"].unit).arg(v["H"].value).arg(v["H"].unit);
+            }
+        }
+        HMkatalog->ComboBox(def->combo)->setItemIndex(def->startItem);
+    }
+    HMkatalog->SpeedButton1->setDown(true);
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1Char('\n'))));
 }
 
 void TestCatalogue2014Windows::rails_mark_cold_worked_yield_strength()

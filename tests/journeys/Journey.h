@@ -7,10 +7,15 @@
 // step, when the control is hidden, disabled or off the screen. Modal
 // dialogs are answered as a user answers them: a poller watches for the
 // modal window and clicks its button (or types into it) from a fresh timer.
+// Every click and key goes through the X server as a user's hand does
+// (desktop_hand.h): the window manager sees it first, activates and focuses
+// windows as it does for a user, and the click reaches whatever window
+// shows at that place of the screen.
 // Nothing here calls a handler of the program or reads a hidden control;
 // only the program's clock is hurried: where a user would pause, its timers
 // tick at once as that pause would let them tick (see run_clock).
 #include "desktop_answers.h"
+#include "desktop_hand.h"
 #include "screenshot.h"
 #include "testmain.h"
 
@@ -391,6 +396,95 @@ public:
             fail(why);
     }
 
+    // ------------------------------------------------------------ the user's hand
+    // A failure of the hand itself (the click never reached the program):
+    // thrown as a failed step, named by the step that catches it.
+    [[noreturn]] static void hand_failed(const QString& what)
+    {
+        throw StepFailed{QStringLiteral("%1: %2").arg(what, pontix_test::hand_fault())};
+    }
+    // Whether the place `at` of `w` shows `w` (or a control inside it) on
+    // the screen, as the X server stacks the windows.
+    static bool shows_at(QWidget* w, QPoint at, QWidget** there = nullptr)
+    {
+        QWidget* t = QApplication::widgetAt(w->mapToGlobal(at));
+        if (there)
+            *there = t;
+        return t && (t == w || w->isAncestorOf(t));
+    }
+    // Clicks a place of a control (its centre when `at` is left out) as a
+    // user's hand does: the pointer moves there and the button is pressed
+    // and released through the X server. A place another window covers is
+    // uncovered first, as a user brings the window up before clicking into
+    // it; a place that stays covered fails naming what covers it.
+    static void hand_click_on(QWidget* w, QPoint at = QPoint(), Qt::MouseButton button = Qt::LeftButton,
+                              Qt::KeyboardModifiers modifiers = {})
+    {
+        const QPointer<QWidget> guard = w;
+        if (at.isNull())
+            at = w->rect().center();
+        const QString name = w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName();
+        if (!shows_at(w, at)) {
+            if (w->window() != QApplication::activeWindow() && !QApplication::activePopupWidget())
+                bring_to_front(w->window());
+            QWidget* there = nullptr;
+            if (!QTest::qWaitFor([&] { return !guard || shows_at(guard, at, &there); }, kDesktopDeadlineMs) && guard)
+                throw StepFailed{QStringLiteral("%1 at %2,%3 lies under %4")
+                                     .arg(name)
+                                     .arg(at.x())
+                                     .arg(at.y())
+                                     .arg(there ? there->objectName() + QLatin1Char(' ') + QString::fromLatin1(there->metaObject()->className())
+                                                : QStringLiteral("no window of the program"))};
+            if (!guard)
+                return;
+        }
+        if (!pontix_test::hand_click(w->mapToGlobal(at), button, modifiers))
+            hand_failed(QStringLiteral("the click on %1").arg(name));
+    }
+    // Moves the pointer to a place of a control.
+    static void hand_move_to(QWidget* w, QPoint at)
+    {
+        if (!pontix_test::hand_move(w->mapToGlobal(at)))
+            hand_failed(QStringLiteral("the pointer's move to %1").arg(w->objectName()));
+    }
+    // Presses a key, which the desktop hands to the window in front and the
+    // program to the control with the focus there.
+    static void hand_key(Qt::Key key, Qt::KeyboardModifiers modifiers = {})
+    {
+        if (!pontix_test::hand_key(key, modifiers))
+            hand_failed(QStringLiteral("the key"));
+    }
+    // Types a text on the keyboard.
+    static void hand_type(const QString& text)
+    {
+        if (!pontix_test::hand_type(text))
+            hand_failed(QStringLiteral("typing \"%1\"").arg(text));
+    }
+    // A key for a control: its window is brought to the front (keys go to
+    // the active window only) and, where the focus stands elsewhere, the
+    // user clicks into the control first.
+    static void hand_key_to(QWidget* w, Qt::Key key, Qt::KeyboardModifiers modifiers = {})
+    {
+        focus_by_hand(w);
+        hand_key(key, modifiers);
+    }
+    static void hand_type_into(QWidget* w, const QString& text)
+    {
+        focus_by_hand(w);
+        hand_type(text);
+    }
+    static void focus_by_hand(QWidget* w)
+    {
+        if (QApplication::activePopupWidget() && (w == QApplication::activePopupWidget() || QApplication::activePopupWidget()->isAncestorOf(w)))
+            return;
+        if (w->window() != QApplication::activeWindow())
+            bring_to_front(w->window());
+        QWidget* focus = QApplication::focusWidget();
+        const bool inside = focus && (focus == w || w->isAncestorOf(focus) || w->focusProxy() == focus);
+        if (!inside && w->focusPolicy() != Qt::NoFocus)
+            hand_click_on(w);
+    }
+
     // Saves a picture of the window under `window`'s top level.
     void shot(const QString& label, QWidget* window = nullptr)
     {
@@ -473,8 +567,7 @@ public:
     {
         check(w->isVisible() && w->isEnabled(), QStringLiteral("%1 cannot be clicked").arg(name));
         check_on_screen(w, name);
-        front_for_input(w->window());
-        QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, w->rect().center());
+        hand_click_on(w);
         settle();
     }
     // A user clicks into the window in front. A window manager that hands
@@ -501,8 +594,8 @@ public:
     void click_at(const QString& name, QPoint at, Qt::MouseButton button = Qt::LeftButton)
     {
         QWidget* w = usable(name);
-        QTest::mouseMove(w, at);
-        QTest::mouseClick(w, button, Qt::NoModifier, at);
+        hand_move_to(w, at);
+        hand_click_on(w, at, button);
         settle();
     }
 
@@ -514,8 +607,8 @@ public:
             at = target->mapFrom(w, at);
         else
             target = w;
-        QTest::mouseMove(target, at);
-        QTest::mouseClick(target, button, Qt::NoModifier, at);
+        hand_move_to(target, at);
+        hand_click_on(target, at, button);
         settle();
     }
 
@@ -606,10 +699,14 @@ public:
         // may leave the new dialog behind the window that was active until
         // the user clicks into it.
         bring_to_front(dlg);
-        QTest::mouseClick(edit, Qt::LeftButton);
-        edit->selectAll();
-        QTest::keyClicks(edit, name);
-        QTest::keyClick(edit, Qt::Key_Return);
+        try {
+            hand_click_on(edit);
+            hand_key(Qt::Key_A, Qt::ControlModifier);
+            hand_type(name);
+            hand_key(Qt::Key_Return);
+        } catch (const StepFailed&) {
+            return false;
+        }
         return true;
     }
 
@@ -666,7 +763,10 @@ public:
                 if (item.isEmpty()) {
                     // Escape closes the submenus and the menu one by one.
                     for (QWidget* p = QApplication::activePopupWidget(); p; p = QApplication::activePopupWidget()) {
-                        QTest::keyClick(p, Qt::Key_Escape);
+                        if (!pontix_test::hand_key(Qt::Key_Escape)) {
+                            unexpected_ << pontix_test::hand_fault();
+                            p->close();
+                        }
                         QApplication::processEvents();
                     }
                     *left = 0;
@@ -693,7 +793,14 @@ public:
                     }
                     // The last click may not come back before its modal window closes.
                     *left = last ? 0 : *left - 1;
-                    QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(a).center());
+                    try {
+                        hand_click_on(menu, menu->actionGeometry(a).center());
+                    } catch (const StepFailed& f) {
+                        unexpected_ << f.what;
+                        *left = 0;
+                        if (menu)
+                            menu->close();
+                    }
                     return;
                 }
             QStringList shown;
@@ -714,7 +821,7 @@ public:
         // before may leave none active for a moment).
         check(bring_to_front(top->window()),
               QStringLiteral("the window of the menu did not become active within %1 s").arg(kDesktopDeadlineMs / 1000));
-        QTest::mouseClick(top, Qt::LeftButton, Qt::NoModifier, top->rect().center());
+        hand_click_on(top);
         wait_for([left] { return *left == 0 && !QApplication::activePopupWidget(); },
                  QStringLiteral("the menu %1 > %2 to be done").arg(topName, items.join(QStringLiteral(" > "))), kDesktopDeadlineMs);
     }
@@ -735,14 +842,12 @@ public:
         // desktop may leave none active until the user clicks).
         check(bring_to_front(w->window()),
               QStringLiteral("the window of %1 did not become active within %2 s").arg(name).arg(kDesktopDeadlineMs / 1000));
-        QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, target->rect().center());
+        hand_click_on(target);
         check(target->hasFocus(), QStringLiteral("%1 takes no focus").arg(name));
-        // Ctrl+A as the X server delivers it: with the control character as
-        // its text (a bare "a" would meet the fields' character filters).
-        QTest::sendKeyEvent(QTest::Click, target, Qt::Key_A, QString(QChar(1)), Qt::ControlModifier);
-        QTest::keyClick(target, Qt::Key_Backspace);
-        QTest::keyClicks(target, text);
-        QTest::keyClick(target, leave);
+        hand_key(Qt::Key_A, Qt::ControlModifier);
+        hand_key(Qt::Key_Backspace);
+        hand_type(text);
+        hand_key(leave);
         settle();
     }
 
@@ -754,9 +859,7 @@ public:
         check(window && window->isVisible(), QStringLiteral("%1 is not shown, so no key reaches it").arg(name));
         check(bring_to_front(window->window()),
               QStringLiteral("the window of %1 did not become active within %2 s").arg(name).arg(kDesktopDeadlineMs / 1000));
-        QWidget* focus = QApplication::focusWidget();
-        QWidget* target = focus && (focus == window || window->isAncestorOf(focus)) ? focus : window;
-        QTest::keyClick(target, key);
+        hand_key(key);
         settle();
     }
 
@@ -770,10 +873,13 @@ public:
         check(box != nullptr, QStringLiteral("%1 is no list").arg(name));
         const int i = box->findText(item);
         check(i >= 0, QStringLiteral("%1 has no item \"%2\"").arg(name, item));
-        QTest::mouseClick(box, Qt::LeftButton);
+        hand_click_on(box);
         settle();
-        box->setCurrentIndex(i);
-        QTest::keyClick(box->view() ? static_cast<QWidget*>(box->view()) : box, Qt::Key_Return);
+        QAbstractItemView* view = box->view();
+        wait_for([view] { return view && view->isVisible(); }, QStringLiteral("the list of %1 to drop down").arg(name));
+        const QModelIndex index = box->model()->index(i, box->modelColumn(), box->rootModelIndex());
+        view->scrollTo(index);
+        hand_click_on(view->viewport(), view->visualRect(index).center());
         settle();
     }
 
@@ -990,7 +1096,7 @@ public:
                                 shot(QStringLiteral("message_%1").arg(messages_.size()), box);
                                 if (QAbstractButton* b = box->button(button)) {
                                     pressed_ << b->text();
-                                    QTest::mouseClick(b, Qt::LeftButton);
+                                    click_in_answer(b);
                                     return;
                                 }
                                 unexpected_ << QStringLiteral("message \"%1\" has no such button").arg(text);
@@ -1063,7 +1169,10 @@ public:
                                         for (int i = 0; i < bar->count(); ++i)
                                             *texts << plain(bar->tabText(i));
                                 }
-                                QTest::keyClick(w, Qt::Key_Escape);
+                                if (!pontix_test::hand_key(Qt::Key_Escape)) {
+                                    unexpected_ << pontix_test::hand_fault();
+                                    close_window(w);
+                                }
                             }});
     }
     // A dialog of the toolkit as its user sees it: shown on the desktop,
@@ -1193,6 +1302,21 @@ private:
         return nullptr;
     }
 
+    // A click inside a modal window's answer, which runs from a timer: a
+    // click that fails is reported with the step, and the window closed so
+    // that the program goes on to where the failure is reported.
+    void click_in_answer(QWidget* w)
+    {
+        const QPointer<QWidget> top = w->window();
+        try {
+            hand_click_on(w);
+        } catch (const StepFailed& f) {
+            unexpected_ << f.what;
+            if (top)
+                close_window(top);
+        }
+    }
+
     // Closes a modal window as its close box does; one that refuses is hidden
     // (which ends its modal showing).
     static void close_window(QWidget* w)
@@ -1241,53 +1365,65 @@ private:
                     }
                 }
             } answered{this, guard};
-            if (!guard || !guard->isVisible())
-                return;
-            // What the window's own timers do in a user's first moment
-            // before it; and a user answers what he sees: the settling takes
-            // in the desktop's answers, the window's exposure among them
-            // (what types into it waits for it to become active itself).
-            settle(150);
-            if (!guard || !guard->isVisible())
-                return;
-            if (QApplication::activeModalWidget() != guard) {
-                // Another modal window came in front meanwhile and takes every
-                // click: this one is answered when it is in front again, as a
-                // user answers the window he sees.
-                handled_.removeIf([&guard](const Handled& h) { return h.window == guard; });
-                return;
+            try {
+                answer_modal(guard);
+            } catch (const StepFailed& f) {
+                unexpected_ << f.what;
+                if (guard)
+                    close_window(guard);
             }
-            // A click is taken by the active window: a window manager that
-            // hands the activation elsewhere between a button's press and its
-            // release leaves the button unpressed and the window open.
-            bring_to_front(guard);
-            if (!guard || !guard->isVisible())
-                return;
-            auto* box = qobject_cast<QMessageBox*>(guard.data());
-            if (box && everyMessage_ != QMessageBox::NoButton && box->button(everyMessage_)) {
-                messages_ << box->text();
-                ++everyCount_;
-                shot(QStringLiteral("message_%1").arg(messages_.size()), box);
-                QTest::mouseClick(box->button(everyMessage_), Qt::LeftButton);
-                return;
-            }
-            if (modalHandler_ && modalHandler_(guard))
-                return;
-            if (!answers_.empty() && answers_.front().matches(guard)) {
-                Answer a = answers_.front();
-                answers_.pop_front();
-                a.act(guard);
-                return;
-            }
-            QString text = guard->windowTitle() + QStringLiteral(" (") + guard->objectName() + QLatin1Char(')');
-            if (auto* box = qobject_cast<QMessageBox*>(guard.data()))
-                text += QStringLiteral(": ") + box->text();
-            messages_ << text;
-            unexpected_ << QStringLiteral("unexpected modal window %1").arg(text);
-            shot(QStringLiteral("unexpected_%1").arg(messages_.size()), guard);
-            keep_controls(QStringLiteral("unexpected_%1").arg(messages_.size()), guard);
-            close_window(guard);
         });
+    }
+
+    // Answers the modal window in front (from poll's timer).
+    void answer_modal(const QPointer<QWidget>& guard)
+    {
+        if (!guard || !guard->isVisible())
+            return;
+        // What the window's own timers do in a user's first moment
+        // before it; and a user answers what he sees: the settling takes
+        // in the desktop's answers, the window's exposure among them
+        // (what types into it waits for it to become active itself).
+        settle(150);
+        if (!guard || !guard->isVisible())
+            return;
+        if (QApplication::activeModalWidget() != guard) {
+            // Another modal window came in front meanwhile and takes every
+            // click: this one is answered when it is in front again, as a
+            // user answers the window he sees.
+            handled_.removeIf([&guard](const Handled& h) { return h.window == guard; });
+            return;
+        }
+        // A click is taken by the active window: a window manager that
+        // hands the activation elsewhere between a button's press and its
+        // release leaves the button unpressed and the window open.
+        bring_to_front(guard);
+        if (!guard || !guard->isVisible())
+            return;
+        auto* box = qobject_cast<QMessageBox*>(guard.data());
+        if (box && everyMessage_ != QMessageBox::NoButton && box->button(everyMessage_)) {
+            messages_ << box->text();
+            ++everyCount_;
+            shot(QStringLiteral("message_%1").arg(messages_.size()), box);
+            click_in_answer(box->button(everyMessage_));
+            return;
+        }
+        if (modalHandler_ && modalHandler_(guard))
+            return;
+        if (!answers_.empty() && answers_.front().matches(guard)) {
+            Answer a = answers_.front();
+            answers_.pop_front();
+            a.act(guard);
+            return;
+        }
+        QString text = guard->windowTitle() + QStringLiteral(" (") + guard->objectName() + QLatin1Char(')');
+        if (auto* box = qobject_cast<QMessageBox*>(guard.data()))
+            text += QStringLiteral(": ") + box->text();
+        messages_ << text;
+        unexpected_ << QStringLiteral("unexpected modal window %1").arg(text);
+        shot(QStringLiteral("unexpected_%1").arg(messages_.size()), guard);
+        keep_controls(QStringLiteral("unexpected_%1").arg(messages_.size()), guard);
+        close_window(guard);
     }
 
     QString name_;
@@ -1303,6 +1439,75 @@ private:
     int everyCount_ = 0;
     std::function<bool(QWidget*)> modalHandler_;
 };
+
+// ------------------------------------------------------------ the hand, as the test library's calls
+// The test library's calls by name, as a user's hand makes them: through
+// the X server (Journey::hand_click_on and friends). A null place is the
+// control's centre.
+
+inline QWidget* widget_of(QWindow* window)
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->windowHandle() == window)
+            return w;
+    throw StepFailed{QStringLiteral("no window of the program is shown in %1").arg(window ? window->objectName() : QString())};
+}
+inline void mouse_click(QWidget* w, Qt::MouseButton button, Qt::KeyboardModifiers modifiers = {}, QPoint at = QPoint())
+{
+    Journey::hand_click_on(w, at, button, modifiers);
+}
+inline void mouse_click(QWindow* window, Qt::MouseButton button, Qt::KeyboardModifiers modifiers = {}, QPoint at = QPoint())
+{
+    Journey::hand_click_on(widget_of(window), at, button, modifiers);
+}
+inline void mouse_move(QWidget* w, QPoint at = QPoint())
+{
+    Journey::hand_move_to(w, at.isNull() ? w->rect().center() : at);
+}
+inline void mouse_move(QWindow* window, QPoint at = QPoint())
+{
+    mouse_move(widget_of(window), at);
+}
+// A button pressed at a place and held (a drag starts here) ...
+inline void mouse_press(QWidget* w, Qt::MouseButton button, Qt::KeyboardModifiers = {}, QPoint at = QPoint())
+{
+    mouse_move(w, at);
+    if (!pontix_test::hand_button(button, true))
+        Journey::hand_failed(QStringLiteral("the press on %1").arg(w->objectName()));
+}
+// ... and released at another.
+inline void mouse_release(QWidget* w, Qt::MouseButton button, Qt::KeyboardModifiers = {}, QPoint at = QPoint())
+{
+    mouse_move(w, at);
+    if (!pontix_test::hand_button(button, false))
+        Journey::hand_failed(QStringLiteral("the release on %1").arg(w->objectName()));
+}
+inline void key_click(QWidget* w, Qt::Key key, Qt::KeyboardModifiers modifiers = {})
+{
+    Journey::hand_key_to(w, key, modifiers);
+}
+// The key of a character, as the test library's keyClick with a character.
+inline void key_click(QWidget* w, char c)
+{
+    Journey::hand_type_into(w, QString(QLatin1Char(c)));
+}
+// A key pressed down in a control's window and let up alone, wherever the
+// keyboard's focus stands then.
+inline void key_press(QWidget* w, Qt::Key key)
+{
+    Journey::focus_by_hand(w);
+    if (!pontix_test::hand_key_event(key, true))
+        Journey::hand_failed(QStringLiteral("the key's press"));
+}
+inline void key_release(Qt::Key key)
+{
+    if (!pontix_test::hand_key_event(key, false))
+        Journey::hand_failed(QStringLiteral("the key's release"));
+}
+inline void key_clicks(QWidget* w, const QString& text)
+{
+    Journey::hand_type_into(w, text);
+}
 
 // ------------------------------------------------------------ the desktop
 

@@ -42,7 +42,7 @@ inline void pick_list_row(Journey& j, const QString& gridName, QWidget* within, 
     Journey::settle();
     const QRect cell = view->visualRect(index);
     j.check(view->viewport()->rect().contains(cell.center()), QStringLiteral("row \"%1\" of %2 is not shown").arg(text, gridName));
-    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
+    journey::mouse_click(view->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
     Journey::settle(200);
     j.check(grid->current_row() == row, QStringLiteral("the click did not choose \"%1\" in %2").arg(text, gridName));
 }
@@ -70,11 +70,27 @@ inline void click_canvas(Journey& j, QPoint at)
                          .arg(at.x())
                          .arg(at.y())
                          .arg(there ? there->objectName() : QStringLiteral("nothing")));
-    for (int i = 4; i >= 0; --i) {
-        QTest::mouseMove(canvas, at - QPoint(6 * i, 0));
+    // The hand comes from the left and presses as it arrives: the last
+    // move and the press reach the program together.
+    for (int i = 4; i >= 1; --i) {
+        journey::mouse_move(canvas, at - QPoint(6 * i, 0));
         Journey::settle(30);
     }
-    QTest::mouseClick(canvas, Qt::LeftButton, Qt::NoModifier, at);
+    journey::mouse_click(canvas, Qt::LeftButton, Qt::NoModifier, at);
+    Journey::settle(300);
+}
+
+// A click on the canvas by a hand that comes straight from `from` (the
+// place of the click before, say: from one bracket down to the one below
+// it, the pointer's x stays as it was) and presses as it arrives.
+inline void click_canvas_from(Journey& j, QPoint from, QPoint at)
+{
+    QWidget* canvas = j.usable(QStringLiteral("PaintBox1"), j.find(QStringLiteral("Graph01")));
+    for (int i = 0; i < 4; ++i) {
+        journey::mouse_move(canvas, from + (at - from) * i / 4);
+        Journey::settle(30);
+    }
+    journey::mouse_click(canvas, Qt::LeftButton, Qt::NoModifier, at);
     Journey::settle(300);
 }
 
@@ -828,7 +844,7 @@ inline QWidget* firm_beam_dialog_on_new_walls(Journey& j)
         auto* box = qobject_cast<QMessageBox*>(w);
         if (!box || !box->button(QMessageBox::No))
             return false;
-        QTest::mouseClick(box->button(QMessageBox::No), Qt::LeftButton);
+        journey::mouse_click(box->button(QMessageBox::No), Qt::LeftButton);
         return true;
     });
     new_of_kind(j, QStringLiteral("SpeedButton34"));

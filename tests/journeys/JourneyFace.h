@@ -114,8 +114,8 @@ inline QString tip_over(Journey& j, QWidget* window, const QString& name)
     j.wait_for([] { return !QToolTip::isVisible(); }, QStringLiteral("the last tip to go"));
     // From outside the button, as a pointer comes: a move to where it
     // already stands brings no tip.
-    QTest::mouseMove(window, QPoint(2, 2));
-    QTest::mouseMove(w, QPoint(w->width() / 2, w->height() / 2));
+    journey::mouse_move(window, QPoint(2, 2));
+    journey::mouse_move(w, QPoint(w->width() / 2, w->height() / 2));
     j.wait_for([] { return QToolTip::isVisible() && !QToolTip::text().isEmpty(); },
                QStringLiteral("the tip over %1").arg(name));
     const QString tip = QToolTip::text();

@@ -159,7 +159,7 @@ inline bool answer(Journey& j, Answers& a, QWidget* w)
         if (box->button(QMessageBox::Yes)) {
             const bool yes = a.yesToSave || !box->button(QMessageBox::No);
             a.seen << QStringLiteral("question \"%1\" -> %2").arg(text, yes ? QStringLiteral("Ja") : QStringLiteral("Nein"));
-            QTest::mouseClick(box->button(yes ? QMessageBox::Yes : QMessageBox::No), Qt::LeftButton);
+            journey::mouse_click(box->button(yes ? QMessageBox::Yes : QMessageBox::No), Qt::LeftButton);
             return true;
         }
         a.messages << text.simplified();
@@ -168,7 +168,7 @@ inline bool answer(Journey& j, Answers& a, QWidget* w)
         if (!ok && !box->buttons().isEmpty())
             ok = box->buttons().first();
         if (ok)
-            QTest::mouseClick(ok, Qt::LeftButton);
+            journey::mouse_click(ok, Qt::LeftButton);
         else
             box->reject();
         return true;
@@ -207,7 +207,7 @@ inline bool answer(Journey& j, Answers& a, QWidget* w)
             return true;
         }
         a.seen << QStringLiteral("print -> %1").arg(journey::shown_text(go));
-        QTest::mouseClick(go, Qt::LeftButton, Qt::NoModifier, go->rect().center());
+        journey::mouse_click(go, Qt::LeftButton, Qt::NoModifier, go->rect().center());
         return true;
     }
     if (w->objectName() == QLatin1String("Duebel")) {
@@ -224,9 +224,9 @@ inline bool answer(Journey& j, Answers& a, QWidget* w)
     if (w->objectName() == QLatin1String("ReportPreview")) {
         a.seen << QStringLiteral("preview -> %1").arg(a.previewByEscape ? QStringLiteral("Escape") : QStringLiteral("closed"));
         if (a.previewByEscape) {
-            QTest::keyClick(w, Qt::Key_Escape);
+            journey::key_click(w, Qt::Key_Escape);
         } else if (QWidget* close = w->findChild<QWidget*>(QStringLiteral("CloseButton"))) {
-            QTest::mouseClick(close, Qt::LeftButton, Qt::NoModifier, close->rect().center());
+            journey::mouse_click(close, Qt::LeftButton, Qt::NoModifier, close->rect().center());
         } else {
             w->close();
         }

@@ -368,13 +368,13 @@ inline void walk(journey::Journey& j, Sweep& sweep, const QString& tag)
         if (auto* box = qobject_cast<QMessageBox*>(w)) {
             for (auto button : {QMessageBox::No, QMessageBox::Cancel, QMessageBox::Ok, QMessageBox::Close})
                 if (QAbstractButton* b = box->button(button)) {
-                    QTest::mouseClick(b, Qt::LeftButton);
+                    journey::mouse_click(b, Qt::LeftButton);
                     return true;
                 }
             box->reject();
             return true;
         }
-        QTest::keyClick(w, Qt::Key_Escape);
+        journey::key_click(w, Qt::Key_Escape);
         if (w->isVisible()) {
             if (auto* d = qobject_cast<QDialog*>(w))
                 d->reject();

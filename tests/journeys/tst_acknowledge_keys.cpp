@@ -25,17 +25,12 @@ void answer_message_by_key(Journey& j, Qt::Key key, QString* said, bool* closed)
                         QPointer<QWidget> below = box->parentWidget() ? box->parentWidget()->window() : nullptr;
                         j.check(QTest::qWaitForWindowActive(box, Journey::kDesktopDeadlineMs), QStringLiteral("the message does not come to the front"));
                         QPointer<QMessageBox> guard = box;
-                        QTest::keyPress(box->windowHandle(), key);
+                        journey::key_press(box, key);
                         Journey::settle();
                         *closed = !guard || !guard->isVisible();
-                        QWindow* release = guard && guard->isVisible() ? guard->windowHandle() : nullptr;
-                        if (!release && below) {
-                            below->activateWindow();
-                            if (QTest::qWaitForWindowActive(below, Journey::kDesktopDeadlineMs))
-                                release = below->windowHandle();
-                        }
-                        if (release)
-                            QTest::keyRelease(release, key);
+                        if ((!guard || !guard->isVisible()) && below)
+                            j.check(Journey::bring_to_front(below), QStringLiteral("the window below the message does not come to the front"));
+                        journey::key_release(key);
                         Journey::settle();
                         if (guard && guard->isVisible())
                             guard->reject();
@@ -51,10 +46,10 @@ void type_in(Journey& j, QWidget* dialog, const QString& name, const QString& te
     QLineEdit* line = edit->lineEdit();
     dialog->window()->activateWindow();
     j.check(QTest::qWaitForWindowActive(dialog->window(), Journey::kDesktopDeadlineMs), QStringLiteral("the window of %1 does not become active").arg(name));
-    QTest::mouseClick(line, Qt::LeftButton, Qt::NoModifier, line->rect().center());
+    journey::mouse_click(line, Qt::LeftButton, Qt::NoModifier, line->rect().center());
     j.check(line->hasFocus(), QStringLiteral("%1 takes no focus").arg(name));
-    QTest::sendKeyEvent(QTest::Click, line, Qt::Key_A, QString(QChar(1)), Qt::ControlModifier);
-    QTest::keyClicks(line, text);
+    journey::key_click(line, Qt::Key_A, Qt::ControlModifier);
+    journey::key_clicks(line, text);
     Journey::settle();
 }
 

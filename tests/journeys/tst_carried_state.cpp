@@ -146,7 +146,7 @@ QString pdf_outcome(Journey& j, const QString& pdf)
             refusal = box->text();
             j.shot(QStringLiteral("pdf_message"), box);
             QAbstractButton* b = box->button(QMessageBox::Ok);
-            QTest::mouseClick(b ? b : box->buttons().value(0), Qt::LeftButton);
+            journey::mouse_click(b ? b : box->buttons().value(0), Qt::LeftButton);
             return true;
         }
         if (auto* dlg = qobject_cast<QFileDialog*>(w)) {
@@ -721,7 +721,7 @@ private slots:
                 if (auto* box = qobject_cast<QMessageBox*>(w)) {
                     said << box->text().simplified();
                     QAbstractButton* b = box->button(QMessageBox::Ok);
-                    QTest::mouseClick(b ? b : box->buttons().value(0), Qt::LeftButton);
+                    journey::mouse_click(b ? b : box->buttons().value(0), Qt::LeftButton);
                     return true;
                 }
                 return false;

@@ -62,8 +62,8 @@ private slots:
             // Through the window, as the desktop delivers a click: the toolkit
             // turns the right button into the request for a context menu.
             QWidget* window = grid->window();
-            QTest::mouseMove(target, target->mapFrom(grid, at));
-            QTest::mouseClick(window->windowHandle(), Qt::RightButton, Qt::NoModifier, grid->mapTo(window, at));
+            journey::mouse_move(target, target->mapFrom(grid, at));
+            journey::mouse_click(window->windowHandle(), Qt::RightButton, Qt::NoModifier, grid->mapTo(window, at));
             QMenu* menu = nullptr;
             j.wait_for([&] {
                 menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
@@ -82,7 +82,7 @@ private slots:
             j.check(change->isEnabled(), QStringLiteral("the change is offered disabled"));
 
             j.step(QStringLiteral("choose the change from the menu"));
-            QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(change).center());
+            journey::mouse_click(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(change).center());
             j.settle(500);
             j.check_modals();
             QWidget* changing = nullptr;
@@ -122,8 +122,8 @@ private slots:
                 // Through the window, as the desktop delivers a click; the
                 // desktop's activation follows the press.
                 QWidget* list = grid->window();
-                QTest::mouseMove(list->windowHandle(), grid->mapTo(list, at));
-                QTest::mouseClick(list->windowHandle(), Qt::LeftButton, Qt::NoModifier, grid->mapTo(list, at));
+                journey::mouse_move(list->windowHandle(), grid->mapTo(list, at));
+                journey::mouse_click(list->windowHandle(), Qt::LeftButton, Qt::NoModifier, grid->mapTo(list, at));
                 j.check(journey::Journey::bring_to_front(list), QStringLiteral("the element list did not come to the front"));
                 j.settle(300);
                 QStringList marked;

@@ -25,7 +25,7 @@ void keep_messages(Journey& j, QStringList& said)
         QAbstractButton* b = box->button(QMessageBox::No) ? box->button(QMessageBox::No) : box->button(QMessageBox::Ok);
         if (!b)
             return false;
-        QTest::mouseClick(b, Qt::LeftButton);
+        journey::mouse_click(b, Qt::LeftButton);
         return true;
     });
 }
@@ -38,10 +38,9 @@ void type_and_tab(Journey& j, QWidget* dialog, const QString& field, const QStri
     j.type(field, text, Qt::Key_End, dialog);
     QWidget* from = QApplication::focusWidget();
     j.check(from && dialog->isAncestorOf(from), QStringLiteral("%1 has not the focus").arg(field));
-    QTest::keyPress(from, Qt::Key_Tab);
+    journey::key_press(from, Qt::Key_Tab);
     Journey::settle(200);
-    QWidget* to = QApplication::focusWidget();
-    QTest::keyRelease(to ? to : from, Qt::Key_Tab);
+    journey::key_release(Qt::Key_Tab);
     Journey::settle(300);
 }
 

@@ -99,7 +99,7 @@ private slots:
             const QStringList before = journey::element_rows(j);
             fire_clamps::fixed_ends_page(j);
             QWidget* clamp = j.find(QStringLiteral("SpeedButton6"), statics);
-            QTest::mouseClick(clamp, Qt::LeftButton, Qt::NoModifier, QPoint(clamp->width() / 2, clamp->height() / 2));
+            journey::mouse_click(clamp, Qt::LeftButton, Qt::NoModifier, QPoint(clamp->width() / 2, clamp->height() / 2));
             j.settle(300);
             QWidget* canvas = j.usable(QStringLiteral("PaintBox1"), j.find(QStringLiteral("Graph01")));
             j.click_point(canvas, QPoint(40, canvas->height() / 2));

@@ -351,13 +351,13 @@ private slots:
                 // Opened with a click and chosen in the list that drops down.
                 j.wait_for([&] {
                     if (!box->view()->isVisible()) {
-                        QTest::mouseClick(box, Qt::LeftButton);
+                        journey::mouse_click(box, Qt::LeftButton);
                         j.settle(200);
                     }
                     return box->view()->isVisible();
                 }, QStringLiteral("the friction list to drop down"), 5000);
                 box->view()->setCurrentIndex(box->model()->index(9, 0));
-                QTest::keyClick(box->view(), Qt::Key_Return);
+                journey::key_click(box->view(), Qt::Key_Return);
                 j.settle(300);
                 j.shot(QStringLiteral("friction_") + QLatin1String(mod.window), w);
                 const QString range = j.read(QStringLiteral("Panel54"), w).trimmed();

@@ -237,17 +237,17 @@ private slots:
             auto* length = dynamic_cast<TEdit*>(j.find(QStringLiteral("Edit12"), w));
             j.check(length && length->isVisible() && length->isEnabled(), QStringLiteral("the pipe length is not usable"));
             QLineEdit* line = length->lineEdit();
-            QTest::mouseClick(line, Qt::LeftButton, Qt::NoModifier, line->rect().center());
-            QTest::sendKeyEvent(QTest::Click, line, Qt::Key_A, QString(QChar(1)), Qt::ControlModifier);
-            QTest::keyClick(line, Qt::Key_Backspace);
-            QTest::keyClicks(line, QStringLiteral("1e"));
+            journey::mouse_click(line, Qt::LeftButton, Qt::NoModifier, line->rect().center());
+            journey::key_click(line, Qt::Key_A, Qt::ControlModifier);
+            journey::key_click(line, Qt::Key_Backspace);
+            journey::key_clicks(line, QStringLiteral("1e"));
             // The refused key's hint stands below the field until it is entered again.
             j.wait_for([length] { return !length->shownRefusedKeysHint().isEmpty(); }, QStringLiteral("a hint at the refused key"));
             j.shot(QStringLiteral("key_refused"), w);
             j.check(length->shownRefusedKeysHint() == lookup_text(1661),
                     QStringLiteral("the hint reads \"%1\"").arg(length->shownRefusedKeysHint()));
-            QTest::keyClicks(line, QStringLiteral("3"));
-            QTest::keyClick(line, Qt::Key_Tab);
+            journey::key_clicks(line, QStringLiteral("3"));
+            journey::key_click(line, Qt::Key_Tab);
             j.settle(300);
             j.shot(QStringLiteral("length_typed"), w);
             const QString shownLength = j.read(QStringLiteral("Edit12"), w);

@@ -97,7 +97,7 @@ private slots:
             j.type(QStringLiteral("Edit4"), grouped, Qt::Key_End, portal);
             j.shot(QStringLiteral("grouped"), portal);
             j.check(!frame_numbers::yellow(frame_numbers::shown_colour(post)), QStringLiteral("\"%1\" (2000 mm) keeps the mark of a short post").arg(grouped));
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            journey::key_click(QApplication::focusWidget(), Qt::Key_Tab);
             j.settle(200);
             j.check_modals();
             j.check(j.read(QStringLiteral("Edit4"), portal) == QLatin1String("2000"),
@@ -107,7 +107,7 @@ private slots:
             j.type(QStringLiteral("Edit4"), QStringLiteral("1700"), Qt::Key_End, portal);
             said.clear();
             j.answer_message(QMessageBox::Ok, &said);
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            journey::key_click(QApplication::focusWidget(), Qt::Key_Tab);
             j.wait_for([&] { return !j.answers_pending(); }, QStringLiteral("the post height's refusal"));
             j.settle(200);
             j.check_answered();

@@ -178,7 +178,7 @@ private slots:
             j.step(QStringLiteral("the profile follows the pointer over the drawing"));
             QWidget* canvas = j.usable(QStringLiteral("PaintBox1"), j.find(QStringLiteral("Graph01")));
             for (int i = 0; i < 5; ++i) {
-                QTest::mouseMove(canvas, QPoint(canvas->width() / 4 + 10 * i, canvas->height() / 2));
+                journey::mouse_move(canvas, QPoint(canvas->width() / 4 + 10 * i, canvas->height() / 2));
                 journey::Journey::settle(40);
             }
             j.wait_for([&] { return frame_profile_window::shown(j, QStringLiteral("Image_BT")); },
@@ -187,7 +187,7 @@ private slots:
             j.step(QStringLiteral("the pointer moves onto the window"));
             QWidget* grid = j.usable(QStringLiteral("DBGrid1"), form);
             for (int i = 0; i < 3; ++i) {
-                QTest::mouseMove(form, grid->mapTo(form, QPoint(grid->width() / 2 + 5 * i, grid->height() + 1)));
+                journey::mouse_move(form, grid->mapTo(form, QPoint(grid->width() / 2 + 5 * i, grid->height() + 1)));
                 journey::Journey::settle(40);
             }
             j.wait_for([&] { return !frame_profile_window::shown(j, QStringLiteral("Image_BT")); },

@@ -579,7 +579,7 @@ private slots:
                 title = box->windowTitle();
                 text = box->text();
                 j.shot(QStringLiteral("question"), box);
-                QTest::mouseClick(box->button(QMessageBox::Cancel), Qt::LeftButton);
+                journey::mouse_click(box->button(QMessageBox::Cancel), Qt::LeftButton);
                 return true;
             });
             page(j, "SpeedButton15");

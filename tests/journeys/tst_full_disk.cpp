@@ -76,7 +76,7 @@ struct Presses {
         if (presses++ % 2 == 0)
             j.press_key(box, Qt::Key_Return, QStringLiteral("the message"));
         else
-            QTest::mouseClick(ok, Qt::LeftButton);
+            journey::mouse_click(ok, Qt::LeftButton);
         return true;
     }
     // After the first box the user waits a while; each box that comes in
@@ -294,7 +294,7 @@ private slots:
                 auto* box = qobject_cast<QMessageBox*>(w);
                 if (QAbstractButton* yes = box ? box->button(QMessageBox::Yes) : nullptr) {
                     QAbstractButton* answer = box->button(QMessageBox::StandardButton(saveFirst));
-                    QTest::mouseClick(answer ? answer : yes, Qt::LeftButton);
+                    journey::mouse_click(answer ? answer : yes, Qt::LeftButton);
                     return true;
                 }
                 return p.answer(j, w);

@@ -60,14 +60,14 @@ private slots:
                 auto* box = series->findChild<QComboBox*>();
                 j.check(box && box->findText(foreignHdpe) >= 0, QStringLiteral("the series list has no \"%1\"").arg(foreignHdpe));
                 j.check_on_screen(box, QStringLiteral("ComboBox1"));
-                QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, box->rect().center());
+                journey::mouse_click(box, Qt::LeftButton, Qt::NoModifier, box->rect().center());
                 j.settle();
                 QAbstractItemView* view = box->view();
                 j.wait_for([view] { return view->isVisible(); }, QStringLiteral("the series list to open"));
                 // Down the list with the arrow key to the item, Return takes it.
                 for (int i = box->currentIndex(); i < box->findText(foreignHdpe); ++i)
-                    QTest::keyClick(view, Qt::Key_Down);
-                QTest::keyClick(view, Qt::Key_Return);
+                    journey::key_click(view, Qt::Key_Down);
+                journey::key_click(view, Qt::Key_Return);
                 j.settle(300);
             }
             const int chosen = series->itemIndex();

@@ -71,7 +71,7 @@ QStringList pointer_readouts(Journey& j)
     QWidget* canvas = j.usable(QStringLiteral("PaintBox1"), editor);
     const QPoint middle(canvas->width() / 2, canvas->height() / 2);
     for (int i = 4; i >= 0; --i) {
-        QTest::mouseMove(canvas, middle - QPoint(6 * i, 0));
+        journey::mouse_move(canvas, middle - QPoint(6 * i, 0));
         j.settle(30);
     }
     j.settle(300);

@@ -406,7 +406,7 @@ void answer_by_looking(Journey& j, Sweep& sweep)
             QAbstractButton* b = box->button(QMessageBox::No) ? box->button(QMessageBox::No) : box->button(QMessageBox::Ok);
             if (!b)
                 return false;
-            QTest::mouseClick(b, Qt::LeftButton);
+            journey::mouse_click(b, Qt::LeftButton);
             return true;
         }
         if (!dynamic_cast<TForm*>(w))
@@ -572,8 +572,8 @@ private slots:
                             QStringLiteral("item %1 of the opened list shows no picture (%2 px high)").arg(item).arg(r.height()));
                 }
                 // Item 1 chosen: the closed box shows the bearing above the member.
-                QTest::keyClick(view, Qt::Key_Down);
-                QTest::keyClick(view, Qt::Key_Return);
+                journey::key_click(view, Qt::Key_Down);
+                journey::key_click(view, Qt::Key_Return);
                 j.wait_for([&] { return !view->isVisible(); }, QStringLiteral("the list to close"), 5000);
                 j.check(list->itemIndex() == 1, QStringLiteral("the click chose item %1").arg(list->itemIndex()));
                 j.shot(QStringLiteral("bearing_above"), d);

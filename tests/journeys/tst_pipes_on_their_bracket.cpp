@@ -28,7 +28,7 @@ struct Readout {
 };
 Readout read_pointer(Journey& j, QWidget* canvas, QPoint at)
 {
-    QTest::mouseMove(canvas, at);
+    journey::mouse_move(canvas, at);
     Journey::settle(20);
     QWidget* editor = j.find(QStringLiteral("Graph01"));
     return {journey::shown_number(j.read(QStringLiteral("Edit1"), editor)) * 1000,
@@ -179,7 +179,7 @@ void choose_canvas_menu(Journey& j, QPoint at, const QStringList& items)
                 *clickedIn = menu;
                 if (--*left > 0)
                     QTimer::singleShot(10, [again] { if (auto f = again.lock()) (*f)(); });
-                QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(a).center());
+                journey::mouse_click(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(a).center());
                 return;
             }
         QStringList shown;
@@ -195,7 +195,7 @@ void choose_canvas_menu(Journey& j, QPoint at, const QStringList& items)
     j.check(Journey::bring_to_front(canvas->window()), QStringLiteral("the drawing did not come to the front"));
     // The desktop turns the right button's click into the request for the
     // context menu.
-    QTest::mouseClick(canvas, Qt::RightButton, Qt::NoModifier, at);
+    journey::mouse_click(canvas, Qt::RightButton, Qt::NoModifier, at);
     if (!QApplication::activePopupWidget())
         QCoreApplication::postEvent(canvas, new QContextMenuEvent(QContextMenuEvent::Mouse, at, canvas->mapToGlobal(at)));
     j.wait_for([left] { return *left == 0 && !QApplication::activePopupWidget(); },
@@ -264,9 +264,18 @@ private slots:
             };
             const Click clicks[] = {{1300, 1500, right}, {1300, 1000, right}, {1400, 1000, right}, {1400, 1500, right},
                                     {700, 1000, left},   {700, 1500, left},   {600, 1500, left},   {600, 1000, left}};
+            // Each place is found first; then the hand goes from one bracket
+            // straight to the next and clicks, as a user's hand does.
+            QList<QPoint> places;
+            for (const Click& c : clicks)
+                places << canvas_point_of(j, c.x, c.y);
             QStringList expected;
-            for (const Click& c : clicks) {
-                journey::click_canvas(j, canvas_point_of(j, c.x, c.y));
+            for (qsizetype i = 0; i < places.size(); ++i) {
+                const Click& c = clicks[i];
+                if (i == 0)
+                    journey::click_canvas(j, places[i]);
+                else
+                    journey::click_canvas_from(j, places[i - 1], places[i]);
                 j.check_modals();
                 j.check(j.messages().isEmpty(), QStringLiteral("the click at %1/%2 was answered: %3").arg(c.x).arg(c.y).arg(j.messages().join(QStringLiteral("; "))));
                 const QString shown = j.read(QStringLiteral("Edit1"), pipes) + QLatin1Char('/') + j.read(QStringLiteral("Edit6"), pipes);

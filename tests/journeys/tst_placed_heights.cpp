@@ -107,7 +107,7 @@ QStringList walk_forms(Journey& j, const Upright& u)
         // The pointer passes over the drawing on its way to the form; the
         // preview follows it there.
         for (int i = 0; i < 5; ++i) {
-            QTest::mouseMove(canvas, QPoint(canvas->width() / 3 + 6 * i, canvas->height() / 3));
+            journey::mouse_move(canvas, QPoint(canvas->width() / 3 + 6 * i, canvas->height() / 3));
             j.settle(30);
         }
         j.settle(300);

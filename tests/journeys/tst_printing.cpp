@@ -215,36 +215,36 @@ private slots:
                             QStringLiteral("the print dialog lists %1 entries, first %2").arg(printers->count()).arg(printers->itemText(0)));
                     // Chosen from the keyboard: the list in focus, then its last entry.
                     printers->setFocus();
-                    QTest::keyClick(printers, Qt::Key_End);
+                    journey::key_click(printers, Qt::Key_End);
                     journey::Journey::settle();
                     j.shot(QStringLiteral("print_to_file_chosen"), w);
                     auto* name = w->findChild<QLineEdit*>(QStringLiteral("filename"));
                     j.check(name && name->isVisible() && name->isEnabled(), QStringLiteral("the file name cannot be typed"));
-                    QTest::mouseClick(name, Qt::LeftButton);
+                    journey::mouse_click(name, Qt::LeftButton);
                     name->selectAll();
-                    QTest::keyClicks(name, fromPreview);
+                    journey::key_clicks(name, fromPreview);
                     // The options fold out from the button beside "Print".
                     auto* buttons = w->findChild<QDialogButtonBox*>();
                     auto* range = w->findChild<QRadioButton*>(QStringLiteral("printRange"));
                     if (range && !range->isVisible() && buttons)
                         for (QAbstractButton* b : buttons->buttons())
                             if (buttons->buttonRole(b) == QDialogButtonBox::ResetRole)
-                                QTest::mouseClick(b, Qt::LeftButton);
+                                journey::mouse_click(b, Qt::LeftButton);
                     journey::Journey::settle();
                     j.check(range && range->isVisible() && range->isEnabled(), QStringLiteral("the print dialog offers no page range"));
-                    QTest::mouseClick(range, Qt::LeftButton);
+                    journey::mouse_click(range, Qt::LeftButton);
                     for (const auto& [field, value] : {std::pair{"from", "2"}, std::pair{"to", "3"}}) {
                         auto* spin = w->findChild<QSpinBox*>(QLatin1String(field));
                         j.check(spin && spin->isVisible() && spin->isEnabled(), QStringLiteral("no page field %1").arg(QLatin1String(field)));
                         QLineEdit* edit = spin->findChild<QLineEdit*>();
-                        QTest::mouseClick(edit, Qt::LeftButton);
+                        journey::mouse_click(edit, Qt::LeftButton);
                         edit->selectAll();
-                        QTest::keyClicks(edit, QLatin1String(value));
-                        QTest::keyClick(edit, Qt::Key_Tab);
+                        journey::key_clicks(edit, QLatin1String(value));
+                        journey::key_click(edit, Qt::Key_Tab);
                     }
                     j.shot(QStringLiteral("toolkit_print_dialog"), w);
                     j.check(buttons && buttons->button(QDialogButtonBox::Ok), QStringLiteral("the print dialog has no print button"));
-                    QTest::mouseClick(buttons->button(QDialogButtonBox::Ok), Qt::LeftButton);
+                    journey::mouse_click(buttons->button(QDialogButtonBox::Ok), Qt::LeftButton);
                 });
                 j.shot(QStringLiteral("preview"), preview);
                 j.click(QStringLiteral("PrintButton"), preview);

@@ -55,7 +55,7 @@ private slots:
             const QModelIndex name = view->model()->index(row, 0);
             view->scrollTo(name);
             j.settle();
-            QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, view->visualRect(name).center());
+            journey::mouse_click(view->viewport(), Qt::LeftButton, Qt::NoModifier, view->visualRect(name).center());
             j.settle(200);
             const QString chosen = current_rail(grid);
             j.check(chosen == QLatin1String("41/41/2,0 / 210007"), QStringLiteral("the click chose %1").arg(chosen));
@@ -67,11 +67,11 @@ private slots:
             j.check(x && x->isVisible() && !x->isEnabled(), QStringLiteral("x is not shown greyed between two walls"));
             const QString xBefore = x->text();
             j.check(Journey::bring_to_front(rail->window()), QStringLiteral("the rail selection did not come to the front"));
-            QTest::mouseClick(x->lineEdit(), Qt::LeftButton, Qt::NoModifier, x->lineEdit()->rect().center());
+            journey::mouse_click(x->lineEdit(), Qt::LeftButton, Qt::NoModifier, x->lineEdit()->rect().center());
             j.settle(100);
             QWidget* focus = QApplication::focusWidget();
             j.check(focus && rail->isAncestorOf(focus), QStringLiteral("the focus left the rail selection"));
-            QTest::keyClicks(focus, QStringLiteral("2700"));
+            journey::key_clicks(focus, QStringLiteral("2700"));
             j.settle(200);
             j.shot(QStringLiteral("typed_after_the_click"), rail);
             j.check(current_rail(grid) == chosen,

@@ -374,7 +374,7 @@ private:
                 if (!ok && !box->buttons().isEmpty())
                     ok = box->buttons().first();
                 if (ok)
-                    QTest::mouseClick(ok, Qt::LeftButton);
+                    journey::mouse_click(ok, Qt::LeftButton);
                 else
                     box->reject();
                 return true;
@@ -383,7 +383,7 @@ private:
                 // Any other question ("Wollen Sie das Rohr einfügen?") the
                 // user answers "Ja": the action goes on.
                 seen_.push_back({QStringLiteral("ask"), text, QStringLiteral("Ja")});
-                QTest::mouseClick(box->button(QMessageBox::Yes), Qt::LeftButton);
+                journey::mouse_click(box->button(QMessageBox::Yes), Qt::LeftButton);
                 return true;
             }
             Reply r = reply_;
@@ -391,18 +391,18 @@ private:
             // check after the action finds what it did.
             seen_.push_back({QStringLiteral("question"), text, reply_name(r)});
             switch (r) {
-            case Reply::Yes: QTest::mouseClick(box->button(QMessageBox::Yes), Qt::LeftButton); break;
-            case Reply::No: QTest::mouseClick(box->button(QMessageBox::No), Qt::LeftButton); break;
+            case Reply::Yes: journey::mouse_click(box->button(QMessageBox::Yes), Qt::LeftButton); break;
+            case Reply::No: journey::mouse_click(box->button(QMessageBox::No), Qt::LeftButton); break;
             case Reply::Cancel:
                 if (QAbstractButton* c = box->button(QMessageBox::Cancel)) {
-                    QTest::mouseClick(c, Qt::LeftButton);
+                    journey::mouse_click(c, Qt::LeftButton);
                 } else {
                     seen_.back().answer = QStringLiteral("none: no Abbrechen");
                     noCancel_ = true;
                     box->close();
                 }
                 break;
-            case Reply::Escape: QTest::keyClick(box, Qt::Key_Escape); break;
+            case Reply::Escape: journey::key_click(box, Qt::Key_Escape); break;
             case Reply::CloseBox: box->close(); break;
             }
             // A box that stays open after Escape or its close box (both
@@ -413,9 +413,9 @@ private:
                 if (!box->isVisible())
                     return;
                 if (QAbstractButton* c = box->button(QMessageBox::Cancel))
-                    QTest::mouseClick(c, Qt::LeftButton);
+                    journey::mouse_click(c, Qt::LeftButton);
                 else if (QAbstractButton* n = box->button(QMessageBox::No))
-                    QTest::mouseClick(n, Qt::LeftButton);
+                    journey::mouse_click(n, Qt::LeftButton);
             });
             return true;
         }
@@ -463,13 +463,13 @@ private:
                 return true;
             }
             seen_.back().answer = journey::shown_text(go);
-            QTest::mouseClick(go, Qt::LeftButton, Qt::NoModifier, go->rect().center());
+            journey::mouse_click(go, Qt::LeftButton, Qt::NoModifier, go->rect().center());
             return true;
         }
         if (w->objectName() == QLatin1String("ReportPreview")) {
             seen_.push_back({QStringLiteral("preview"), w->windowTitle(), QStringLiteral("closed")});
             if (QWidget* close = w->findChild<QWidget*>(QStringLiteral("CloseButton")))
-                QTest::mouseClick(close, Qt::LeftButton, Qt::NoModifier, close->rect().center());
+                journey::mouse_click(close, Qt::LeftButton, Qt::NoModifier, close->rect().center());
             else
                 w->close();
             return true;

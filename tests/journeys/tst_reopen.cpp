@@ -470,8 +470,8 @@ private slots:
                 j.step(QStringLiteral("into the clamp's Fy field and out with Tab"));
                 QWidget* fy = j.find(QStringLiteral("Edit30"), j.find(QStringLiteral("Statik1")));
                 rj::scroll_to(j, fy);
-                QTest::mouseClick(fy, Qt::LeftButton);
-                QTest::keyClick(fy, Qt::Key_Tab);
+                journey::mouse_click(fy, Qt::LeftButton);
+                journey::key_click(fy, Qt::Key_Tab);
                 j.settle(500);
                 j.check(rj::change_mark(j).isEmpty(), QStringLiteral("a field entered and left marks the construction: \"%1\"").arg(rj::change_mark(j)));
             }

@@ -37,10 +37,10 @@ QRect thumb(QScrollBar* bar)
 void drag_thumb(QScrollBar* bar, int dx)
 {
     const QPoint from = thumb(bar).center();
-    QTest::mousePress(bar, Qt::LeftButton, Qt::NoModifier, from);
+    journey::mouse_press(bar, Qt::LeftButton, Qt::NoModifier, from);
     for (int i = 1; i <= 4; ++i)
-        QTest::mouseMove(bar, from + QPoint(dx * i / 4, 0));
-    QTest::mouseRelease(bar, Qt::LeftButton, Qt::NoModifier, from + QPoint(dx, 0));
+        journey::mouse_move(bar, from + QPoint(dx * i / 4, 0));
+    journey::mouse_release(bar, Qt::LeftButton, Qt::NoModifier, from + QPoint(dx, 0));
 }
 
 // The x of a wall's blue face drawn on the canvas right of `from`, or -1:

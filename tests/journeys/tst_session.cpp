@@ -89,10 +89,10 @@ void answer_question(Journey& j, Answer how, const QString& picture, QStringList
             *seen << box->windowTitle() + QStringLiteral(": ") + box->text();
         j.shot(picture, box);
         switch (how) {
-        case Answer::Yes: QTest::mouseClick(box->button(QMessageBox::Yes), Qt::LeftButton); break;
-        case Answer::No: QTest::mouseClick(box->button(QMessageBox::No), Qt::LeftButton); break;
-        case Answer::Cancel: QTest::mouseClick(box->button(QMessageBox::Cancel), Qt::LeftButton); break;
-        case Answer::Escape: QTest::keyClick(box, Qt::Key_Escape); break;
+        case Answer::Yes: journey::mouse_click(box->button(QMessageBox::Yes), Qt::LeftButton); break;
+        case Answer::No: journey::mouse_click(box->button(QMessageBox::No), Qt::LeftButton); break;
+        case Answer::Cancel: journey::mouse_click(box->button(QMessageBox::Cancel), Qt::LeftButton); break;
+        case Answer::Escape: journey::key_click(box, Qt::Key_Escape); break;
         case Answer::CloseBox: {
             // What the window manager sends when the close box is clicked.
             QCloseEvent close;

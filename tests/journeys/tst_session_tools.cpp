@@ -90,12 +90,12 @@ void click_empty_canvas(Journey& j)
     QWidget* canvas = j.usable(QStringLiteral("PaintBox1"), j.find(QStringLiteral("Graph01")));
     const QPoint at(canvas->width() / 2, canvas->height() - 40);
     for (int i = 4; i >= 0; --i) {
-        QTest::mouseMove(canvas, at - QPoint(8 * i, 0));
+        journey::mouse_move(canvas, at - QPoint(8 * i, 0));
         Journey::settle(30);
     }
-    QTest::mouseClick(canvas, Qt::RightButton, Qt::NoModifier, at);
+    journey::mouse_click(canvas, Qt::RightButton, Qt::NoModifier, at);
     Journey::settle(200);
-    QTest::mouseClick(canvas, Qt::LeftButton, Qt::NoModifier, at);
+    journey::mouse_click(canvas, Qt::LeftButton, Qt::NoModifier, at);
     Journey::settle(300);
 }
 
@@ -319,7 +319,7 @@ private slots:
                 // The pointer passes over the drawing first.
                 QWidget* canvas = j.usable(QStringLiteral("PaintBox1"), j.find(QStringLiteral("Graph01")));
                 for (int i = 0; i < 5; ++i) {
-                    QTest::mouseMove(canvas, QPoint(canvas->width() / 2 + 10 * i, canvas->height() / 2));
+                    journey::mouse_move(canvas, QPoint(canvas->width() / 2 + 10 * i, canvas->height() / 2));
                     Journey::settle(40);
                 }
                 j.shot(QStringLiteral("open_%1").arg(label), main);
@@ -709,7 +709,7 @@ private slots:
                 QWidget* picture = nullptr;
                 for (int i = 0; i < 10 && !(picture && picture->isVisible()); ++i) {
                     const QPoint free = free_place();
-                    QTest::mouseMove(canvas, free - QPoint(6 * i, 0));
+                    journey::mouse_move(canvas, free - QPoint(6 * i, 0));
                     Journey::settle(40);
                     picture = j.find(QStringLiteral("Image_BT"));
                 }

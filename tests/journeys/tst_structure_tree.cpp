@@ -51,8 +51,8 @@ QMenu* right_click(Journey& j, const QString& text, bool expectMenu)
     const QPoint at = view->visualItemRect(item).center();
     QWidget* target = view->viewport();
     QWidget* window = target->window();
-    QTest::mouseMove(target, at);
-    QTest::mouseClick(window->windowHandle(), Qt::RightButton, Qt::NoModifier, target->mapTo(window, at));
+    journey::mouse_move(target, at);
+    journey::mouse_click(window->windowHandle(), Qt::RightButton, Qt::NoModifier, target->mapTo(window, at));
     QMenu* menu = nullptr;
     const auto shown = [&] {
         menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
@@ -78,7 +78,7 @@ void choose(Journey& j, QMenu* menu, const QString& text)
 {
     for (QAction* a : menu->actions())
         if (journey::plain(a->text()) == text) {
-            QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(a).center());
+            journey::mouse_click(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(a).center());
             j.settle_after_calculation();
             j.check_modals();
             return;

@@ -325,7 +325,7 @@ private slots:
             // member level it offers the height to type.
             QWidget* canvas = j.usable(QStringLiteral("PaintBox1"), j.find(QStringLiteral("Graph01")));
             for (int i = 0; i < 5; ++i) {
-                QTest::mouseMove(canvas, QPoint(canvas->width() / 3 + 10 * i, canvas->height() / 2));
+                journey::mouse_move(canvas, QPoint(canvas->width() / 3 + 10 * i, canvas->height() / 2));
                 j.settle(30);
             }
             j.wait_for([&] { return j.find(QStringLiteral("Edit6"), pipe)->isEnabled(); },

@@ -68,7 +68,7 @@ void pdf_dialog_closed_by_its_title_bar(Journey& j, int time)
         if (auto* box = qobject_cast<QMessageBox*>(w)) {
             said << box->text();
             QAbstractButton* b = box->button(QMessageBox::No);
-            QTest::mouseClick(b ? b : box->buttons().value(0), Qt::LeftButton);
+            journey::mouse_click(b ? b : box->buttons().value(0), Qt::LeftButton);
             return true;
         }
         return false;

@@ -62,7 +62,7 @@ struct CutList {
                 cut << QStringLiteral("message_box_%1: title \"%2\" wider than its box (%3 px)")
                            .arg(boxes).arg(box->windowTitle()).arg(box->width());
             if (no_to_questions && box->button(QMessageBox::No)) {
-                QTest::mouseClick(box->button(QMessageBox::No), Qt::LeftButton);
+                journey::mouse_click(box->button(QMessageBox::No), Qt::LeftButton);
                 return true;
             }
             return false;

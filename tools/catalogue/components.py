@@ -44,6 +44,25 @@ def cantilever_capacity(length, rail, fy):
     return mn, fn
 
 
+def cantilever_row(key, suffix, material, fy, length, rail, index):
+    """One cantilever bracket of the family, its values from its arm length and rail."""
+    v = _rail(rail)
+    # Back plate: 50 mm above and below the arm; two anchor rows
+    # 30 mm in from its ends.
+    plate = int(v["H"]) + 100
+    mn, fn = cantilever_capacity(length, rail, fy)
+    return dict(
+        Auswahl=key, Archiv=0, Index=index, Akonsole=f"AK 41-{length}{suffix}",
+        Artikelnr=f"31{index:04d}", A=plate, B=plate - 60, C=60, S=5 if length > 600 else 4,
+        D1=11, D2=13, Material=material,
+        G=round(v["G"] * length / 1000 + (0.8 if length > 600 else 0.55), 2),
+        Wy=v["Wy"], Iy=v["Iy"], Fn=fn, Fx=2.0 if length <= 600 else 3.0,
+        # The arm as a cantilever clamped at the back plate: 3 E I / L^3.
+        Mn=mn, Cn=round(3 * 210000 * v["Iy"] * 1e4 / length ** 3 / 1000, 3),
+        Cx=round(0.25 * length / 100, 2), Cwn=round(60 + length / 10, 1),
+        Lang=length, Hoch=int(v["H"]))
+
+
 def cantilever_rows():
     rows = []
     index = 0
@@ -51,26 +70,13 @@ def cantilever_rows():
         lengths = AK_LENGTHS if key != "AKE" else AK_LENGTHS[:4]
         for length, rail in lengths:
             index += 1
-            v = _rail(rail)
-            # Back plate: 50 mm above and below the arm; two anchor rows
-            # 30 mm in from its ends.
-            plate = int(v["H"]) + 100
-            mn, fn = cantilever_capacity(length, rail, fy)
-            rows.append(dict(
-                Auswahl=key, Archiv=0, Index=index, Akonsole=f"AK 41-{length}{suffix}",
-                Artikelnr=f"31{index:04d}", A=plate, B=plate - 60, C=60, S=5 if length > 600 else 4,
-                D1=11, D2=13, Material=material,
-                G=round(v["G"] * length / 1000 + (0.8 if length > 600 else 0.55), 2),
-                Wy=v["Wy"], Iy=v["Iy"], Fn=fn, Fx=2.0 if length <= 600 else 3.0,
-                Mn=mn, Cn=round(3 * 210000 * v["Iy"] * 1e4 / length ** 3 / 1000, 3),
-                Cx=round(0.25 * length / 100, 2), Cwn=round(60 + length / 10, 1),
-                Lang=length, Hoch=int(v["H"])))
+            rows.append(cantilever_row(key, suffix, material, fy, length, rail, index))
     return rows
 
 
 AK_COLUMNS = [
     ("ID", "I", ""), ("Auswahl", "T", "AKS galvanised, AKF hot-dip, AKE stainless"),
-    ("Archiv", "I", "0 current (numeric: compared with Archiv=0)"), ("Index", "I", "list order"),
+    ("Archiv", "I", "0 current, 1 withdrawn (numeric: compared with Archiv=0)"), ("Index", "I", "list order"),
     ("Akonsole", "T", "designation 'AK 41-<length>'"), ("Artikelnr", "T", ""),
     ("A", "R", "back plate height mm"), ("B", "R", "distance of the anchor rows mm (0: one row)"),
     ("C", "R", "back plate width mm"),
@@ -87,14 +93,23 @@ def ak08_10():
     rows = cantilever_rows()
     for i, r in enumerate(rows, start=1):
         t.add(ID=i, **r)
-    # A withdrawn bracket stays for old constructions but is not offered.
-    mn, fn = cantilever_capacity(250, AK_LENGTHS[0][1], AK_FAMILIES[0][3])
-    old = dict(rows[0], Archiv=1, Index=99, Akonsole="AK 41-250", Artikelnr="319901", Lang=250, Mn=mn, Fn=fn)
+    # The withdrawn 250 mm bracket stays for old constructions but is not
+    # offered (Archiv 1). It is made like a current row of the galvanised
+    # family, by the same rules from its own arm length and the 300 mm
+    # bracket's rail 41/41/2,5: stiffness, weight, capacities and the rest
+    # follow from 250 mm. Only the list place (99, after every current row)
+    # and its own article number are its own.
+    key, suffix, material, fy = AK_FAMILIES[0]
+    old = dict(cantilever_row(key, suffix, material, fy, 250, AK_LENGTHS[0][1], 99), Archiv=1,
+               Artikelnr="319901")
     t.add(ID=len(rows) + 1, **old)
     return t
 
 
 def ak07_10():
+    # The previous catalogue's brackets are the current rows as they are made
+    # above, under their old article numbers (30xxxx for 31xxxx); the
+    # withdrawn 250 mm bracket is not among them.
     cols = [c for c in AK_COLUMNS if c[0] != "Index"]
     t = Table("AK07_10", "cantilever brackets of the previous catalogue (archive)", cols,
               "Pontix archive selection, statics")

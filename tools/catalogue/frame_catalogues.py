@@ -66,10 +66,13 @@ def brackets(name, table, remark):
               "-", "G [kg]", "Fn", "Fx", "Fq", "Mn", "Cn", "Cx", "Cq", "Cwn", "Material", "Oberfl\u00e4che"]
     if remark:
         titles.append("Bemerkung")
+    fig = frames.CANTILEVER_FIGURES if remark else frames.BEAM_BRACKET_FIGURES
+    loads = [str(fig["Fn"]), str(fig["Fx"]), str(fig["Fq"]), comma(fig["Mn"], 1), str(fig["Cn"]), str(fig["Cx"]),
+             str(fig["Cq"]), str(fig["Cwn"])]
     parts = []
     for r in rows_of(table):
         p = [r["Profil"], r["Artikelnr"], str(r["B"]), str(r["H"]), str(r["L"]), "-", r["Grundplatte"], SMALLEST,
-             "-", comma(r["G"]), "", "", "", "", "", "", "", "", "S235JR", "feuerverzinkt"]
+             "-", comma(r["G"])] + loads + ["S235JR", "feuerverzinkt"]
         if remark:
             p.append(f"Auskragl\u00e4nge {r['L']} mm")
         parts.append(p)

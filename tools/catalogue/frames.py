@@ -86,6 +86,19 @@ def trastel_tptxx():
     return t
 
 
+# Capacities and stiffnesses of the frame system's cantilever and beam
+# brackets, the same for every length: Fn, Fx, Fq kN, Mn kNm, Cn, Cx, Cq
+# kN/mm, Cwn kNm. Both catalogue viewers show these figures for every bracket
+# and the component check holds a frame cantilever to Fn and Mn, so the
+# catalogue rows that Pontix places carry them too.
+CANTILEVER_FIGURES = dict(Fn=30, Fx=10, Fq=30, Mn=0.8, Cn=70, Cx=70, Cq=70, Cwn=125)
+BEAM_BRACKET_FIGURES = dict(Fn=30, Fx=10, Fq=30, Mn=2.0, Cn=70, Cx=70, Cq=70, Cwn=225)
+
+
+def bracket(sort, des, art, fig, b, h, s, b1, h1, g, length):
+    return (sort, des, art, fig["Fn"], fig["Fx"], b, h, s, b1, h1, g, fig["Cn"], fig["Cwn"], length)
+
+
 # Sortierung groups: < 10 holders, 10-19 cantilever brackets, 20-29 beam brackets,
 # 30/31/32 end adapter plain/A/E, 40 rail adapter, > 60 other parts.
 WBD_PARTS = [
@@ -96,10 +109,10 @@ WBD_PARTS = [
     (5, "WBD T 100-260", "820005", 30, 10, 260, 220, 12, 100, 220, 4.9, 70, 220, 0),
     (6, "WBD T 80 E", "820006", 30, 10, 160, 100, 8, 80, 190, 1.2, 70, 220, 0),
     (7, "WBD T 80 A", "820007", 30, 10, 160, 100, 8, 80, 190, 1.3, 70, 220, 0),
-    (11, "AK T 80-400", "820011", 6, 3, 80, 80, 3, 80, 190, 3.6, 70, 125, 400),
-    (12, "AK T 80-800", "820012", 4, 2, 80, 80, 3, 80, 190, 5.9, 70, 125, 800),
-    (21, "TKO T 80-300", "820021", 30, 10, 160, 50, 8, 80, 190, 2.1, 70, 125, 300),
-    (22, "TKO T 80-500", "820022", 30, 10, 170, 135, 8, 80, 190, 3.4, 70, 225, 500),
+    bracket(11, "AK T 80-400", "820011", CANTILEVER_FIGURES, 80, 80, 3, 80, 190, 3.6, 400),
+    bracket(12, "AK T 80-800", "820012", CANTILEVER_FIGURES, 80, 80, 3, 80, 190, 5.9, 800),
+    bracket(21, "TKO T 80-300", "820021", BEAM_BRACKET_FIGURES, 160, 50, 8, 80, 190, 2.1, 300),
+    bracket(22, "TKO T 80-500", "820022", BEAM_BRACKET_FIGURES, 170, 135, 8, 80, 190, 3.4, 500),
     (30, "STA T 80", "820030", 30, 10, 160, 50, 8, 80, 80, 0.9, 70, 125, 0),
     (31, "STA T 80-A", "820031", 30, 10, 180, 62, 8, 80, 80, 1.1, 70, 125, 0),
     (32, "STA T 80-E", "820032", 30, 10, 60, 50, 8, 80, 80, 0.7, 70, 125, 0),

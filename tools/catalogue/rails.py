@@ -150,6 +150,11 @@ def rail_from(designation):
     return rail
 
 
+# A rail of the 2009 programme, withdrawn but kept for old constructions, is
+# made like a current rail from its own designation: its section from its
+# width, height and wall, its material and modulus from its family. It has
+# no section picture (Grafik 0), is never a duct traverse and keeps the plain
+# yield strength 235 where its current successor is cold-worked.
 ARCHIVE = "2009"
 
 # The catalogue in grid order: the row number is the ID. (designation, Auswahl,

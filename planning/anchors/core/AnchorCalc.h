@@ -86,6 +86,10 @@ struct AnchorDesignations {
     QString frameConnectorE;
     QString shortFrameCantilever;
     QString longFrameCantilever;
+    // What a frame cantilever of either length carries at its fixing: the
+    // force sum in kN and the moment sum in kN*mm (the catalogue's Fn and Mn).
+    double frameCantileverForceLimit = 30;
+    double frameCantileverMomentLimit = 800;
 
     // Size 1..8 of an angle-bracket designation, 0 for none.
     int angle_bracket_size(const QString& designation) const;

@@ -185,19 +185,20 @@ void Run::component_list()
             if (s.text == d.shortFrameCantilever || s.text == d.longFrameCantilever) {
                 addition = s.text == d.shortFrameCantilever ? 0.045 : 0.075;
                 bool frameOverloaded = false;
+                const double Fn = d.frameCantileverForceLimit, Mn = d.frameCantileverMomentLimit;
                 forceText = QStringLiteral(";Fn = ") + kN(N);
-                if (N <= 30) {
-                    forceText += QStringLiteral(" <= ") + kN(30) + QStringLiteral(";;");
+                if (N <= Fn) {
+                    forceText += QStringLiteral(" <= ") + kN(Fn) + QStringLiteral(";;");
                 } else {
-                    forceText += QStringLiteral(" > ") + kN(30) + QLatin1Char(';') + T115 + QLatin1Char(';');
+                    forceText += QStringLiteral(" > ") + kN(Fn) + QLatin1Char(';') + T115 + QLatin1Char(';');
                     frameOverloaded = true;
                 }
                 momentText = QStringLiteral(";Mn = ") + kNm(M / 1000);
-                if (M > 800) {
-                    momentText += QStringLiteral(" > ") + kNm(0.8) + QLatin1Char(';') + T115 + QLatin1Char(';');
+                if (M > Mn) {
+                    momentText += QStringLiteral(" > ") + kNm(Mn / 1000) + QLatin1Char(';') + T115 + QLatin1Char(';');
                     frameOverloaded = true;
                 } else {
-                    momentText += QStringLiteral(" <= ") + kNm(0.8) + QStringLiteral(";;");
+                    momentText += QStringLiteral(" <= ") + kNm(Mn / 1000) + QStringLiteral(";;");
                 }
                 // An overloaded frame cantilever is warned like every other component.
                 if (frameOverloaded)

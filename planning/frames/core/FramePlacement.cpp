@@ -1,5 +1,6 @@
 #include "FramePlacement.h"
 
+#include "DB.h"
 #include "FrameParts.h"
 #include "SysUtils.h"
 
@@ -113,6 +114,20 @@ int frame_place_conflict(const std::vector<PlacedPart>& rows, int c, int x, int 
         }
     }
     return -1;
+}
+
+FramePartCatalogueRow frame_part_catalogue_row(TDataSet* q)
+{
+    FramePartCatalogueRow r;
+    if (!q || !q->Active() || q->IsEmpty())
+        return r;
+    auto n = [q](const char* f) { return q->FieldByName(QLatin1String(f)).AsFloat(); };
+    r.Profil = q->FieldByName(QStringLiteral("Profil")).AsString();
+    r.Artikelnummer = q->FieldByName(QStringLiteral("Artikelnummer")).AsString();
+    r.Sortierung = n("Sortierung");
+    r.Fn = n("Fn"), r.Fx = n("Fx"), r.B = n("B"), r.H = n("H"), r.S = n("S"), r.B1 = n("B1"), r.H1 = n("H1");
+    r.G = n("G"), r.Cn = n("Cn"), r.Cwn = n("Cwn"), r.L = n("L");
+    return r;
 }
 
 NumberLimits frame_part_length_limits()

@@ -52,6 +52,11 @@ struct FramePartCatalogueRow {
     double Sortierung = 0, Fn = 0, Fx = 0, B = 0, H = 0, S = 0, B1 = 0, H1 = 0, G = 0, Cn = 0, Cwn = 0, L = 0;
 };
 
+class TDataSet;
+// The current record of an open query on the frame-part table; an empty row
+// when the query is closed, empty or missing.
+FramePartCatalogueRow frame_part_catalogue_row(TDataSet* q);
+
 struct FramePlacementEnv {
     int c = 0;                // construction orientation (konstruk): 0 walls, 1 ceiling, 2 floor
     QString lage0;            // default element height, mm (text)

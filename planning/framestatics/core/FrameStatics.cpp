@@ -470,8 +470,10 @@ void bend_posts_and_level1(const FramePortal& p, const std::vector<BendingMember
         BeamState last;
         bool any = false;
         if (v1) {
-            for (int k = 0; k < L; ++k) {
-                last = beam_state(w0, phi0, M0, V0, 0, EI, k + 1);
+            // Both ends: the fixing (or the joint the segment leaves) and the
+            // joint it reaches, so the line holds the moments there.
+            for (int k = 0; L > 0 && k <= L; ++k) {
+                last = beam_state(w0, phi0, M0, V0, 0, EI, k);
                 out.V1.push_back(bending_point(m.start + k, last));
                 any = true;
             }
@@ -518,21 +520,27 @@ void bend_posts_and_level1(const FramePortal& p, const std::vector<BendingMember
                 T = members[4].end - members[3].length - members[2].length;
             else if (n == 6 && j == 5)
                 T = members[5].end - members[4].length - members[3].length - members[2].length - members[1].length;
+            // From the joint the segment leaves (k = 0, position T) to the
+            // joint or fixing it reaches (k = L), both ends included; kept in
+            // rising positions, the fixing's side first.
             BendingLine seg;
-            for (int k = 0; k < L; ++k) {
-                last = beam_state(w0, phi0, M0, V0, 0, EI, k);
-                seg.push_back(bending_point(T - 1 - k, last));
+            for (int k = L; L > 0 && k >= 0; --k) {
+                const BeamState s = beam_state(w0, phi0, M0, V0, 0, EI, k);
+                if (k == L)
+                    last = s;
+                seg.push_back(bending_point(T - k, s));
                 any = true;
             }
             if (touches_level) {
-                const double r = L >= 40 ? (seg[39].w - seg[0].w) / 40.0 : 0.0;
-                seg.push_back(bending_point(J, BeamState{w0, last.phi, 0, 0}));
-                seg.push_back(bending_point(p.post_height, BeamState{w0 - lever * r, last.phi, 0, 0}));
+                // seg[L - k] holds the state k mm below the joint.
+                const double r = L >= 40 ? (seg[static_cast<size_t>(L - 39)].w - seg[static_cast<size_t>(L)].w) / 40.0 : 0.0;
+                const double phiJoint = L > 0 ? seg[static_cast<size_t>(L)].phi : last.phi;
+                seg.push_back(bending_point(J, BeamState{w0, phiJoint, 0, 0}));
+                seg.push_back(bending_point(p.post_height, BeamState{w0 - lever * r, phiJoint, 0, 0}));
             }
-            // The next segment starts where this one ends, not one step before.
-            if (any)
-                last = beam_state(w0, phi0, M0, V0, 0, EI, L);
-            v2.insert(v2.end(), seg.begin(), seg.end());
+            // The segments come from level 1 towards the fixing: each one
+            // lies below the ones before it.
+            v2.insert(v2.begin(), seg.begin(), seg.end());
         }
         if (any) {
             out.end_slopes[static_cast<size_t>(j)] = last.phi;
@@ -540,7 +548,9 @@ void bend_posts_and_level1(const FramePortal& p, const std::vector<BendingMember
             w_end = last.w;
         }
     }
-    // The list of post V2 keeps its lines in position order.
+    // The list of post V2 keeps its lines in position order; where a joint
+    // holds two lines (the segments' ends, the joint line) they stay in the
+    // order a walk up from the fixing meets them.
     std::stable_sort(v2.begin(), v2.end(), [](const BendingPoint& a, const BendingPoint& b) { return a.pos < b.pos; });
     out.V2.insert(out.V2.end(), v2.begin(), v2.end());
 }

@@ -184,11 +184,13 @@ struct BendingMemberInput {
 };
 std::vector<BendingMemberInput> bending_inputs(const FrameChain& chain, const std::vector<BalancedMember>& balanced);
 
-// Posts and level 1 (one line per millimetre; posts with their joint and end
-// lines; V2 in ascending position). Each member starts from the deflection
-// and slope of the joint it leaves: post V1 clamped at its fixing, the level
-// without deflection (the posts keep their length), post V2 from the sway
-// of level 1's joint. A member with E or Iy of 0 gets a message and no line,
+// Posts and level 1 (one line per millimetre). A post's line runs from its
+// fixing (position 0) to level 1's joint, each segment with both of its
+// ends, so the moments at the fixing and at the joints stand in it; then
+// the joint line and the line of the post's free end. V2 in ascending
+// position. Each member starts from the deflection and slope of the joint
+// it leaves: post V1 clamped at its fixing, the level without deflection
+// (the posts keep their length), post V2 from the sway of level 1's joint. A member with E or Iy of 0 gets a message and no line,
 // and so do the members whose start slope it owes.
 void bend_posts_and_level1(const FramePortal& portal, const std::vector<BendingMemberInput>& members,
                            FrameBending& out);

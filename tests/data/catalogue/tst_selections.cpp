@@ -6,6 +6,7 @@
 #include <sqlite3.h>
 
 #include <QTest>
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -115,6 +116,8 @@ private slots:
     void fire_reduction_factors();
     void fixed_component_values();
     void holder_rails_are_catalogue_rails();
+    void cantilever_brackets_follow_their_geometry_data();
+    void cantilever_brackets_follow_their_geometry();
 };
 
 // Statements as the programs send them ("Index" quoted), the database, the
@@ -727,6 +730,71 @@ void TestCatalogueSelections::holder_rails_are_catalogue_rails()
                                    {"41/41/2,0"});
     QVERIFY(!found.isEmpty());
     QCOMPARE(found.first().value("WBD").toString(), QString("WBD 41/41"));
+}
+
+// Every cantilever bracket, current, withdrawn or of the previous catalogue,
+// carries the values of its own arm: the arm is its rail (the rail table's
+// section of that height), clamped at the back plate and loaded at its end.
+void TestCatalogueSelections::cantilever_brackets_follow_their_geometry_data()
+{
+    QTest::addColumn<QString>("table");
+    QTest::addColumn<qlonglong>("id");
+    for (const char* table : {"AK08_10", "AK07_10"})
+        for (const Row& r : query(sk1_.get(), QString("select ID, Akonsole from %1 order by ID").arg(table)))
+            QTest::newRow(qPrintable(QString("%1 %2").arg(table, r.value("Akonsole").toString())))
+                << QString(table) << r.value("ID").toLongLong();
+}
+
+void TestCatalogueSelections::cantilever_brackets_follow_their_geometry()
+{
+    QFETCH(QString, table);
+    QFETCH(qlonglong, id);
+    const QList<Row> rows = query(sk1_.get(), "select * from " + table + " where ID = ?", {QString::number(id)});
+    QCOMPARE(rows.size(), 1);
+    const Row& b = rows[0];
+    const double L = num(b, "Lang");  // arm length, mm
+    const QString rail = QString("41/%1/2,5").arg(qlonglong(num(b, "Hoch")));
+    const QList<Row> rails =
+        query(sk1_.get(), "select * from NC_21 where Montageschiene = ? and Auswahl = 'NCS' and Archiv = '0'", {rail});
+    QCOMPARE(rails.size(), 1);
+    const Row& s = rails[0];
+    const double fy = b.value("Auswahl").toString() == "AKE" ? 240 : 235;
+
+    // The arm's section is the rail's.
+    QVERIFY(std::abs(num(b, "Iy") - num(s, "Iy")) < 1e-4);
+    QVERIFY(std::abs(num(b, "Wy") - num(s, "Wy")) < 1e-4);
+    // Tip stiffness of a cantilever, 3 E I / L^3: I cm^4 -> mm^4, N/mm -> kN/mm.
+    const double cn = 3 * 210000.0 * num(s, "Iy") * 1e4 / (L * L * L) / 1000;
+    QVERIFY2(std::abs(num(b, "Cn") - cn) < 0.0005, qPrintable(QString("Cn %1, 3EI/L^3 %2").arg(num(b, "Cn")).arg(cn)));
+    // The sideways and rotational stiffness grow with the arm: 0.0025 L and
+    // 60 + L / 10.
+    QVERIFY2(std::abs(num(b, "Cx") - 0.0025 * L) <= 0.0051, qPrintable(QString("Cx %1").arg(num(b, "Cx"))));
+    QVERIFY2(std::abs(num(b, "Cwn") - (60 + L / 10)) < 0.05, qPrintable(QString("Cwn %1").arg(num(b, "Cwn"))));
+    // Weight: the rail's metre weight over the arm, and the back plate with
+    // its fittings, 0.55 kg up to 600 mm and 0.8 kg beyond.
+    const double g = num(s, "G") * L / 1000 + (L > 600 ? 0.8 : 0.55);
+    QVERIFY2(std::abs(num(b, "G") - g) <= 0.0051, qPrintable(QString("G %1, computed %2").arg(num(b, "G")).arg(g)));
+    // Back plate 50 mm above and below the arm, anchor rows 30 mm in.
+    QCOMPARE(num(b, "A"), num(s, "H") + 100);
+    QCOMPARE(num(b, "B"), num(s, "H") + 40);
+    QCOMPARE(num(b, "S"), L > 600 ? 5.0 : 4.0);
+    QCOMPARE(num(b, "Fx"), L > 600 ? 3.0 : 2.0);
+    // Capacities: the component check's limits by arm length (moment kNm,
+    // force kN); where that check has no force limit, the load at the arm's
+    // end that the rail takes at the base, its moment fy / 1.5 times Wy
+    // (limited to 1.2 kNm by the plate screws of the 41 high rail).
+    struct Limit { double length, mn, fn; };
+    const Limit limits[] = {{250, 0.126, 6}, {300, 0.126, 6}, {450, 0.09, 0}, {600, 0.09, 0},
+                            {750, 0.3, 10},  {900, 0.5, 12},  {1000, 0.592, 12}};
+    const Limit* limit = nullptr;
+    for (const Limit& l : limits)
+        if (l.length == L)
+            limit = &l;
+    QVERIFY2(limit, qPrintable(QString("no limit for %1 mm").arg(L)));
+    QCOMPARE(num(b, "Mn"), limit->mn);
+    const double base = std::min(num(s, "Wy") * 1000 * fy / 1.5 / 1e6, 1.2);
+    const double fn = limit->fn > 0 ? limit->fn : base / (L / 1000);
+    QVERIFY2(std::abs(num(b, "Fn") - fn) <= 0.0051, qPrintable(QString("Fn %1, computed %2").arg(num(b, "Fn")).arg(fn)));
 }
 
 PONTIX_TEST_MAIN(TestCatalogueSelections)

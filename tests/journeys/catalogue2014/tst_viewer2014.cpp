@@ -3,7 +3,7 @@
 // catalogue database the viewer reads, in German and, started again under
 // an English locale (the viewer takes its language from the locale), in
 // English.
-#include "JourneyViewer.h"
+#include "FrameBracketFigures.h"
 
 #include "HMkatalog.h"
 #include "KatalogStart.h"
@@ -129,6 +129,25 @@ private slots:
                 j.settle(200);
                 j.shot(QStringLiteral("frame_%1").arg(QLatin1String(button)), main);
             }
+
+            // The brackets' extra tables: their capacities and stiffnesses
+            // are those of the frame-part catalogue the planning program
+            // places from.
+            j.step(QStringLiteral("the brackets' loads"));
+            const auto frameParts = journey::catalogue_records(
+                program_folder() + QStringLiteral("/DBLumdo_3/pontix_SM1.db"), QStringLiteral("trastel_wbd"));
+            for (const char* button : {"SpeedButton27", "SpeedButton30"}) {
+                j.click(QString::fromLatin1(button), main);
+                j.click(QStringLiteral("SpeedButton28"), main);
+                j.settle(200);
+                j.shot(QStringLiteral("frame_%1_loads").arg(QLatin1String(button)), main);
+                auto* brackets = dynamic_cast<TStringGrid*>(j.find(QStringLiteral("StringGrid1"), main));
+                j.check(brackets && brackets->isVisible(), QStringLiteral("the frame system's table is not shown"));
+                wrong << journey::bracket_figure_disagreements(journey::shown_rows(brackets, 1), 1, {4, 5, 7, 8, 9, 11},
+                                                               QLatin1String(button) == QLatin1String("SpeedButton27"),
+                                                               frameParts);
+            }
+            j.click(QStringLiteral("SpeedButton29"), main);
 
             // The profiles' page, under "Alle Werte berücksichtigen die
             // Lochung": the perforated sections' values, the area on the

@@ -3,7 +3,7 @@
 // language, the date shown all the same), then with the catalogue in place
 // every category of both tabs visited in both views, each shown row held
 // against the catalogue database, and the language switched to English.
-#include "JourneyViewer.h"
+#include "FrameBracketFigures.h"
 
 #include "CatalogueEntry.h"
 #include "CellRules.h"
@@ -142,6 +142,14 @@ private slots:
                     wrong << journey::frame_figure_disagreements(rows, 1, columns, FormatSettings().DecimalSeparator,
                                                                  [](const QString& d) { return d; });
                 }
+                // The brackets' capacities and stiffnesses: those of the
+                // frame-part catalogue the planning program places from.
+                const bool cantilever = QLatin1String(v.code) == QLatin1String("AKT");
+                if (label == QLatin1String("statics") && (cantilever || QLatin1String(v.code) == QLatin1String("TKOT")))
+                    wrong << journey::bracket_figure_disagreements(
+                        rows, 1, {3, 4, 5, 6, 7, 8}, cantilever,
+                        journey::catalogue_records(user_data_folder() + QStringLiteral("/pontix_SM1.db"),
+                                                   QStringLiteral("trastel_wbd")));
             };
 
             for (const char* view : {"dimensions", "statics"}) {

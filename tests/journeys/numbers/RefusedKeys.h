@@ -155,7 +155,7 @@ private:
     void leave(QWidget* w)
     {
         QPointer<QWidget> guard = w;
-        QTest::keyClick(w, Qt::Key_Escape);
+        journey::key_click(w, Qt::Key_Escape);
         Journey::settle();
         if (guard && guard->isVisible()) {
             if (auto* d = qobject_cast<QDialog*>(guard.data()))
@@ -209,12 +209,12 @@ private:
         const KeyField field = *key_field(control);
         QPointer<QWidget> line = field.input;
         QPointer<QWidget> keys = field.keys;
-        QTest::mouseClick(line, Qt::LeftButton, Qt::NoModifier, line->rect().center());
+        journey::mouse_click(line, Qt::LeftButton, Qt::NoModifier, line->rect().center());
         Journey::settle();
         // A drop-down box that only offers its list opens it at a click:
         // Escape closes it, the box keeps the focus.
         if (QApplication::activePopupWidget()) {
-            QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+            journey::key_click(QApplication::activePopupWidget(), Qt::Key_Escape);
             Journey::settle();
         }
         if (!e || !line || !line->hasFocus()) {
@@ -234,12 +234,12 @@ private:
         for (const QString& probe : std::as_const(probes)) {
             if (!e || !line)
                 break;
-            QTest::keyClick(keys, Qt::Key_End);
+            journey::key_click(keys, Qt::Key_End);
             int taken = 0;
             QString refused;
             for (QChar c : probe) {
                 const QString before = field.text();
-                QTest::keyClick(keys, c.toLatin1());
+                journey::key_click(keys, c.toLatin1());
                 if (!e || !line)
                     break;
                 if (field.text() == before) {
@@ -262,7 +262,7 @@ private:
                 }
             }
             for (int i = 0; i < taken && keys; ++i)
-                QTest::keyClick(keys, Qt::Key_Backspace);
+                journey::key_click(keys, Qt::Key_Backspace);
             // The hint goes when the field is entered again: the next rule
             // starts without it.
             if (line && e && !e->shownRefusedKeysHint().isEmpty()) {

@@ -274,7 +274,7 @@ inline void acknowledge(QMessageBox* box)
         if (!b)
             b = box->button(k);
     if (b)
-        QTest::mouseClick(b, Qt::LeftButton);
+        journey::mouse_click(b, Qt::LeftButton);
     else
         box->reject();
 }

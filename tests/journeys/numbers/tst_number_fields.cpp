@@ -392,7 +392,7 @@ private:
                 type_beam_length(w, t, &previous, &shown, &after);
                 return true;
             });
-            QTest::mouseClick(palette, Qt::LeftButton, Qt::NoModifier, palette->rect().center());
+            journey::mouse_click(palette, Qt::LeftButton, Qt::NoModifier, palette->rect().center());
             Journey::settle();
             typingBeam_ = true;
             const bool clicked = click_free_canvas();
@@ -449,7 +449,7 @@ private:
         }
         const TRect cell = grid->CellRect(1, 2);
         j_.click_point(grid, QPoint((cell.Left + cell.Right) / 2, (cell.Top + cell.Bottom) / 2));
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
+        journey::key_click(QApplication::focusWidget(), Qt::Key_F2);
         QLineEdit* editor = nullptr;
         for (auto* e : grid->findChildren<QLineEdit*>())
             if (e->isVisible())
@@ -458,16 +458,16 @@ private:
             j_.cannot_answer(dialog, QStringLiteral("the length cell does not open for typing"));
             return;
         }
-        QTest::keyClick(editor, Qt::Key_Backspace);
-        QTest::keyClicks(editor, typed);
+        journey::key_click(editor, Qt::Key_Backspace);
+        journey::key_clicks(editor, typed);
         *shown = editor->text();
-        QTest::mouseClick(take, Qt::LeftButton, Qt::NoModifier, take->rect().center());
+        journey::mouse_click(take, Qt::LeftButton, Qt::NoModifier, take->rect().center());
         Journey::settle(200);
         j_.wait_for([&] { return !guard || QApplication::activeModalWidget() == guard.data() || !guard->isVisible(); },
                     QStringLiteral("the beam dialog's answer"));
         *after = grid->cells(1, 2);
         if (guard && guard->isVisible())
-            QTest::mouseClick(cancel, Qt::LeftButton, Qt::NoModifier, cancel->rect().center());
+            journey::mouse_click(cancel, Qt::LeftButton, Qt::NoModifier, cancel->rect().center());
     }
 
     // A click on the drawing where no window stands over it; false where
@@ -483,8 +483,8 @@ private:
                 QWidget* there = QApplication::widgetAt(canvas->mapToGlobal(at));
                 if (there != canvas && !canvas->isAncestorOf(there))
                     continue;
-                QTest::mouseMove(canvas, at);
-                QTest::mouseClick(canvas, Qt::LeftButton, Qt::NoModifier, at);
+                journey::mouse_move(canvas, at);
+                journey::mouse_click(canvas, Qt::LeftButton, Qt::NoModifier, at);
                 return true;
             }
         return false;
@@ -505,7 +505,7 @@ private:
                     QString why = QStringLiteral("it is not there");
                     const bool usable = b && (why.clear(), number_journey::bring_into_view(j_, statik, b, &why));
                     j_.check(usable, QStringLiteral("the workbench's %1 cannot be clicked: %2").arg(button, why));
-                    QTest::mouseClick(b, Qt::LeftButton, Qt::NoModifier, b->rect().center());
+                    journey::mouse_click(b, Qt::LeftButton, Qt::NoModifier, b->rect().center());
                     Journey::settle();
                 };
         return {};
@@ -521,7 +521,7 @@ private:
         QString why = QStringLiteral("it is not there");
         j_.check(decke && (why.clear(), number_journey::bring_into_view(j_, statik, decke, &why)),
                  QStringLiteral("the workbench's \"Decke\" cannot be clicked: %1").arg(why));
-        QTest::mouseClick(decke, Qt::LeftButton, Qt::NoModifier, decke->rect().center());
+        journey::mouse_click(decke, Qt::LeftButton, Qt::NoModifier, decke->rect().center());
         Journey::settle();
         QWidget* form = j_.find(QStringLiteral("Datenmodul_Wand"));
         j_.check(form && form->isVisible(), QStringLiteral("the ceiling's window did not open"));
@@ -643,7 +643,7 @@ private:
         // Left as a user leaves a window he did not ask for: Escape,
         // else its close box; one that refuses both is put away.
         QPointer<QWidget> guard = w;
-        QTest::keyClick(w, Qt::Key_Escape);
+        journey::key_click(w, Qt::Key_Escape);
         Journey::settle();
         if (guard && guard->isVisible()) {
             if (auto* d = qobject_cast<QDialog*>(guard.data()))
@@ -697,7 +697,7 @@ private:
             unreached_ << QStringLiteral("%1 %2: the window does not become active").arg(name, field);
             return false;
         }
-        QTest::mouseClick(line, Qt::LeftButton, Qt::NoModifier, line->rect().center());
+        journey::mouse_click(line, Qt::LeftButton, Qt::NoModifier, line->rect().center());
         Journey::settle();
         if (!line || !line->hasFocus()) {
             QWidget* focus = QApplication::focusWidget();
@@ -715,13 +715,13 @@ private:
             return false;
         }
         QToolTip::hideText();
-        QTest::sendKeyEvent(QTest::Click, line, Qt::Key_A, QString(QChar(1)), Qt::ControlModifier);
+        journey::key_click(line, Qt::Key_A, Qt::ControlModifier);
         // A field that filters keys may not take Ctrl+A: End, then
         // Shift+Home selects the whole line as well.
-        QTest::keyClick(line, Qt::Key_End);
-        QTest::keyClick(line, Qt::Key_Home, Qt::ShiftModifier);
-        QTest::keyClick(line, Qt::Key_Backspace);
-        QTest::keyClicks(line, typed);
+        journey::key_click(line, Qt::Key_End);
+        journey::key_click(line, Qt::Key_Home, Qt::ShiftModifier);
+        journey::key_click(line, Qt::Key_Backspace);
+        journey::key_clicks(line, typed);
         const QString shown = e ? e->text() : QString();
         // A refused key's hint stands below the field; older fields show it
         // as a tooltip.
@@ -729,7 +729,7 @@ private:
         if (hint.isEmpty() && QToolTip::isVisible())
             hint = QToolTip::text();
         if (line)
-            QTest::keyClick(line, Qt::Key_Tab);
+            journey::key_click(line, Qt::Key_Tab);
         Journey::settle(200);
         // A window whose button leads on to the next window of a flow (the
         // project data to the address) is taken once that way; after that
@@ -738,7 +738,7 @@ private:
             if (QWidget* ok = accept_button(form)) {
                 if (qEnvironmentVariableIsSet("PONTIX_NUMBERS_TRACE"))
                     qInfo().noquote() << "  takes with" << ok->objectName();
-                QTest::mouseClick(ok, Qt::LeftButton, Qt::NoModifier, ok->rect().center());
+                journey::mouse_click(ok, Qt::LeftButton, Qt::NoModifier, ok->rect().center());
                 Journey::settle(300);
                 for (const QString& m : std::as_const(said_))
                     if (m.startsWith(QLatin1String("[window ")))

@@ -67,7 +67,9 @@ inline PortalModelResult portal_model(const PortalModelCase& c)
     for (int s = 0; s < 2; ++s) {
         const int base = fe.add_node(s * c.span, 0, true);
         joint[s] = fe.add_node(s * c.span, axis);
-        tip[s] = fe.add_node(s * c.span, c.post);
+        // Posts that end at the level have no free end (a node without a
+        // member would leave the model singular).
+        tip[s] = c.post > axis ? fe.add_node(s * c.span, c.post) : joint[s];
         postNodes[s] = fe.add_member(base, joint[s], 31, EA, EI);
         if (c.post > axis) {
             const std::vector<int> beyond = fe.add_member(joint[s], tip[s], 5, EA, EI);

@@ -244,20 +244,36 @@ private slots:
     void posts_bending_lines()
     {
         const FrameResults r = run_frame_statics(chain_portal(13.5));
-        // V1: one line per millimetre, then the joint line and the end line.
-        QCOMPARE(int(r.bending.V1.size()), 1550 + 2);
+        // V1: one line per millimetre from the fixing (0, clamped: no
+        // deflection) to the joint (1550) both included, then the joint line
+        // (no moment beyond the level) and the end line.
+        QCOMPARE(int(r.bending.V1.size()), 1551 + 2);
         QCOMPARE(r.bending.V1[0].pos, 0.0);
-        QCOMPARE(r.bending.V1[1549].pos, 1549.0);
-        const BendingPoint& joint = r.bending.V1[1550];
+        QCOMPARE(r.bending.V1[0].w, 0.0);
+        QCOMPARE(r.bending.V1[1550].pos, 1550.0);
+        const BendingPoint& joint = r.bending.V1[1551];
         QCOMPARE(joint.pos, 1550.0);
-        QCOMPARE(joint.w, r.bending.V1[1549].w);
+        QCOMPARE(joint.w, r.bending.V1[1550].w);
         QCOMPARE(joint.M, 0.0);
+        QVERIFY(r.bending.V1[1550].M != 0.0);
         QCOMPARE(r.bending.V1.back().pos, 1800.0);
-        // V2 in ascending positions, its joint line with deflection 0.
-        QCOMPARE(int(r.bending.V2.size()), 1550 + 2);
+        // V2 in ascending positions from its fixing, its joint with
+        // deflection 0; at the joint the post's own line comes before the
+        // joint line, as a walk up the post meets them.
+        QCOMPARE(int(r.bending.V2.size()), 1551 + 2);
         for (size_t i = 1; i < r.bending.V2.size(); ++i)
             QVERIFY(r.bending.V2[i - 1].pos <= r.bending.V2[i].pos);
-        QCOMPARE(point_at(r.bending.V2, 1550).w, 0.0);
+        QCOMPARE(r.bending.V2[0].pos, 0.0);
+        QCOMPARE(r.bending.V2[0].w, 0.0);
+        QCOMPARE(r.bending.V2[1550].pos, 1550.0);
+        QCOMPARE(r.bending.V2[1550].w, 0.0);
+        QVERIFY(r.bending.V2[1550].M != 0.0);
+        QCOMPARE(r.bending.V2[1551].pos, 1550.0);
+        QCOMPARE(r.bending.V2[1551].M, 0.0);
+        // Symmetric: post V2's line holds post V1's figures, each post
+        // seen from its own fixing.
+        for (int u : {0, 700, 1550})
+            QCOMPARE(r.bending.V2[static_cast<size_t>(u)].M, r.bending.V1[static_cast<size_t>(u)].M);
         // Symmetric portal: the top slope of V1 equals the closed-form joint rotation.
         QCOMPARE(round_to(r.bending.end_slopes[0] * 1e5, 4), 1.1473);
         QCOMPARE(round_to(r.bending.end_slopes[0], 10), round_to(-r.bending.end_slopes[1], 10));

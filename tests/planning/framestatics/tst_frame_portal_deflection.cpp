@@ -22,7 +22,9 @@
 #include "FrameLists.h"
 #include "FramePortalModel.h"
 #include "FrameStatics.h"
+#include "ReadmePortal.h"
 
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -299,6 +301,80 @@ private slots:
         QCOMPARE(shown(nominal.value("post_max_sway_mm").toArray()[0].toDouble()), QStringLiteral("0.07"));
         QCOMPARE(shown(nominal.value("post_max_sway_mm").toArray()[1].toDouble()), QStringLiteral("0.11"));
         QVERIFY(!nominal.contains("level_factored_deflection_mm"));
+    }
+
+    /// The README's worked portal: the figures its framecheck paragraph
+    /// states (read from the README) are what framecheck prints for the
+    /// last case of tools/framecheck/example.json, that case is the portal
+    /// the paragraph describes, and the figures agree with the frame model.
+    void readme_portal_figures()
+    {
+        const QString source = qEnvironmentVariable("PONTIX_SOURCE_DIR");
+        const ReadmePortal rp = readme_portal(source + QStringLiteral("/README.md"));
+        QVERIFY2(rp.found, "the README's framecheck paragraph does not read as expected");
+        QFile file(source + QStringLiteral("/tools/framecheck/example.json"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QJsonObject cases = QJsonDocument::fromJson(file.readAll()).object();
+        QString key;
+        for (const QString& k : cases.keys())
+            if (k.startsWith(QLatin1String("hung portal as the results page shows it")))
+                key = k;
+        QVERIFY(!key.isEmpty());
+        const QJsonObject example = cases.value(key).toObject();
+        // The case is the paragraph's portal.
+        const QJsonObject level = example.value("levels").toArray()[0].toObject();
+        QCOMPARE(example.value("post_I").toDouble(), rp.I_cm4 * 1e4);
+        QCOMPARE(level.value("I").toDouble(), rp.I_cm4 * 1e4);
+        QCOMPARE(level.value("G").toDouble(), rp.G);
+        QCOMPARE(level.value("distance").toInt(), 1550);
+        QCOMPARE(example.value("points").toArray()[0].toArray(), (QJsonArray{0, 300, 6750}));
+        QCOMPARE(example.value("span").toInt(), 1000);
+        QCOMPARE(example.value("post_length").toInt(), 1800);
+        QCOMPARE(example.value("level1_height").toInt(), 1500);
+        // The nominal geometry: level axis at 1500 mm, posts ending there, no weight.
+        QJsonObject nominal = example;
+        for (const char* k : {"post_length", "post_series", "level1_height"})
+            nominal.remove(QLatin1String(k));
+        nominal.insert("levels", QJsonArray{QJsonObject{{"distance", 1500}, {"I", rp.I_cm4 * 1e4}}});
+        const QJsonObject out = test_files::run_case_tool(
+            "framecheck", dir_.path(), QJsonDocument(QJsonObject{{"page", example}, {"nominal", nominal}}).toJson());
+        const QJsonObject page = out.value("page").toObject(), nom = out.value("nominal").toObject();
+        auto fixed = [](double v, int places) { return QString::number(std::abs(v), 'f', places); };
+        auto shown = [&](double v) { return fixed(v, 2).replace(QLatin1Char('.'), QLatin1Char(',')); };
+        const double chord = page.value("level_max_deflection_mm").toArray()[0].toDouble();
+        const double onPage = page.value("level_factored_deflection_mm").toArray()[0].toDouble();
+        const QJsonArray sway = page.value("post_max_sway_mm").toArray();
+        QCOMPARE(fixed(chord, 3), fixed(rp.chord, 3));
+        QCOMPARE(fixed(onPage, 3), fixed(rp.page, 3));
+        QCOMPARE(shown(onPage), rp.pageShown);
+        for (int s = 0; s < 2; ++s) {
+            QCOMPARE(fixed(sway[s].toDouble(), 3), fixed(rp.post[s], 3));
+            QCOMPARE(shown(sway[s].toDouble()), rp.postShown[s]);
+            QCOMPARE(fixed(nom.value("post_max_sway_mm").toArray()[s].toDouble(), 3), fixed(rp.nominalPost[s], 3));
+        }
+        QCOMPARE(fixed(nom.value("level_max_deflection_mm").toArray()[0].toDouble(), 3), fixed(rp.nominalChord, 3));
+
+        // The frame model with the README's section: the same figures.
+        PortalModelCase m = portal_model_tp100(true, 1000, 1800, 1500, 300, 5);
+        m.Iy = rp.I_cm4 * 1e4;
+        m.q = rp.G * 9.81 / 1000;
+        m.stretch = false;
+        const PortalModelResult pm = portal_model(m);
+        QVERIFY2(pd_rel(rp.chord, pm.level_chord) < 0.01, qPrintable(QString::number(pm.level_chord)));
+        QVERIFY2(pd_rel(rp.page, kPdFactor * pm.level_chord) < 0.01, qPrintable(QString::number(pm.level_chord)));
+        for (int s = 0; s < 2; ++s)
+            QVERIFY2(pd_rel(rp.post[s], std::abs(pm.post_sway[s])) < 0.05, qPrintable(QString::number(pm.post_sway[s])));
+        m.depth = 0;
+        m.post = 1500;
+        m.q = 0;
+        const PortalModelResult pn = portal_model(m);
+        qInfo("model: against the chord %.4f, on the page %.4f, posts %.4f / %.4f mm; nominal %.4f, %.4f / %.4f mm",
+              pm.level_chord, kPdFactor * pm.level_chord, pm.post_sway[0], pm.post_sway[1], pn.level_chord,
+              pn.post_sway[0], pn.post_sway[1]);
+        QVERIFY2(pd_rel(rp.nominalChord, pn.level_chord) < 0.01, qPrintable(QString::number(pn.level_chord)));
+        for (int s = 0; s < 2; ++s)
+            QVERIFY2(pd_rel(rp.nominalPost[s], std::abs(pn.post_sway[s])) < 0.01,
+                     qPrintable(QString::number(pn.post_sway[s])));
     }
 
     // The new inputs refuse what they cannot take.

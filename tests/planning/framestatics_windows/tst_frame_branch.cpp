@@ -125,9 +125,19 @@ private slots:
         QCOMPARE(f->StringGrid3->cells(0, 4), QStringLiteral("Momente neu"));
         QCOMPARE(f->LB_E1->items().Count(), 1000);
         QCOMPARE(f->LB_E1->items()[499], framestatics::bending_line_text(r.bending.E1[499], QStringLiteral("20,000")));
-        QCOMPARE(f->LB_V1->items().Count(), 1552);
-        QCOMPARE(f->LB_V2->items().Count(), 1552);
+        // Each post from its fixing to the joint, both ends, then the joint
+        // line and the free end's; post V2's lines as the statics give them,
+        // at the joint its own line before the joint line.
+        QCOMPARE(f->LB_V1->items().Count(), 1553);
+        QCOMPARE(f->LB_V2->items().Count(), 1553);
+        for (int i = 0; i < 1553; ++i) {
+            QCOMPARE(f->LB_V1->items()[i], framestatics::bending_line_text(r.bending.V1[static_cast<size_t>(i)], QStringLiteral("20,000")));
+            QCOMPARE(f->LB_V2->items()[i], framestatics::bending_line_text(r.bending.V2[static_cast<size_t>(i)], QStringLiteral("20,000")));
+        }
         QCOMPARE(extract_field(f->LB_V2->items()[0], 0), QStringLiteral("0000000,0"));
+        QCOMPARE(extract_field(f->LB_V2->items()[1550], 0), QStringLiteral("0001550,0"));
+        QVERIFY(extract_field(f->LB_V2->items()[1550], 3) != QStringLiteral("0,000000"));
+        QCOMPARE(extract_field(f->LB_V2->items()[1551], 3), QStringLiteral("0,000000"));
         QVERIFY(!f->StringGrid3->cells(3, 6).isEmpty());
     }
 
