@@ -79,7 +79,7 @@ void in_portal_editor(Journey& j, const std::function<void(QWidget*)>& act)
     j.answer_window(QStringLiteral("pu_anpassen"), [&](QWidget* w) {
         j.wait_for([&] { return j.find(QStringLiteral("Edit2"), w)->isVisible(); }, QStringLiteral("the portal editor's fields"));
         act(w);
-        j.check(!w->isVisible(), QStringLiteral("the portal editor stayed open"));
+        j.wait_for([&] { return !w->isVisible(); }, QStringLiteral("the portal editor to close"));
     });
     j.click(QStringLiteral("ToolButton5"), j.main_window());
     j.wait_for([&] { return !j.answers_pending(); }, QStringLiteral("the portal editor"));
@@ -95,7 +95,7 @@ bool takes_over(Journey& j, QWidget* editor)
 void preview_and_take_over(Journey& j, QWidget* editor)
 {
     j.click(QStringLiteral("ToolButton6"), editor);
-    j.check(takes_over(j, editor), QStringLiteral("\"Übernehmen\" stays greyed after \"Vorschau\""));
+    j.wait_for([&] { return takes_over(j, editor); }, QStringLiteral("\"Übernehmen\" offered after \"Vorschau\""));
     j.click(QStringLiteral("ToolButton5"), editor);
 }
 
@@ -114,7 +114,7 @@ void change_series_to_80(Journey& j)
                 item80 = b;
         j.check(item80 && item80->isVisible(), QStringLiteral("the editor offers no series 80"));
         j.click_point(item80, QPoint(8, item80->height() / 2));
-        j.check(item80->isChecked(), QStringLiteral("the series 80 is not chosen"));
+        j.wait_for([&] { return item80->isChecked(); }, QStringLiteral("the series 80 chosen"));
         preview_and_take_over(j, editor);
     });
 }
