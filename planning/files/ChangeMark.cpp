@@ -216,6 +216,19 @@ bool construction_changed()
     return now && construction_state().changed(*now);
 }
 
+saved_state::SavedState construction_baseline()
+{
+    settle_baseline();
+    return construction_state();
+}
+
+void restore_construction_baseline(const saved_state::SavedState& state)
+{
+    baseline_pending() = false;
+    construction_state() = state;
+    show_soon();
+}
+
 void construction_declined()
 {
     settle_baseline();

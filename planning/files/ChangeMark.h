@@ -6,6 +6,7 @@
 // the status panels show it after every action of the user (the handlers
 // that write the mark at once only show it early).
 #include "ConstructionFile.h"
+#include "SavedState.h"
 
 #include <QStringList>
 
@@ -21,6 +22,11 @@ bool construction_changed();
 // way out of the program while the construction stays as it is.
 void construction_declined();
 bool construction_declined_as_it_is();
+// What the construction is compared with: kept before a step that starts
+// the construction anew only on its way and put back after it (a portal's
+// window cancelled before anything was built).
+saved_state::SavedState construction_baseline();
+void restore_construction_baseline(const saved_state::SavedState& state);
 
 // ---- the fixed-point projects (0 L-bend, 1 U-bend, 2 axial, 3 trestle)
 void fixed_point_saved(int module, const QStringList& lines);

@@ -38,6 +38,7 @@
 #include "Kbelastungu.h"
 #include "Knicku.h"
 #include "Menus.h"
+#include "PortalFromRows.h"
 #include "Pu_tx_de_fbu.h"
 #include "Statik01.h"
 #include "StdCtrls.h"
@@ -500,59 +501,9 @@ void complete_portal(bool ceiling)
     }
     if (PU_TX_DE_FB)
         PU_TX_DE_FB->Close();
-    if (berechnung_DE) {
-        berechnung_DE->EditE1->setTag(1);
-        berechnung_DE->EditE2->setTag(0);
-        berechnung_DE->EditE3->setTag(0);
-    }
-    namespace fp = frame_parts;
-    QString post;
-    std::array<QString, 3> levels;
-    TADOQuery* ohne = DataModule1->ADOQuery_BE_ohne;
-    for (ohne->First(); !ohne->Eof(); ohne->Next()) {
-        const QString lk = ohne->FieldByName(QStringLiteral("LK")).AsString();
-        QString profile = ohne->FieldByName(QStringLiteral("Bauteil")).AsString().trimmed();
-        if (fp::is_profile80(profile))
-            profile = fp::kProfile80;
-        if (lk == QLatin1String("TP_E1")) {
-            levels[0] = profile;
-            // The flat 80/30 profile is of the 80 series, as the 80 profile.
-            if (portal_series_of_level1(profile) == fp::kProfile80)
-                Statik1->RadioGroup6->setItemIndex(0);
-            Statik1->CategoryPanelGroup9->setEnabled(false);
-            if (PU_TX_DE_FB) {
-                PU_TX_DE_FB->Edit5->setText(FormatFloat(QStringLiteral("0"), ohne->FieldByName(QStringLiteral("XL1")).AsFloat()));
-                PU_TX_DE_FB->Edit_EB1->setText(ohne->FieldByName(QStringLiteral("W15")).AsString());
-                PU_TX_DE_FB->Edit_EB2->setText(ohne->FieldByName(QStringLiteral("W14")).AsString());
-                PU_TX_DE_FB->Edit_EB3->setText(ohne->FieldByName(QStringLiteral("W13")).AsString());
-            }
-        } else if (lk == QLatin1String("TP_E2")) {
-            levels[1] = profile;
-            Statik1->CheckBoxEB2->setChecked(true);
-            if (berechnung_DE)
-                berechnung_DE->EditE2->setTag(1);
-        } else if (lk == QLatin1String("TP_E3")) {
-            levels[2] = profile;
-            Statik1->CheckBoxEB3->setChecked(true);
-            if (berechnung_DE)
-                berechnung_DE->EditE3->setTag(1);
-        } else if (lk == QLatin1String("TP_V1")) {
-            post = profile;
-            if (PU_TX_DE_FB)
-                PU_TX_DE_FB->Edit4->setText(FormatFloat(QStringLiteral("0"), ohne->FieldByName(QStringLiteral("XL1")).AsFloat()));
-        }
-    }
-    // The labels the portal window wrote when it built the portal: every
-    // member and part by its own profile (posts of 100/160 with their plate,
-    // a level of 80/30 with its connector), which the reports, the parts
-    // list and the anchors read.
-    if (levels[0].isEmpty())
-        return;
-    if (post.isEmpty())
-        post = portal_series_of_level1(levels[0]);
-    for (const auto& [panel, text] : portal_labels(post, levels))
-        if (auto* p = Statik1->findChild<TPanel*>(panel))
-            p->setCaption(text);
+    // The rest of the portal's state is made from its rows, as after every
+    // change, undo and restore.
+    portal_state_from_rows();
 }
 
 // The yield strength of the last rail read, 235 without one.
@@ -1299,10 +1250,9 @@ void TZelPlan::KonstruktionZSP2Click(TObject*)
             TField& field = ohne->FieldByName(columns.at(k));
             const QString value = extract_field(record, k);
             if (columns.at(k) == QLatin1String("W06") && lk == QLatin1String("WD")) {
-                if (kindNumber.isEmpty())
-                    field.Clear();
-                else
-                    field.setAsString(kindNumber);
+                // A kind without a number of its own (a portal's floor or
+                // ceiling) keeps the building row's stored one.
+                field.setAsString(kindNumber.isEmpty() ? value : kindNumber);
             } else if (columns.at(k) == QLatin1String("W22")) {
                 field.setAsString(fire == 1 ? QStringLiteral("1") : QStringLiteral("0"));
             } else {
@@ -1320,6 +1270,8 @@ void TZelPlan::KonstruktionZSP2Click(TObject*)
     // Undo brings back the replaced construction's rows, one by one; its
     // first step takes the restored rows away, so none stands twice.
     DataModule1->undoJournal.note_restore(*ohne, replaced);
+    // A portal's levels, series and labels are those of the restored rows.
+    portal_state_from_rows();
     NeuzeichnenClick(this);
     // The results shown are of the construction on screen: calculated anew
     // with automatic recalculation on, cleared with it off.

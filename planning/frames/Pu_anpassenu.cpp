@@ -13,6 +13,7 @@
 #include "NumberField.h"
 #include "PaintControls.h"
 #include "PartCanvas.h"
+#include "PortalFromRows.h"
 #include "PortalUpdate.h"
 #include "Pu_tx_de_fbu.h"
 #include "RailsData.h"
@@ -249,8 +250,11 @@ std::vector<PortalTableRow> editor_table_rows()
     std::vector<PortalTableRow> rows;
     for (ohne.First(); !ohne.Eof(); ohne.Next()) {
         auto n = [&](const char* f) { return ohne.FieldByName(QLatin1String(f)).AsFloat(); };
-        rows.push_back({ohne.RecNo(), ohne.FieldByName(QStringLiteral("LK")).AsString(),
-                        ohne.FieldByName(QStringLiteral("Bauteil")).AsString(), n("Y"), n("Y1"), n("Richtung")});
+        PortalTableRow row{ohne.RecNo(), ohne.FieldByName(QStringLiteral("LK")).AsString(),
+                           ohne.FieldByName(QStringLiteral("Bauteil")).AsString(), n("Y"), n("Y1"), n("Richtung"), {}};
+        row.levelHeights = {ohne.FieldByName(QStringLiteral("W15")).AsString(), ohne.FieldByName(QStringLiteral("W14")).AsString(),
+                            ohne.FieldByName(QStringLiteral("W13")).AsString()};
+        rows.push_back(row);
     }
     return rows;
 }
@@ -352,7 +356,8 @@ void Tpu_anpassen::FormActivate(TObject*)
     // Another construction than the one this window last showed (opened,
     // new, undone): it opens on the rows as they stand, with its own levels.
     const QString rows = member_rows_stamp();
-    if (rows != seenRows_) {
+    const bool anew = rows != seenRows_;
+    if (anew) {
         seenRows_ = rows;
         ToolButton6->setTag(0);
         for (TCheckBox* level : {CheckBox3, CheckBox2})
@@ -364,12 +369,16 @@ void Tpu_anpassen::FormActivate(TObject*)
     for (ohne.First(); !ohne.Eof(); ohne.Next()) {
         if (ohne.FieldByName(QStringLiteral("LK")).AsString() != QLatin1String("TP_V1"))
             continue;
+        // The series chosen stays while the window is activated again (a
+        // click on it from another window); opened, it shows the stored one.
         const QString b = ohne.FieldByName(QStringLiteral("Bauteil")).AsString();
         if (fp::is_profile80(b)) {
-            RadioGroup1->setItemIndex(0);
+            if (anew)
+                RadioGroup1->setItemIndex(0);
             HH->setCaption(QStringLiteral("80"));
         } else if (b == fp::kProfile100) {
-            RadioGroup1->setItemIndex(1);
+            if (anew)
+                RadioGroup1->setItemIndex(1);
             HH->setCaption(QStringLiteral("100"));
         }
     }
@@ -401,7 +410,13 @@ void Tpu_anpassen::FormActivate(TObject*)
 void Tpu_anpassen::FormClose(TObject*)
 {
     Timer1->setEnabled(false);
-    seenRows_ = member_rows_stamp();
+    // Closed, the window holds no preview: opened again (on this
+    // construction or another one opened meanwhile) "Übernehmen" waits for
+    // the next "Vorschau".
+    ToolButton6->setTag(0);
+    ToolButton5->setEnabled(false);
+    // Opened again, it starts from the rows as they stand then.
+    seenRows_.clear();
 }
 
 void Tpu_anpassen::RadioGroup1Click(TObject*)
@@ -535,22 +550,12 @@ void Tpu_anpassen::ToolButton5Click(TObject*)
         ohne.Open();
         throw;
     }
-    if (berechnung_DE) {
-        TEdit* flags[3] = {berechnung_DE->EditE1, berechnung_DE->EditE2, berechnung_DE->EditE3};
-        for (int i = 0; i < 3; ++i)
-            if (r.levelFlags[size_t(i)] >= 0)
-                flags[i]->setTag(r.levelFlags[size_t(i)]);
-    }
-    for (const auto& [panel, text] : r.labels)
-        if (auto* p = input::control<TPanel>(Statik1, panel.toLatin1().constData()))
-            p->setCaption(text);
     if (!r.panel7.isEmpty())
         Panel7->setCaption(r.panel7);
-    if (r.writeLevelHeights && PU_TX_DE_FB) {
-        PU_TX_DE_FB->Edit_EB1->setText(r.levelHeights[0]);
-        PU_TX_DE_FB->Edit_EB2->setText(r.levelHeights[1]);
-        PU_TX_DE_FB->Edit_EB3->setText(r.levelHeights[2]);
-    }
+    // The portal window's levels, the series, the level flags and the
+    // labels follow the rows as now stored, as opening the saved file makes
+    // them.
+    portal_state_from_rows();
     Close();
     // The element list and the results show the frame as now stored, as
     // after every other change window: a rewrite of the rows changes no

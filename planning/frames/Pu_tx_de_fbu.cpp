@@ -2,6 +2,9 @@
 #include "PlacementClose.h"
 
 #include "ADODB.h"
+#include "Anschrift.h"
+#include "Bslfu.h"
+#include "ChangeMark.h"
 #include "Berechnung_deu.h"
 #include "Buttons.h"
 #include "CategoryPanels.h"
@@ -26,6 +29,7 @@
 #include "Zfl01.h"
 #include "datenforu.h"
 #include "datenmodul1.h"
+#include "projektstatik.h"
 #include "konstruktionsauswahlu.h"
 
 #include <QWindow>
@@ -404,6 +408,8 @@ QString portal_check_refusal(const PortalCheck& c)
 // above the main window (set before it shows, when the desktop reads it).
 void TPU_TX_DE_FB::setVisible(bool visible)
 {
+    if (visible && heldHidden_ > 0)
+        return;
     TZelPlan* main = ZelPlan.existing();
     if (visible && !isVisible() && main && !embedded()) {
         // A tool window: the kind of window the desktop keeps above the
@@ -479,24 +485,94 @@ void TPU_TX_DE_FB::restore_start_values()
     Button4->setTag(0);
 }
 
+namespace {
+
+// The project's own data, which a portal cancelled before it was built
+// leaves as it stood: number, name, group, address blocks, remarks and
+// note, the pages to print, the sender, the file it was opened from or
+// saved to, and what the change mark compares with.
+struct ProjectKept {
+    QStringList edits, memos;
+    std::vector<bool> pages;
+    int sender = -1;
+    QString path, header;
+    saved_state::SavedState baseline;
+};
+
+std::vector<TEdit*> project_edits()
+{
+    return {projektstatik->Edit1, projektstatik->Edit1a, projektstatik->Edit2};
+}
+
+std::vector<TMemo*> project_memos()
+{
+    return {projektstatik->Memo10, projektstatik->Memo12, projektstatik->Memo13,
+            projektstatik->Memo7,  projektstatik->Memo6,  projektstatik->Memo5};
+}
+
+ProjectKept keep_project()
+{
+    ProjectKept k;
+    for (TEdit* e : project_edits())
+        k.edits << e->text();
+    for (TMemo* m : project_memos())
+        k.memos << m->text();
+    if (auto* pages = BSLF.existing())
+        for (int i = 0; i < pages->CheckListBox1->items().Count(); ++i)
+            k.pages.push_back(pages->CheckListBox1->checked(i));
+    if (auto* sender = Anschrift.existing())
+        k.sender = sender->RadioGroup1->itemIndex();
+    k.path = projektstatik->Panel1->caption();
+    if (Graph01)
+        k.header = Graph01->Panel34->caption();
+    k.baseline = change_mark::construction_baseline();
+    return k;
+}
+
+void put_project_back(const ProjectKept& k)
+{
+    const std::vector<TEdit*> edits = project_edits();
+    for (size_t i = 0; i < edits.size(); ++i)
+        edits[i]->setText(k.edits.value(qsizetype(i)));
+    const std::vector<TMemo*> memos = project_memos();
+    for (size_t i = 0; i < memos.size(); ++i)
+        memos[i]->setText(k.memos.value(qsizetype(i)));
+    if (auto* pages = BSLF.existing())
+        for (int i = 0; i < pages->CheckListBox1->items().Count() && size_t(i) < k.pages.size(); ++i)
+            pages->CheckListBox1->setChecked(i, k.pages[size_t(i)]);
+    if (auto* sender = Anschrift.existing(); sender && k.sender >= 0)
+        sender->RadioGroup1->setItemIndex(k.sender);
+    projektstatik->Panel1->setCaption(k.path);
+    if (Graph01)
+        Graph01->Panel34->setCaption(k.header);
+    change_mark::restore_construction_baseline(k.baseline);
+}
+
+}  // namespace
+
 void TPU_TX_DE_FB::Button2Click(TObject*)
 {
     Close();
     // A portal cancelled before it was built leaves the empty construction
-    // it was begun on as a fresh start has it: not the portal's kind, its
-    // side panel and header, nor a change to save. The count of new
-    // constructions, which brings the choice of kinds up by itself, is the
-    // user's, not this reset's.
+    // it was begun on as it stood: the kind a fresh start has, without the
+    // portal's side panel and header, and the project's own data, its file
+    // and its change mark untouched. Nothing is asked and nothing written.
+    // The count of new constructions, which brings the choice of kinds up
+    // by itself, is the user's, not this reset's.
+    // A construction holding more than the building body the portal's kind
+    // set up (a portal's members, or anything else) keeps it.
     TADOQuery& ohne = input::ohne();
     for (ohne.First(); !ohne.Eof(); ohne.Next())
-        if (ohne.FieldByName(QStringLiteral("LK")).AsString().startsWith(QLatin1String("TP_")))
+        if (ohne.FieldByName(QStringLiteral("LK")).AsString() != QLatin1String("WD"))
             return;
-    if (!ZelPlan)
+    if (!ZelPlan || !projektstatik)
         return;
+    const ProjectKept kept = keep_project();
     const int news = ZelPlan->SpeedButton26->tag();
     ZelPlan->new_construction();
     ZelPlan->show_statics_tool_row();
     ZelPlan->SpeedButton26->setTag(news);
+    put_project_back(kept);
 }
 
 void TPU_TX_DE_FB::Button1Click(TObject* Sender)

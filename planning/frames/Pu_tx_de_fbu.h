@@ -85,8 +85,29 @@ public:
     // has none running: its bar hidden and its member lines off.
     void stop_results_sequence();
     void setVisible(bool visible) override;
+    // While one stands the window does not show: its state is made from the
+    // rows out of the user's sight, whatever asks it to show meanwhile.
+    class HeldHidden {
+    public:
+        explicit HeldHidden(TPU_TX_DE_FB* window) : window_(window)
+        {
+            if (window_)
+                ++window_->heldHidden_;
+        }
+        ~HeldHidden()
+        {
+            if (window_)
+                --window_->heldHidden_;
+        }
+        HeldHidden(const HeldHidden&) = delete;
+        HeldHidden& operator=(const HeldHidden&) = delete;
+
+    private:
+        TPU_TX_DE_FB* window_;
+    };
 
 private:
+    int heldHidden_ = 0;
     // The range the window's dimension field takes now.
     NumberLimits field_limits(PortalField field) const;
     void reset_results_page();

@@ -7,6 +7,7 @@
 #include "ReportVariables.h"
 
 #include "Berechnung_deu.h"
+#include "Buttons.h"
 #include "ComCtrls.h"
 #include "Fastseitenu.h"
 #include "Grids.h"

@@ -1,4 +1,5 @@
 #include "Zelpl01.h"
+#include "PortalFromRows.h"
 
 #include "Buttons.h"
 #include "ComCtrls.h"
@@ -479,6 +480,9 @@ void TZelPlan::N5Click(TObject*)
     N5->setEnabled(more);
     SpeedButton13->setEnabled(more);
     ohne->setSort(QStringLiteral("X1, Y1, Bauteil, Richtung"));
+    // A portal's levels, series and labels are those of the rows undone to.
+    if (outcome == element_undo::UndoOutcome::Undone)
+        portal_state_from_rows();
     if (Graph01) {
         if (outcome == element_undo::UndoOutcome::Undone)
             Graph01->StatusBar1->Panels(0)->setText(lookup_text(347));

@@ -116,10 +116,15 @@ PortalEditResult update_portal(const PortalEditInput& in, const std::vector<Port
                           : lk == QLatin1String("TP_E3") ? 3 : 0;
         if (!post && level == 0)
             continue;
+        // A level not built keeps the height its rows hold.
+        auto kept = [&](int k, bool built) {
+            const QString& stored = row.levelHeights[size_t(k)];
+            return built || stored.isEmpty() ? QVariant(o[k]) : QVariant(stored);
+        };
         ElementRow e{{QStringLiteral("Bauteil"), designation}, {QStringLiteral("W01"), height},
                      {QStringLiteral("W10"), W},          {QStringLiteral("W11"), I},
                      {QStringLiteral("W12"), G},          {QStringLiteral("W15"), o[0]},
-                     {QStringLiteral("W14"), o[1]},       {QStringLiteral("W13"), o[2]},
+                     {QStringLiteral("W14"), kept(1, in.level2)}, {QStringLiteral("W13"), kept(2, in.level2 && in.level3)},
                      {QStringLiteral("XL1"), post ? h : L}};
         if (lk == QLatin1String("TP_V2")) {
             e.push_back({QStringLiteral("X"), L + 500});

@@ -41,6 +41,9 @@ struct PortalTableRow {
     int recNo = 0;   // 1-based, table order
     QString LK, Bauteil;
     double Y = 0, Y1 = 0, Richtung = 0;
+    // W15, W14, W13 as stored: the heights of levels 1 to 3 from the fixing
+    // surface (also of a level not built, as its portal was set up).
+    std::array<QString, 3> levelHeights;
 };
 
 // The fixing surface of a frame already in the table, as y, mm: 0 for a
@@ -67,5 +70,7 @@ struct PortalEditResult {
     bool ok() const { return refusal == PortalEditRefusal::None; }
 };
 
-// Every input is checked before any change is produced.
+// Every input is checked before any change is produced. A level not built
+// after the update keeps the height its rows hold: what was not changed is
+// written back as it stood.
 PortalEditResult update_portal(const PortalEditInput& in, const std::vector<PortalTableRow>& rows);

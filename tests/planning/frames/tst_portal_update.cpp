@@ -93,6 +93,43 @@ private slots:
         QVERIFY(r.deleted.empty());
     }
 
+    // "Übernehmen" with the portal as it stands: the heights of the levels
+    // not built stay as the rows hold them (the editor shows 0 for a level
+    // switched off), standing or hung; a level switched on takes its field.
+    void levels_not_built_keep_their_stored_heights()
+    {
+        struct Case {
+            const char* name;
+            bool hung;
+            double post, level1;
+        } cases[] = {{"standing", false, 0, 1500}, {"hung", true, 5000, 3500}};
+        for (const Case& c : cases) {
+            std::vector<PortalTableRow> rows = {update_row(1, "TP_V1", c.post, c.post, c.hung),
+                                                update_row(2, "TP_V2", c.post, c.post, c.hung),
+                                                update_row(3, "TP_E1", c.level1, c.level1, c.hung)};
+            for (PortalTableRow& r : rows)
+                r.levelHeights = {QStringLiteral("1500"), QStringLiteral("1000"), QStringLiteral("500")};
+            const QByteArray y1 = QByteArray::number(int(c.level1));
+            PortalEditInput in = update_input(1, "1000", y1.constData(), "0", "0", "1800", c.hung);
+            in.eb = {QStringLiteral("1500"), QStringLiteral("1000"), QStringLiteral("500")};
+            PortalEditResult r = update_portal(in, rows);
+            QVERIFY2(r.ok(), c.name);
+            QCOMPARE(r.rewrites.size(), size_t(3));
+            for (const auto& [n, row] : r.rewrites) {
+                QVERIFY2(update_value(row, "W15").toInt() == 1500, c.name);
+                QVERIFY2(update_value(row, "W14").toString() == QLatin1String("1000"), c.name);
+                QVERIFY2(update_value(row, "W13").toString() == QLatin1String("500"), c.name);
+            }
+            // Level 2 switched on at 1200 mm from the fixing surface.
+            in.level2 = true;
+            in.y2 = c.hung ? QStringLiteral("3800") : QStringLiteral("1200");
+            r = update_portal(in, rows);
+            QVERIFY2(r.ok(), c.name);
+            QVERIFY2(update_value(*change_of(r.rewrites, 1), "W14").toInt() == 1200, c.name);
+            QVERIFY2(update_value(*change_of(r.rewrites, 1), "W13").toString() == QLatin1String("500"), c.name);
+        }
+    }
+
     // A floor portal stays a floor portal: offsets are the y values and an
     // added level stands (Richtung 0), with or without a floor row.
     void floor_portal_adds_level_standing()
