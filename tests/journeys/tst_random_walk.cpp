@@ -41,14 +41,17 @@
 //   report's text and pages (the fresh readings are taken first, in the
 //   same run).
 // A failure names the seed, the step and the steps before. PONTIX_WALK_SEED,
-// PONTIX_WALK_STEPS and PONTIX_WALK_LANGUAGE (de, en, fr, pl) choose another walk
-// for a run by hand; PONTIX_WALK_SKIP (action names, comma-separated) leaves
+// PONTIX_WALK_STEPS and PONTIX_WALK_LANGUAGE (any interface language the
+// program offers, by its code: de, en, it, ...; "any": the seed chooses one)
+// choose another walk for a run by hand; PONTIX_WALK_SKIP (action names, comma-separated) leaves
 // actions out, to walk on past a fault already known. PONTIX_WALK_REFERENCES=1
 // lets the walk open the reference constructions (their fresh readings come
 // from PONTIX_SAME_ANSWER_FRESH, or are taken before the walk starts).
 #include "JourneyBuild.h"
 #include "JourneyFace.h"
 #include "JourneyOracle.h"
+#include "ConstructionFile.h"
+#include "Locale.h"
 #include "StartupRules.h"
 #include "numeric_locale.h"
 
@@ -89,18 +92,65 @@ int steps()
     const int n = qEnvironmentVariable("PONTIX_WALK_STEPS").toInt(&ok);
     return ok && n > 0 ? n : kDefaultSteps;
 }
-// The desktop's locale for PONTIX_WALK_LANGUAGE: de (the default), en, fr
-// or pl; the program shows the desktop's language.
+// The interface languages the program offers, in the order of its
+// settings' language list, each with the desktop locale that chooses it at
+// the start: the program's own rules say which locale starts which
+// language, so a language the program comes to offer is walked in too.
+struct Offered {
+    QString code;     // "de", "it", ...
+    QString locale;   // "de_DE.UTF-8"
+};
+const std::vector<Offered>& offered_languages()
+{
+    static const std::vector<Offered> offered = [] {
+        // Each language's common locale (Qt's likely territory: de_DE,
+        // en_US, cs_CZ, sl_SI ...) where the program starts in it.
+        std::map<int, QLocale> byIndex;
+        for (const QLocale& l : QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript, QLocale::AnyTerritory)) {
+            if (l.language() == QLocale::C)
+                continue;
+            const QLocale common(l.language());
+            const auto started = locale_language(language_id(windows_locale_id(common.name())));
+            if (started && settings_index_ui_language(started->settings_index) >= 0)
+                byIndex.emplace(started->settings_index, common);
+        }
+        std::vector<Offered> out;
+        for (int i = 0; settings_index_ui_language(i) >= 0; ++i) {
+            const auto l = byIndex.find(i);
+            if (l == byIndex.end()) {
+                // An offered language no locale starts: named by its index.
+                out.push_back({QStringLiteral("#%1").arg(i), QString()});
+                continue;
+            }
+            out.push_back({QLocale::languageToCode(l->second.language()), l->second.name() + QStringLiteral(".UTF-8")});
+        }
+        return out;
+    }();
+    return offered;
+}
+QString offered_codes()
+{
+    QStringList codes;
+    for (const Offered& o : offered_languages())
+        codes << o.code;
+    return codes.join(QStringLiteral(", "));
+}
+// The desktop's locale: PONTIX_WALK_LANGUAGE names an offered language by
+// its code ("it") or locale ("it_IT"), or is "any": then the seed chooses
+// among the offered languages. German without it. Empty for a language the
+// program does not offer.
 QString language()
 {
     const QString l = qEnvironmentVariable("PONTIX_WALK_LANGUAGE");
-    if (l == QLatin1String("en"))
-        return QStringLiteral("en_GB.UTF-8");
-    if (l == QLatin1String("fr"))
-        return QStringLiteral("fr_FR.UTF-8");
-    if (l == QLatin1String("pl"))
-        return QStringLiteral("pl_PL.UTF-8");
-    return QStringLiteral("de_DE.UTF-8");
+    const std::vector<Offered>& offered = offered_languages();
+    if (l.isEmpty())
+        return QStringLiteral("de_DE.UTF-8");
+    if (l == QLatin1String("any"))
+        return offered[seed() % offered.size()].locale;
+    for (const Offered& o : offered)
+        if (!o.locale.isEmpty() && (l == o.code || o.locale.startsWith(l + QLatin1Char('.'))))
+            return o.locale;
+    return {};
 }
 
 // The file in the user's folder where the walk notes the step it is at, so
@@ -236,6 +286,7 @@ public:
             note_progress();
             seen_.clear();
             allowed_.clear();
+            rowsAtStart_ = rows_;
             QElapsedTimer t;
             t.start();
             try {
@@ -609,6 +660,28 @@ private:
         add(qEnvironmentVariable("PONTIX_JOURNEY_FOLDER"), false);
         return d;
     }
+    // The places (x / y, whole millimetres) of the elements the list rows
+    // show, and of those a construction file holds, in order.
+    static QStringList places_of(const QStringList& rows)
+    {
+        QStringList out;
+        for (const QString& r : rows)
+            out << QStringLiteral("%1/%2").arg(qRound64(journey::shown_number(r.section(QLatin1Char('|'), 0, 0))))
+                       .arg(qRound64(journey::shown_number(r.section(QLatin1Char('|'), 1, 1))));
+        out.sort();
+        return out;
+    }
+    static QStringList places_in_file(const QString& path)
+    {
+        const construction_file::ReadResult read = construction_file::read_file(path);
+        QStringList out;
+        if (!read.ok())
+            return {QStringLiteral("a file the program refuses to open")};
+        for (const auto& n : read.numbers)
+            out << QStringLiteral("%1/%2").arg(qRound64(n[std::size_t(construction_file::X)])).arg(qRound64(n[std::size_t(construction_file::Y)]));
+        out.sort();
+        return out;
+    }
     static QByteArray digest_of(const QString& path)
     {
         QFile f(path);
@@ -649,6 +722,22 @@ private:
             && autosave_on()) {
             ++autosaved_;
             saved(file_);
+        } else if (!fileSeen_.isEmpty() && file_ != fileSeen_ && !allowed_.contains(fileSeen_)
+                   && QFileInfo::exists(fileSeen_) && digest_of(fileSeen_) != fileDigest_ && autosave_on()) {
+            // An action that replaced the construction (a reference opened
+            // and reported takes a minute of the program's time) may have
+            // met the automatic save on its way: it wrote the construction
+            // as it stood before into that construction's own file. The file
+            // then holds the elements the list showed before the action, at
+            // their places; anything else is a write of the program's own.
+            const QStringList held = places_in_file(fileSeen_);
+            j_.check(held == places_of(rowsAtStart_),
+                     QStringLiteral("after %1 the former construction's file %2 was rewritten unasked, and it holds the "
+                                    "elements at\n  %3\nnot those the list showed before\n  %4 (%5)")
+                         .arg(after, fileSeen_, held.join(QStringLiteral(", ")), places_of(rowsAtStart_).join(QStringLiteral(", ")),
+                              seen_text()));
+            ++autosaved_;
+            allowed_ << fileSeen_;
         }
         // The disk: only what a confirmed save wrote changed.
         const Disk now = read_disk();
@@ -1439,7 +1528,14 @@ private:
         }
         if (dialogs.first().answer == QLatin1String("cancelled"))
             return;
+        wrote(saveName_);
         saved(saveName_);
+    }
+    // A save under a name typed into the dialog wrote that file: the walk
+    // goes on from a save that failed only with the program's words for it.
+    void wrote(const QString& name)
+    {
+        j_.check(QFileInfo::exists(name), QStringLiteral("the save to %1 wrote no file (%2)").arg(name, seen_text()));
     }
 
     void save_as()
@@ -1449,6 +1545,7 @@ private:
             return;
         wait_quiet();
         j_.check(seen_of(QStringLiteral("save dialog")).size() == 1, QStringLiteral("save as showed %1").arg(seen_text()));
+        wrote(saveName_);
         saved(saveName_);
     }
 
@@ -1817,6 +1914,7 @@ private:
     QString baseWhat_ = QStringLiteral("made new");
     QStringList base_;      // comparable rows when last saved or opened
     QStringList rows_;      // rows shown after the last action
+    QStringList rowsAtStart_;   // ... and when the current action began
     std::optional<QStringList> expectedRows_;
     // What undo can take back, the last last: the elements (comparable)
     // before and after each placement, change and deletion.
@@ -1868,12 +1966,16 @@ private slots:
     void walk_at_random()
     {
         if (!journey::in_program_folder()) {
+            QVERIFY2(!random_walk::language().isEmpty(),
+                     qPrintable(QStringLiteral("PONTIX_WALK_LANGUAGE=%1: the program offers %2 (or \"any\")")
+                                    .arg(qEnvironmentVariable("PONTIX_WALK_LANGUAGE"), random_walk::offered_codes())));
+            qInfo("the walk of seed %u runs on a desktop in %s", random_walk::seed(), qPrintable(random_walk::language()));
             {
                 // The walk's program runs on the desktop's own locale: one
                 // the machine lacks would leave it in the C library's "C".
                 pontix_test::NumericLocale desktop(qPrintable(random_walk::language()));
-                QVERIFY2(desktop.comma() || random_walk::language().startsWith(QLatin1String("en")),
-                         qPrintable(desktop.missing()));
+                const QLocale l(random_walk::language().section(QLatin1Char('.'), 0, 0));
+                QVERIFY2(desktop.comma() || l.decimalPoint() != QLatin1String(","), qPrintable(desktop.missing()));
             }
             journey::Installation inst;
             // The references' fresh readings, in the walk's language.
