@@ -71,13 +71,18 @@ QPoint canvas_point_of(Journey& j, double x, double y)
     return at;
 }
 
-void place_bracket(Journey& j, const QString& y, bool left)
+// `left`: on the column's left side, the orientation button clicked until
+// its window offers that side (under a ceiling the first click offers the
+// bracket fixed to the ceiling, the second the column's left side).
+void place_bracket(Journey& j, const QString& y, bool left, bool underCeiling = false)
 {
     QWidget* bracket = journey::open_placement_form(j, QStringLiteral("SpeedButton19"), QStringLiteral("SpeedButton10"),
                                                     QStringLiteral("Datenmodul_AK"));
     journey::drag_into_sight(j, bracket->window());
     journey::pick_grid_row(j, QStringLiteral("DBGrid1"), bracket, QStringLiteral("AK 41-450"));
     if (left)
+        j.click(QStringLiteral("Lage"), bracket);
+    if (left && underCeiling)
         j.click(QStringLiteral("Lage"), bracket);
     j.type(QStringLiteral("Edit2"), y, Qt::Key_Tab, bracket);
     j.click(QStringLiteral("BitBtn1"), bracket);
@@ -395,8 +400,8 @@ private slots:
     /// drawn bracket was refused ("Keine Anschlussbasis vorhanden!") until
     /// the marks were cleared. On a floor column (brackets at 1 500 and
     /// 1 000 mm) and on a column hung from a ceiling at 3 000 mm (brackets at
-    /// 2 500 and 2 000 mm on the right; on the floor column one more on the
-    /// left), the upper right bracket's row is marked and stays marked while
+    /// 2 500 and 2 000 mm), both on the right and the upper one on the left
+    /// too, the upper right bracket's row is marked and stays marked while
     /// pipes are clicked onto the brackets, the hand coming straight from
     /// the click before, and while a force of 0,2 kN is clicked onto the
     /// lower one: nothing is refused, and each load is listed at the clicked
@@ -427,22 +432,17 @@ private slots:
                 ceiling_column_clamped(j);
             else
                 journey::floor_column_clamped(j, QStringLiteral("1000"), QStringLiteral("2000"));
-            j.step(QStringLiteral("brackets AK 41-450 at %1 and %2 mm").arg(upper).arg(lower));
+            j.step(QStringLiteral("brackets AK 41-450 at %1 and %2 mm on the right, at %1 mm on the left").arg(upper).arg(lower));
             place_bracket(j, QString::number(upper), false);
             place_bracket(j, QString::number(lower), false);
-            if (!ceiling)
-                place_bracket(j, QString::number(upper), true);
+            place_bracket(j, QString::number(upper), true, ceiling);
             const QStringList built = journey::listed(j);
             const int right = 0, left = 1;
             struct Click {
                 int x, y, side;
             };
-            QList<Click> clicks = {{1300, upper, right}, {1300, lower, right}, {1200, lower, right}, {1200, upper, right}};
-            // The left bracket of a column hung from the ceiling is stored
-            // with another direction code that the pipe's carrier search
-            // does not take yet; the floor column's left bracket is clicked.
-            if (!ceiling)
-                clicks << Click{700, upper, left};
+            const Click clicks[] = {{1300, upper, right}, {1300, lower, right}, {1200, lower, right},
+                                    {1200, upper, right}, {700, upper, left}};
             const Click force{1400, lower, right};
             j.shot(QStringLiteral("brackets"), main);
 
