@@ -71,13 +71,18 @@ QPoint canvas_point_of(Journey& j, double x, double y)
     return at;
 }
 
-void place_bracket(Journey& j, const QString& y, bool left)
+// `left`: on the column's left side, the orientation button clicked until
+// its window offers that side (under a ceiling the first click offers the
+// bracket fixed to the ceiling, the second the column's left side).
+void place_bracket(Journey& j, const QString& y, bool left, bool underCeiling = false)
 {
     QWidget* bracket = journey::open_placement_form(j, QStringLiteral("SpeedButton19"), QStringLiteral("SpeedButton10"),
                                                     QStringLiteral("Datenmodul_AK"));
     journey::drag_into_sight(j, bracket->window());
     journey::pick_grid_row(j, QStringLiteral("DBGrid1"), bracket, QStringLiteral("AK 41-450"));
     if (left)
+        j.click(QStringLiteral("Lage"), bracket);
+    if (left && underCeiling)
         j.click(QStringLiteral("Lage"), bracket);
     j.type(QStringLiteral("Edit2"), y, Qt::Key_Tab, bracket);
     j.click(QStringLiteral("BitBtn1"), bracket);
@@ -203,6 +208,53 @@ void choose_canvas_menu(Journey& j, QPoint at, const QStringList& items)
     j.check(missing->isEmpty(), QStringLiteral("the drawing's menu shows no %1").arg(*missing));
 }
 
+
+// The i-th of the places clicked, the hand coming straight from the one
+// before, as a user's hand goes from one bracket to the next.
+void click_in_turn(Journey& j, const QList<QPoint>& places, qsizetype i)
+{
+    if (i == 0)
+        journey::click_canvas(j, places[i]);
+    else
+        journey::click_canvas_from(j, places[i - 1], places[i]);
+}
+
+// A column hung from a ceiling at 3 000 mm: rail 41/41/2,0 of 2 000 mm at
+// x 1 000, clamped in the ceiling.
+void ceiling_column_clamped(Journey& j)
+{
+    QWidget* main = j.main_window();
+    j.step(QStringLiteral("a new construction hung from a ceiling at 3000 mm"));
+    journey::choose_kind(j, QStringLiteral("SpeedButton37"));
+    QWidget* ceiling = journey::open_placement_form(j, QStringLiteral("SpeedButton18"), QStringLiteral("SpeedButton30"),
+                                                    QStringLiteral("Datenmodul_Wand"));
+    j.wait_for([&] { return !j.find(QStringLiteral("PanelE1"), ceiling)->isVisible(); },
+               QStringLiteral("the ceiling form's layout"), 3000);
+    j.type(QStringLiteral("Edit2"), QStringLiteral("3000"), Qt::Key_Tab, ceiling);
+    j.click(QStringLiteral("BitBtn1"), ceiling);
+    j.settle(500);
+    j.check_modals();
+
+    j.step(QStringLiteral("the column: rail 41/41/2,0 of 2000 mm at x 1000"));
+    QWidget* rail = journey::open_placement_form(j, QStringLiteral("SpeedButton19"), QStringLiteral("SpeedButton52"),
+                                                 QStringLiteral("Datenmodul_NC"));
+    journey::pick_list_row(j, QStringLiteral("DBGrid1"), rail, 3, QStringLiteral("210007"));
+    j.type(QStringLiteral("Edit1"), QStringLiteral("1000"), Qt::Key_Tab, rail);
+    j.type(QStringLiteral("Edit6"), QStringLiteral("2000"), Qt::Key_Tab, rail);
+    j.click(QStringLiteral("BitBtn1"), rail);
+    j.settle(500);
+    j.check_modals();
+
+    j.step(QStringLiteral("clamped in the ceiling"));
+    QWidget* statics = j.find(QStringLiteral("Statik1"));
+    j.click(QStringLiteral("SpeedButton21"), main);
+    journey::wait_offered(j, QStringLiteral("SpeedButton53"), statics);
+    j.click(QStringLiteral("SpeedButton53"), statics);
+    QWidget* canvas = j.usable(QStringLiteral("PaintBox1"), j.find(QStringLiteral("Graph01")));
+    journey::click_canvas(j, QPoint(canvas->width() / 2, canvas->height() / 2));
+    j.check_modals();
+}
+
 }  // namespace pipes_on_bracket
 
 using namespace pipes_on_bracket;
@@ -219,6 +271,8 @@ private slots:
             QVERIFY(inst.run(QStringLiteral("pipes_on_their_bracket"), QStringLiteral("all")));
             return;
         }
+        if (journey::part() != QLatin1String("all"))
+            QSKIP("runs in its own program");
         Journey j(QStringLiteral("pipes_on_their_bracket"));
         JOURNEY_RUN(j, {
             journey::start_program_as_main(j);
@@ -272,10 +326,7 @@ private slots:
             QStringList expected;
             for (qsizetype i = 0; i < places.size(); ++i) {
                 const Click& c = clicks[i];
-                if (i == 0)
-                    journey::click_canvas(j, places[i]);
-                else
-                    journey::click_canvas_from(j, places[i - 1], places[i]);
+                click_in_turn(j, places, i);
                 j.check_modals();
                 j.check(j.messages().isEmpty(), QStringLiteral("the click at %1/%2 was answered: %3").arg(c.x).arg(c.y).arg(j.messages().join(QStringLiteral("; "))));
                 const QString shown = j.read(QStringLiteral("Edit1"), pipes) + QLatin1Char('/') + j.read(QStringLiteral("Edit6"), pipes);
@@ -342,6 +393,106 @@ private slots:
             j.check(force_place(journey::element_rows(j)) == QStringLiteral("800|1041|") + bracket_number(built, 1000, left),
                     QStringLiteral("after the load correction the force is listed at %1").arg(force_place(journey::element_rows(j))));
             j.shot(QStringLiteral("corrected"), main);
+        });
+    }
+
+    /// With a bracket's row marked in the element list, every click on a
+    /// drawn bracket was refused ("Keine Anschlussbasis vorhanden!") until
+    /// the marks were cleared. On a floor column (brackets at 1 500 and
+    /// 1 000 mm) and on a column hung from a ceiling at 3 000 mm (brackets at
+    /// 2 500 and 2 000 mm), both on the right and the upper one on the left
+    /// too, the upper right bracket's row is marked and stays marked while
+    /// pipes are clicked onto the brackets, the hand coming straight from
+    /// the click before, and while a force of 0,2 kN is clicked onto the
+    /// lower one: nothing is refused, and each load is listed at the clicked
+    /// x on top of the bracket clicked.
+    void loads_clicked_with_a_bracket_marked_data()
+    {
+        QTest::addColumn<bool>("ceiling");
+        QTest::newRow("floor_column") << false;
+        QTest::newRow("ceiling_column") << true;
+    }
+    void loads_clicked_with_a_bracket_marked()
+    {
+        QFETCH(bool, ceiling);
+        const QString part = QStringLiteral("marked_") + QString::fromLatin1(QTest::currentDataTag());
+        if (!journey::in_program_folder()) {
+            journey::Installation inst;
+            QVERIFY(inst.run(QStringLiteral("pipes_on_their_bracket"), part));
+            return;
+        }
+        if (journey::part() != part)
+            QSKIP("runs in its own program");
+        Journey j(QStringLiteral("pipes_") + part);
+        JOURNEY_RUN(j, {
+            journey::start_program_as_main(j);
+            QWidget* main = j.main_window();
+            const int upper = ceiling ? 2500 : 1500, lower = ceiling ? 2000 : 1000;
+            if (ceiling)
+                ceiling_column_clamped(j);
+            else
+                journey::floor_column_clamped(j, QStringLiteral("1000"), QStringLiteral("2000"));
+            j.step(QStringLiteral("brackets AK 41-450 at %1 and %2 mm on the right, at %1 mm on the left").arg(upper).arg(lower));
+            place_bracket(j, QString::number(upper), false);
+            place_bracket(j, QString::number(lower), false);
+            place_bracket(j, QString::number(upper), true, ceiling);
+            const QStringList built = journey::listed(j);
+            const int right = 0, left = 1;
+            struct Click {
+                int x, y, side;
+            };
+            const Click clicks[] = {{1300, upper, right}, {1300, lower, right}, {1200, lower, right},
+                                    {1200, upper, right}, {700, upper, left}};
+            const Click force{1400, lower, right};
+            j.shot(QStringLiteral("brackets"), main);
+
+            j.step(QStringLiteral("the upper right bracket's row marked, the pipe window opened"));
+            mark_row_starting(j, QStringLiteral("1000|%1|").arg(upper) + bracket_number(built, upper, right));
+            j.click(QStringLiteral("SpeedButton20"), main);
+            journey::wait_offered(j, QStringLiteral("Rohre_R"), main);
+            j.click(QStringLiteral("Rohre_R"), main);
+            QWidget* pipes = j.find(QStringLiteral("DatenmodulR"));
+            j.wait_for([&] { return pipes && pipes->isVisible(); }, QStringLiteral("the pipe window"));
+            // Each place is found first, as the rulers read it.
+            QList<QPoint> places;
+            for (const Click& c : clicks)
+                places << canvas_point_of(j, c.x, c.y);
+            const QPoint forcePlace = canvas_point_of(j, force.x, force.y);
+
+            j.step(QStringLiteral("pipes clicked onto the brackets, the row still marked"));
+            j.answer_every_message(QMessageBox::Ok);
+            QStringList expected;
+            for (qsizetype i = 0; i < places.size(); ++i) {
+                const Click& c = clicks[i];
+                click_in_turn(j, places, i);
+                j.check_modals();
+                j.check(j.messages().isEmpty(), QStringLiteral("the pipe clicked at %1/%2 was answered: %3\nthe list held\n  %4")
+                                                    .arg(c.x).arg(c.y).arg(j.messages().join(QStringLiteral("; ")), built.join(QStringLiteral("\n  "))));
+                expected << QStringLiteral("%1|%2|%3|").arg(c.x).arg(c.y + 41).arg(bracket_number(built, c.y, c.side));
+            }
+            j.shot(QStringLiteral("pipes"), main);
+            pipes->close();
+            j.settle(300);
+
+            j.step(QStringLiteral("a force of 0,2 kN clicked onto the lower bracket, the row still marked"));
+            journey::fill_point_force(j, QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0,2"));
+            journey::click_canvas(j, forcePlace);
+            j.check_modals();
+            j.check(j.messages().isEmpty(), QStringLiteral("the force clicked at %1/%2 was answered: %3")
+                                                .arg(force.x).arg(force.y).arg(j.messages().join(QStringLiteral("; "))));
+            j.find(QStringLiteral("DF_Kraft"))->close();
+            j.settle(300);
+
+            const QStringList rows = numbered_pipes(j);
+            QStringList listed;
+            for (const QString& p : pipe_places(rows))
+                listed << p.section(QLatin1Char('|'), 0, 2) + QLatin1Char('|');
+            expected.sort();
+            j.check(listed == expected, QStringLiteral("the list holds the pipes\n  %1\nclicked were\n  %2")
+                                            .arg(listed.join(QStringLiteral("\n  ")), expected.join(QStringLiteral("\n  "))));
+            const QString forceExpected = QStringLiteral("%1|%2|%3").arg(force.x).arg(force.y + 41).arg(bracket_number(built, force.y, force.side));
+            j.check(force_place(rows) == forceExpected,
+                    QStringLiteral("the force is listed at %1, clicked at %2").arg(force_place(rows), forceExpected));
         });
     }
 };
