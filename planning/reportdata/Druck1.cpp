@@ -142,7 +142,6 @@ TDrucken::TDrucken()
     Button4 = new TButton(Panel1);
     Button4->setObjectName(QStringLiteral("Button4"));
     Button4->setCaption(QStringLiteral("weiter"));
-    Button4->setDefault(true);
 
     Button1 = new TButton(Panel1);
     Button1->setObjectName(QStringLiteral("Button1"));
@@ -307,22 +306,11 @@ void TDrucken::FormActivate(TObject*)
     if (ZelPlan)
         preset_print_country(ZelPlan->BS_OF->tag());
     if (portal_kind()) {
-        // "weiter" only while the portal calculation is not running: shown
-        // with the dialog when it is over, and back with the watch's tick
-        // once it ends.
-        show_weiter_when_calculated();
+        // "weiter" comes back once the portal calculation has finished.
+        Button4->setVisible(false);
         Timer1->setEnabled(true);
     }
     arrange();
-    // Enter means "weiter" as soon as the dialog shows: it holds the focus
-    // (the flag button before it would open the country choice).
-    if (Button4->visible() && isVisible())
-        Button4->SetFocus();
-}
-
-void TDrucken::show_weiter_when_calculated()
-{
-    Button4->setVisible(!(Statik1 && Statik1->ProgressBar2->visible()));
 }
 
 void TDrucken::FormClose(TObject*, TCloseAction&)
@@ -363,7 +351,8 @@ void TDrucken::Timer1Timer(TObject*)
 {
     if (!portal_kind())
         return;
-    show_weiter_when_calculated();
+    // "weiter" only while the frame portal's calculation is not running.
+    Button4->setVisible(!(Statik1 && Statik1->ProgressBar2->visible()));
     arrange();
 }
 

@@ -83,8 +83,6 @@ private:
     void fill_printers();
     void fill_print_range();
     static bool portal_kind();
-    // "weiter" shows while no portal calculation runs.
-    void show_weiter_when_calculated();
     static bool parts_list_mode();
 
     // The preparation runs once per showing: coming back from the country

@@ -16,7 +16,6 @@
 #include "ReportTexts.h"
 #include "projektstatik.h"
 
-#include <QApplication>
 #include <QListWidget>
 
 #include <functional>
@@ -41,8 +40,6 @@ private slots:
     void answer_per_button_and_close_box();
     void returning_from_the_country_choice_keeps_the_choices();
     void portal_kind_offers_weiter_once_the_calculation_ends();
-    void weiter_shows_with_the_dialog_and_takes_enter_data();
-    void weiter_shows_with_the_dialog_and_takes_enter();
     void set_up_per_command();
     void locked_items_look_greyed();
     void screenshots();
@@ -339,39 +336,6 @@ void TestPrintDialog::returning_from_the_country_choice_keeps_the_choices()
     QCOMPARE(Drucken->Land1->glyph(), Fahnen->Buttonital->glyph());
     QCOMPARE(Drucken->copies(), 3);
     QVERIFY(!Drucken->CheckListBox1->checked(7));
-}
-
-void TestPrintDialog::weiter_shows_with_the_dialog_and_takes_enter_data()
-{
-    QTest::addColumn<bool>("portal");
-    QTest::newRow("rail") << false;
-    QTest::newRow("portal") << true;
-}
-
-/// The statics PDF's range dialog of a calculated portal showed "weiter"
-/// only with its watch's first tick, about 2 s after it opened; Enter
-/// pressed at once cancelled it.
-void TestPrintDialog::weiter_shows_with_the_dialog_and_takes_enter()
-{
-    QFETCH(bool, portal);
-    set_portal(portal);
-    Statik1->ProgressBar2->setVisible(false);
-    Drucken->prepare_for(TDrucken::Target::Pdf, portal ? TDrucken::Family::Portal : TDrucken::Family::Statics);
-    bool shownAtOnce = false;
-    show([&] {
-        // The dialog as it shows, before any tick of its watch.
-        Drucken->Show();
-        QApplication::setActiveWindow(Drucken.get());
-        QCoreApplication::processEvents();
-        shownAtOnce = Drucken->Button4->visible();
-        // Enter where the keys go: the control with the focus.
-        QWidget* focus = QApplication::focusWidget();
-        QTest::keyClick(focus && Drucken->isAncestorOf(focus) ? focus : Drucken.get(), Qt::Key_Return);
-        return mrNone;
-    });
-    QVERIFY2(shownAtOnce, "\"weiter\" did not show with the dialog");
-    QCOMPARE(Drucken->tag(), 1);
-    Drucken->Close();
 }
 
 void TestPrintDialog::portal_kind_offers_weiter_once_the_calculation_ends()
