@@ -277,8 +277,6 @@ private:
     void place_by_mode(int mode);
     void place_by_form(int mode);
     void feed_dialogs(int X, int Y);
-    // The pointer's place in the read-outs x / y (m), as the drawing has it.
-    void show_pointer_place(int X, int Y);
     void show_hover(int X, int Y);
     void refresh_preview(int X, int Y);
     void place_hover(int left, int top);

@@ -180,7 +180,12 @@ void TGraph01::PaintBox1MouseMove(TObject*, TShiftState Shift, int X, int Y)
         Image1->setLeft(int(m + 14 - P));
         ruler_marker_x = m;
     }
-    show_pointer_place(X, Y);
+    Edit1->setText(readout_text(pointer_x_m(X, P, s, portal_kind())));
+    // The member level as the painting reads it: a stray text must not
+    // shift every y read-out by the whole level.
+    const int lage0 = datenformular ? int(std::trunc(parse_number(datenformular->lage0->text()))) : 0;
+    Edit7->setText(readout_text(
+        pointer_y_m(Y, StrToInt(Statik1->Panel12->caption()), StrToInt(Statik1->Panel15->caption()), s, lage0)));
 
     if (mode > 0) {
         show_hover(X, Y);
@@ -201,18 +206,6 @@ void TGraph01::PaintBox1MouseMove(TObject*, TShiftState Shift, int X, int Y)
             Statik1->Edit1->setTag(typed);
         }
     }
-}
-
-void TGraph01::show_pointer_place(int X, int Y)
-{
-    const int s = scale_now();
-    const double P = ScrollBar2->position();
-    Edit1->setText(readout_text(pointer_x_m(X, P, s, portal_kind())));
-    // The member level as the painting reads it: a stray text must not
-    // shift every y read-out by the whole level.
-    const int lage0 = datenformular ? int(std::trunc(parse_number(datenformular->lage0->text()))) : 0;
-    Edit7->setText(readout_text(
-        pointer_y_m(Y, StrToInt(Statik1->Panel12->caption()), StrToInt(Statik1->Panel15->caption()), s, lage0)));
 }
 
 namespace {
@@ -647,13 +640,6 @@ void TGraph01::PaintBox1MouseDown(TObject*, TMouseButton, TShiftState Shift, int
     // The construction counts as changed only when the click placed
     // something: a refused placement leaves the file as it was.
     const std::optional<QByteArray> before = mode > 0 ? click_element_rows() : std::nullopt;
-    // A click places where it is, also when no move came before it (the
-    // drawing scaled or scrolled under a pointer standing still): the
-    // read-outs and the open placement window take the click's own place.
-    if (mode > 0) {
-        show_pointer_place(X, Y);
-        feed_dialogs(X, Y);
-    }
     place_by_mode(mode);
     if (mode > 0 && (!before || click_element_rows() != before))
         StatusBar1->Panels(0)->setText(lookup_text(347, 0));

@@ -430,6 +430,74 @@ public:
     }
 
     // ------------------------------------------------------------ the user's hand
+    // Whether clicks and keys go through the X server as a user's hand does
+    // (desktop_hand.h): for the journeys that say so (through_desktop()),
+    // and for every journey with PONTIX_JOURNEY_HAND set. The others hand
+    // their events to the control through the test library, as they were
+    // written for; the window manager then sees none of their clicks.
+    static bool& desktop_input()
+    {
+        static bool on = !qEnvironmentVariableIsEmpty("PONTIX_JOURNEY_HAND");
+        return on;
+    }
+    // The control a key goes to when the test library hands it over: the
+    // list dropped down, else the control with the focus, else the window in front.
+    static QWidget* key_target(QWidget* preferred = nullptr)
+    {
+        if (QWidget* popup = QApplication::activePopupWidget())
+            return popup;
+        if (preferred)
+            return preferred;
+        if (QWidget* focus = QApplication::focusWidget())
+            return focus;
+        return QApplication::activeWindow();
+    }
+    static bool input_click(QWidget* w, QPoint at, Qt::MouseButton button, Qt::KeyboardModifiers modifiers)
+    {
+        if (desktop_input())
+            return pontix_test::hand_click(w->mapToGlobal(at), button, modifiers);
+        QTest::mouseClick(w, button, modifiers, at);
+        return true;
+    }
+    static bool input_key(Qt::Key key, Qt::KeyboardModifiers modifiers = {}, QWidget* to = nullptr)
+    {
+        if (desktop_input())
+            return pontix_test::hand_key(key, modifiers);
+        QWidget* target = key_target(to);
+        if (!target)
+            return false;
+        if (key == Qt::Key_A && modifiers == Qt::ControlModifier)
+            // Ctrl+A as the X server delivers it: with the control character
+            // as its text (a bare "a" would meet the fields' character filters).
+            QTest::sendKeyEvent(QTest::Click, target, Qt::Key_A, QString(QChar(1)), Qt::ControlModifier);
+        else
+            QTest::keyClick(target, key, modifiers);
+        return true;
+    }
+    static bool input_keys(const QList<pontix_test::HandKey>& keys, QWidget* to = nullptr)
+    {
+        if (desktop_input())
+            return pontix_test::hand_key_sequence(keys);
+        for (const pontix_test::HandKey& k : keys) {
+            if (k.key != Qt::Key_unknown) {
+                if (!input_key(k.key, k.modifiers, to))
+                    return false;
+            } else if (QWidget* target = key_target(to)) {
+                QTest::keyClicks(target, QString(k.character));
+            } else {
+                return false;
+            }
+        }
+        return true;
+    }
+    static QList<pontix_test::HandKey> typed_keys(const QString& text)
+    {
+        QList<pontix_test::HandKey> keys;
+        for (QChar c : text)
+            keys.append({Qt::Key_unknown, {}, c});
+        return keys;
+    }
+
     // A failure of the hand itself (the click never reached the program):
     // thrown as a failed step, named by the step that catches it.
     [[noreturn]] static void hand_failed(const QString& what)
@@ -465,12 +533,12 @@ public:
         // A list that dropped down elsewhere (a file dialog's completions
         // may still come up as it closes) takes the next click to close
         // itself: a user who sees it closes it with Escape first.
-        for (int i = 0; i < 3; ++i) {
+        for (int i = 0; i < 3 && desktop_input(); ++i) {
             QWidget* popup = QApplication::activePopupWidget();
             if (!popup || popup == w->window() || popup->isAncestorOf(w) || qobject_cast<QMenu*>(popup))
                 break;
             const QPointer<QWidget> stray = popup;
-            if (!pontix_test::hand_key(Qt::Key_Escape))
+            if (!input_key(Qt::Key_Escape))
                 hand_failed(QStringLiteral("closing the list over %1").arg(name));
             (void)QTest::qWaitFor([&] { return !stray || !stray->isVisible(); }, kDesktopDeadlineMs);
         }
@@ -478,7 +546,7 @@ public:
             front_for_input(w->window());
         if (!guard)
             return;
-        if (!shows_at(w, at)) {
+        if (desktop_input() && !shows_at(w, at)) {
             if (w->window() != QApplication::activeWindow() && !QApplication::activePopupWidget())
                 bring_to_front(w->window());
             QWidget* there = nullptr;
@@ -498,12 +566,16 @@ public:
                      QWidget::mouseGrabber() ? QWidget::mouseGrabber()->metaObject()->className() : "-",
                      QApplication::activeModalWidget() ? QApplication::activeModalWidget()->metaObject()->className() : "-",
                      QApplication::activeWindow() ? qPrintable(QApplication::activeWindow()->objectName()) : "-");
-        if (!pontix_test::hand_click(w->mapToGlobal(at), button, modifiers))
+        if (!input_click(w, at, button, modifiers))
             hand_failed(QStringLiteral("the click on %1").arg(name));
     }
     // Moves the pointer to a place of a control.
     static void hand_move_to(QWidget* w, QPoint at)
     {
+        if (!desktop_input()) {
+            QTest::mouseMove(w, at);
+            return;
+        }
         if (!pontix_test::hand_move(w->mapToGlobal(at)))
             hand_failed(QStringLiteral("the pointer's move to %1").arg(w->objectName()));
     }
@@ -511,13 +583,13 @@ public:
     // program to the control with the focus there.
     static void hand_key(Qt::Key key, Qt::KeyboardModifiers modifiers = {})
     {
-        if (!pontix_test::hand_key(key, modifiers))
+        if (!input_key(key, modifiers))
             hand_failed(QStringLiteral("the key"));
     }
     // Types a text on the keyboard.
     static void hand_type(const QString& text)
     {
-        if (!pontix_test::hand_type(text))
+        if (!input_keys(typed_keys(text)))
             hand_failed(QStringLiteral("typing \"%1\"").arg(text));
     }
     // A key for a control: its window is brought to the front (keys go to
@@ -525,11 +597,20 @@ public:
     // user clicks into the control first.
     static void hand_key_to(QWidget* w, Qt::Key key, Qt::KeyboardModifiers modifiers = {})
     {
+        if (!desktop_input()) {
+            if (!input_key(key, modifiers, w))
+                hand_failed(QStringLiteral("the key"));
+            return;
+        }
         focus_by_hand(w);
         hand_key(key, modifiers);
     }
     static void hand_type_into(QWidget* w, const QString& text)
     {
+        if (!desktop_input()) {
+            QTest::keyClicks(w, text);
+            return;
+        }
         focus_by_hand(w);
         hand_type(text);
     }
@@ -764,10 +845,11 @@ public:
         } catch (const StepFailed&) {
             return false;
         }
+        if (!desktop_input())
+            edit->selectAll();
         QList<pontix_test::HandKey> keys{{Qt::Key_A, Qt::ControlModifier, {}}};
-        for (QChar c : name)
-            keys.append({Qt::Key_unknown, {}, c});
-        if (!pontix_test::hand_key_sequence(keys))
+        keys += typed_keys(name);
+        if (!input_keys(keys, edit))
             return false;
         // The dialog offers the names it knows in a list below the field
         // while one types; a user who typed the whole name closes it and
@@ -775,11 +857,11 @@ public:
         const QPointer<QLineEdit> field = edit;
         if (!QTest::qWaitFor([&] { return !field || field->text() == name; }, kDesktopDeadlineMs) || !field)
             return false;
-        if (QApplication::activePopupWidget() && !pontix_test::hand_key(Qt::Key_Escape))
+        if (desktop_input() && QApplication::activePopupWidget() && !input_key(Qt::Key_Escape))
             return false;
         if (field && field->text() != name)
             return false;
-        if (!pontix_test::hand_key(Qt::Key_Return))
+        if (!input_key(Qt::Key_Return, {}, desktop_input() ? nullptr : field.data()))
             return false;
         return true;
     }
@@ -837,7 +919,7 @@ public:
                 if (item.isEmpty()) {
                     // Escape closes the submenus and the menu one by one.
                     for (QWidget* p = QApplication::activePopupWidget(); p; p = QApplication::activePopupWidget()) {
-                        if (!pontix_test::hand_key(Qt::Key_Escape)) {
+                        if (!input_key(Qt::Key_Escape)) {
                             unexpected_ << pontix_test::hand_fault();
                             p->close();
                         }
@@ -925,7 +1007,7 @@ public:
         for (QChar c : text)
             keys.append({Qt::Key_unknown, {}, c});
         keys.append({leave, {}, {}});
-        if (!pontix_test::hand_key_sequence(keys))
+        if (!input_keys(keys, target))
             hand_failed(QStringLiteral("typing \"%1\" into %2").arg(text, name));
         settle();
     }
@@ -1248,7 +1330,7 @@ public:
                                         for (int i = 0; i < bar->count(); ++i)
                                             *texts << plain(bar->tabText(i));
                                 }
-                                if (!pontix_test::hand_key(Qt::Key_Escape)) {
+                                if (!input_key(Qt::Key_Escape, {}, desktop_input() ? nullptr : w)) {
                                     unexpected_ << pontix_test::hand_fault();
                                     close_window(w);
                                 }
@@ -1533,6 +1615,10 @@ inline QWidget* widget_of(QWindow* window)
 }
 inline void mouse_click(QWidget* w, Qt::MouseButton button, Qt::KeyboardModifiers modifiers = {}, QPoint at = QPoint())
 {
+    if (!Journey::desktop_input()) {
+        QTest::mouseClick(w, button, modifiers, at);
+        return;
+    }
     Journey::hand_click_on(w, at, button, modifiers);
 }
 // A click into a window that need not be in front: the click brings it
@@ -1544,19 +1630,35 @@ inline void mouse_click_through(QWidget* w, Qt::MouseButton button, QPoint at = 
 }
 inline void mouse_click(QWindow* window, Qt::MouseButton button, Qt::KeyboardModifiers modifiers = {}, QPoint at = QPoint())
 {
+    if (!Journey::desktop_input()) {
+        QTest::mouseClick(window, button, modifiers, at);
+        return;
+    }
     Journey::hand_click_on(widget_of(window), at, button, modifiers);
 }
 inline void mouse_move(QWidget* w, QPoint at = QPoint())
 {
+    if (!Journey::desktop_input()) {
+        QTest::mouseMove(w, at);
+        return;
+    }
     Journey::hand_move_to(w, at.isNull() ? w->rect().center() : at);
 }
 inline void mouse_move(QWindow* window, QPoint at = QPoint())
 {
+    if (!Journey::desktop_input()) {
+        QTest::mouseMove(window, at);
+        return;
+    }
     mouse_move(widget_of(window), at);
 }
 // A button pressed at a place and held (a drag starts here) ...
 inline void mouse_press(QWidget* w, Qt::MouseButton button, Qt::KeyboardModifiers = {}, QPoint at = QPoint())
 {
+    if (!Journey::desktop_input()) {
+        QTest::mousePress(w, button, {}, at);
+        return;
+    }
     mouse_move(w, at);
     if (!pontix_test::hand_button(button, true))
         Journey::hand_failed(QStringLiteral("the press on %1").arg(w->objectName()));
@@ -1564,6 +1666,10 @@ inline void mouse_press(QWidget* w, Qt::MouseButton button, Qt::KeyboardModifier
 // ... and released at another.
 inline void mouse_release(QWidget* w, Qt::MouseButton button, Qt::KeyboardModifiers = {}, QPoint at = QPoint())
 {
+    if (!Journey::desktop_input()) {
+        QTest::mouseRelease(w, button, {}, at);
+        return;
+    }
     mouse_move(w, at);
     if (!pontix_test::hand_button(button, false))
         Journey::hand_failed(QStringLiteral("the release on %1").arg(w->objectName()));
@@ -1575,18 +1681,31 @@ inline void key_click(QWidget* w, Qt::Key key, Qt::KeyboardModifiers modifiers =
 // The key of a character, as the test library's keyClick with a character.
 inline void key_click(QWidget* w, char c)
 {
+    if (!Journey::desktop_input()) {
+        QTest::keyClick(w, c);
+        return;
+    }
     Journey::hand_type_into(w, QString(QLatin1Char(c)));
 }
 // A key pressed down in a control's window and let up alone, wherever the
 // keyboard's focus stands then.
 inline void key_press(QWidget* w, Qt::Key key)
 {
+    if (!Journey::desktop_input()) {
+        QTest::keyPress(w, key);
+        return;
+    }
     Journey::focus_by_hand(w);
     if (!pontix_test::hand_key_event(key, true))
         Journey::hand_failed(QStringLiteral("the key's press"));
 }
 inline void key_release(Qt::Key key)
 {
+    if (!Journey::desktop_input()) {
+        if (QWidget* target = Journey::key_target())
+            QTest::keyRelease(target, key);
+        return;
+    }
     if (!pontix_test::hand_key_event(key, false))
         Journey::hand_failed(QStringLiteral("the key's release"));
 }

@@ -274,6 +274,8 @@ private slots:
         if (journey::part() != QLatin1String("all"))
             QSKIP("runs in its own program");
         Journey j(QStringLiteral("pipes_on_their_bracket"));
+        // Every click and key through the X server, as the user's hand.
+        Journey::desktop_input() = true;
         JOURNEY_RUN(j, {
             journey::start_program_as_main(j);
             QWidget* main = j.main_window();
@@ -424,6 +426,8 @@ private slots:
         if (journey::part() != part)
             QSKIP("runs in its own program");
         Journey j(QStringLiteral("pipes_") + part);
+        // Every click and key through the X server, as the user's hand.
+        Journey::desktop_input() = true;
         JOURNEY_RUN(j, {
             journey::start_program_as_main(j);
             QWidget* main = j.main_window();
