@@ -3,15 +3,13 @@
 // 65 mm only) and a force of 0,4 kN typed into the force dialog at x = 0,
 // y = 0, the values a user leaves standing. After "Ergebnisse + AUTO" the
 // warnings page names the force with its place, the status line says there
-// are warnings, the statics PDF is refused and the preview's cover carries
-// the alarm, as for every other warning.
+// are warnings, and the statics PDF and the preview are refused, both
+// naming the load no member carries first.
 #include "JourneyBuild.h"
 
 #include "ComCtrls.h"
 #include "TextLookup.h"
 
-#include <QLabel>
-#include <QSpinBox>
 
 class TestLoadOffMember : public QObject {
     Q_OBJECT
@@ -62,35 +60,15 @@ private slots:
             // The refusal's first line names its cause: a load no member carries.
             j.check(refusal.startsWith(lookup_text(2102) + QLatin1Char('\n')), QStringLiteral("the PDF command said \"%1\"").arg(refusal));
 
-            j.step(QStringLiteral("the preview's cover carries the alarm"));
-            const QString alarm = lookup_text(8, 10) + QLatin1Char(' ') + lookup_text(923, 10);
-            bool onCover = false;
-            QString notFound;
-            j.answer_window(QStringLiteral("Drucken"), [&j](QWidget* w) {
-                QWidget* go = j.find(QStringLiteral("Button4"), w);
-                if (!go || !go->isVisible() || !go->isEnabled())
-                    go = j.find(QStringLiteral("Button1"), w);
-                j.click(go, go->objectName());
-            });
-            j.answer_window(QStringLiteral("ReportPreview"), [&](QWidget* w) {
-                j.shot(QStringLiteral("preview_cover"), w);
-                // Typed as far as the keyboard of the test reaches (ASCII).
-                QString typed = alarm;
-                for (int i = 0; i < typed.size(); ++i)
-                    if (typed[i].unicode() > 126)
-                        typed.truncate(i);
-                j.type(QStringLiteral("FindEdit"), typed.trimmed(), Qt::Key_Return, w);
-                auto* page = w->findChild<QSpinBox*>(QStringLiteral("PageBox"));
-                auto* said = w->findChild<QLabel*>(QStringLiteral("StatusLabel"));
-                notFound = said ? said->text() : QString();
-                onCover = page && page->value() == 1 && notFound.isEmpty();
-                j.shot(QStringLiteral("preview_alarm_found"), w);
-                j.click(QStringLiteral("CloseButton"), w);
-            });
+            j.step(QStringLiteral("the preview refuses as the PDF does"));
+            QString previewSaid;
+            j.answer_message(QMessageBox::Ok, &previewSaid);
             j.choose_menu({QStringLiteral("Datei"), journey::plain(lookup_text(330, 1))});
-            j.wait_for([&] { return !j.answers_pending(); }, QStringLiteral("the preview"));
+            j.wait_for([&] { return !j.answers_pending(); }, QStringLiteral("the preview's refusal"));
             j.check_answered();
-            j.check(onCover, QStringLiteral("the cover does not carry \"%1\" (%2)").arg(alarm, notFound));
+            j.check(previewSaid.startsWith(lookup_text(2105)), QStringLiteral("the preview said \"%1\"").arg(previewSaid));
+            j.check(!j.find(QStringLiteral("ReportPreview")) || !j.find(QStringLiteral("ReportPreview"))->isVisible(),
+                    QStringLiteral("the preview opened"));
         });
     }
 };

@@ -201,7 +201,7 @@ void choose_canvas_menu(Journey& j, QPoint at, const QStringList& items)
     // The desktop turns the right button's click into the request for the
     // context menu.
     journey::mouse_click(canvas, Qt::RightButton, Qt::NoModifier, at);
-    if (!QApplication::activePopupWidget())
+    if (!Journey::desktop_input() && !QApplication::activePopupWidget())
         QCoreApplication::postEvent(canvas, new QContextMenuEvent(QContextMenuEvent::Mouse, at, canvas->mapToGlobal(at)));
     j.wait_for([left] { return *left == 0 && !QApplication::activePopupWidget(); },
                QStringLiteral("the menu %1").arg(items.join(QStringLiteral(" > "))));
