@@ -441,13 +441,14 @@ public:
         return on;
     }
     // The control a key goes to when the test library hands it over: the
-    // list dropped down, else the control with the focus, else the window in front.
+    // control named, else the list dropped down, else the control with the
+    // focus, else the window in front.
     static QWidget* key_target(QWidget* preferred = nullptr)
     {
-        if (QWidget* popup = QApplication::activePopupWidget())
-            return popup;
         if (preferred)
             return preferred;
+        if (QWidget* popup = QApplication::activePopupWidget())
+            return popup;
         if (QWidget* focus = QApplication::focusWidget())
             return focus;
         return QApplication::activeWindow();
@@ -1036,6 +1037,12 @@ public:
         check(i >= 0, QStringLiteral("%1 has no item \"%2\"").arg(name, item));
         hand_click_on(box);
         settle();
+        if (!desktop_input()) {
+            box->setCurrentIndex(i);
+            QTest::keyClick(box->view() ? static_cast<QWidget*>(box->view()) : box, Qt::Key_Return);
+            settle();
+            return;
+        }
         QAbstractItemView* view = box->view();
         wait_for([view] { return view && view->isVisible(); }, QStringLiteral("the list of %1 to drop down").arg(name));
         const QModelIndex index = box->model()->index(i, box->modelColumn(), box->rootModelIndex());

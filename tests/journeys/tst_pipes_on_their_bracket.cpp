@@ -209,10 +209,22 @@ void choose_canvas_menu(Journey& j, QPoint at, const QStringList& items)
 }
 
 
+// The clicks into the drawing go through the X server as a user's hand:
+// the window manager sees them first, and the hand's last move and its
+// press reach the program together.
+struct ThroughDesktop {
+    bool was = Journey::desktop_input();
+    ThroughDesktop() { Journey::desktop_input() = true; }
+    ~ThroughDesktop() { Journey::desktop_input() = was; }
+    ThroughDesktop(const ThroughDesktop&) = delete;
+    ThroughDesktop& operator=(const ThroughDesktop&) = delete;
+};
+
 // The i-th of the places clicked, the hand coming straight from the one
 // before, as a user's hand goes from one bracket to the next.
 void click_in_turn(Journey& j, const QList<QPoint>& places, qsizetype i)
 {
+    ThroughDesktop hand;
     if (i == 0)
         journey::click_canvas(j, places[i]);
     else
@@ -274,8 +286,6 @@ private slots:
         if (journey::part() != QLatin1String("all"))
             QSKIP("runs in its own program");
         Journey j(QStringLiteral("pipes_on_their_bracket"));
-        // Every click and key through the X server, as the user's hand.
-        Journey::desktop_input() = true;
         JOURNEY_RUN(j, {
             journey::start_program_as_main(j);
             QWidget* main = j.main_window();
@@ -426,8 +436,6 @@ private slots:
         if (journey::part() != part)
             QSKIP("runs in its own program");
         Journey j(QStringLiteral("pipes_") + part);
-        // Every click and key through the X server, as the user's hand.
-        Journey::desktop_input() = true;
         JOURNEY_RUN(j, {
             journey::start_program_as_main(j);
             QWidget* main = j.main_window();
@@ -480,7 +488,10 @@ private slots:
 
             j.step(QStringLiteral("a force of 0,2 kN clicked onto the lower bracket, the row still marked"));
             journey::fill_point_force(j, QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0,2"));
-            journey::click_canvas(j, forcePlace);
+            {
+                ThroughDesktop hand;
+                journey::click_canvas(j, forcePlace);
+            }
             j.check_modals();
             j.check(j.messages().isEmpty(), QStringLiteral("the force clicked at %1/%2 was answered: %3")
                                                 .arg(force.x).arg(force.y).arg(j.messages().join(QStringLiteral("; "))));
