@@ -819,7 +819,7 @@ public:
         while (there() && !until.hasExpired()) {
             w->raise();
             w->activateWindow();
-            QTest::qWaitFor([&] { return !there() || w->isActiveWindow(); },
+            (void)QTest::qWaitFor([&] { return !there() || w->isActiveWindow(); },
                             int(std::min<qint64>(until.remainingTime(), 5000)));
             if (there() && w->isActiveWindow()) {
                 wait_until_quiet();

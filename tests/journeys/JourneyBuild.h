@@ -65,7 +65,7 @@ inline void click_canvas(Journey& j, QPoint at)
         there = QApplication::widgetAt(canvas->mapToGlobal(at));
         return there == canvas || canvas->isAncestorOf(there);
     };
-    QTest::qWaitFor(shown, Journey::kDesktopDeadlineMs);
+    (void)QTest::qWaitFor(shown, Journey::kDesktopDeadlineMs);
     j.check(shown(), QStringLiteral("the canvas at %1,%2 lies under %3")
                          .arg(at.x())
                          .arg(at.y())

@@ -331,8 +331,6 @@ bool press_key_code(Hand* h, xcb_keycode_t code, const std::vector<xcb_keycode_t
 
 }
 
-bool hand_available() { return hand() != nullptr; }
-
 bool hand_move(QPoint global)
 {
     Hand* h = hand();
@@ -369,7 +367,7 @@ bool hand_click(QPoint global, Qt::MouseButton button, Qt::KeyboardModifiers mod
         && (global - h->lastPlace).manhattanLength() <= 2 * QGuiApplication::styleHints()->mouseDoubleClickDistance()) {
         const int interval = QGuiApplication::styleHints()->mouseDoubleClickInterval() + 50;
         if (h->lastPress.elapsed() < interval)
-            QTest::qWaitFor([&] { return h->lastPress.elapsed() >= interval; }, interval + 1000);
+            (void)QTest::qWaitFor([&] { return h->lastPress.elapsed() >= interval; }, interval + 1000);
     }
     // The hand moves and presses in one go: the press may come in with the
     // move, before the program has painted what the move showed.
@@ -467,23 +465,13 @@ bool hand_key_sequence(const QList<HandKey>& keys)
                    QStringLiteral("the keys typed"));
 }
 
-bool hand_type(const QString& text)
-{
-    QList<HandKey> keys;
-    for (QChar ch : text)
-        keys.append(HandKey{Qt::Key_unknown, {}, ch});
-    return hand_key_sequence(keys);
-}
-
 #else
 
-bool hand_available() { return false; }
 bool hand_move(QPoint) { return false; }
 bool hand_click(QPoint, Qt::MouseButton, Qt::KeyboardModifiers) { return false; }
 bool hand_button(Qt::MouseButton, bool) { return false; }
 bool hand_key(Qt::Key, Qt::KeyboardModifiers) { return false; }
 bool hand_key_event(Qt::Key, bool) { return false; }
-bool hand_type(const QString&) { return false; }
 bool hand_key_sequence(const QList<HandKey>&) { return false; }
 
 #endif

@@ -16,9 +16,6 @@
 
 namespace pontix_test {
 
-// Whether this program's display takes a hand's input (X with XTest).
-bool hand_available();
-
 // Moves the pointer to a place of the screen (global coordinates).
 bool hand_move(QPoint global);
 // Presses and releases a button at a place of the screen, with the
@@ -45,9 +42,6 @@ struct HandKey {
 // its timers could come in. False (and nothing typed) when a key is not on
 // the desktop's keyboard.
 bool hand_key_sequence(const QList<HandKey>& keys);
-// Types a text character by character; false (and nothing typed) when a
-// character has no key on the desktop's keyboard.
-bool hand_type(const QString& text);
 
 // Why the last action failed, for the step's message.
 QString hand_fault();
